@@ -1,0 +1,143 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+#include "engine/base/Object.h"
+
+namespace Vorlen::inline Engine {
+
+/// The subscriber list behind every `Event`. Adding and removing are safe from any thread.
+class SubscriberList {
+public:
+    using MethodBytes = std::array<std::byte, 2 * sizeof(void*)>;
+
+    struct Subscriber {
+        Watch owner;
+        void* target = nullptr;  ///< The method's object, or the closure.
+        MethodBytes method{};
+        std::shared_ptr<void> closure;
+        void (*call)(const Subscriber&, const void* arguments) = nullptr;
+        uint64_t id = 0;
+    };
+
+    SubscriberList();
+    ~SubscriberList();
+
+    uint64_t Add(Subscriber subscriber);
+    void RemoveLast(const Object* owner, const MethodBytes& method);
+    void RemoveById(uint64_t id);
+    void RemoveAll(const Object* owner);
+    void Clear();
+
+    bool IsEmpty() const { return empty.load(std::memory_order_relaxed); }
+    void Raise(const void* arguments) const;
+
+private:
+    struct State;
+
+    template <class Change>
+    void Edit(Change change);
+
+    std::unique_ptr<State> state;
+    std::atomic<bool> empty = true;
+};
+
+/// Names one subscription, to end it without reaching the event again. Dropping it ends nothing.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(std::weak_ptr<SubscriberList> list, uint64_t id) : list(std::move(list)), id(id) {}
+
+    /// Does nothing when the event is gone.
+    void Cancel();
+
+private:
+    std::weak_ptr<SubscriberList> list;
+    uint64_t id = 0;
+};
+
+/// Subscriptions that end together, as when a window is hidden: `whileShown += event.Add(...)`.
+class Subscriptions {
+public:
+    void operator+=(Subscription subscription);
+    void Cancel();
+
+private:
+    std::vector<Subscription> subscriptions;
+};
+
+/// A multicast callback. A raise calls the subscribers that were there when it began, in the order they came, and
+/// skips those whose owner is gone. A subscriber takes all of the arguments or none.
+template <class... Args>
+class Event {
+public:
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    template <class Owner, class Method, class Class>
+    Subscription Add(Owner* owner, Method Class::*method) {
+        auto call = [](const Subscriber& subscriber, const void* arguments) {
+            Method Class::*stored;
+            std::memcpy(&stored, subscriber.method.data(), sizeof stored);
+            Call(arguments, stored, static_cast<Class*>(subscriber.target));
+        };
+        return Subscribe({Watch(owner), static_cast<Class*>(owner), BytesOf(method), nullptr, call});
+    }
+
+    template <class Closure>
+    requires(!std::is_member_pointer_v<Closure>) Subscription Add(const Object* owner, Closure closure) {
+        auto call = [](const Subscriber& subscriber, const void* arguments) {
+            Call(arguments, *static_cast<Closure*>(subscriber.target));
+        };
+        auto stored = std::make_shared<Closure>(std::move(closure));
+        return Subscribe({Watch(owner), stored.get(), {}, stored, call});
+    }
+
+    /// Removes the last subscription of this owner and method, if there is one.
+    template <class Method, class Class>
+    void Remove(const Object* owner, Method Class::*method) {
+        list->RemoveLast(owner, BytesOf(method));
+    }
+
+    void RemoveAll(const Object* owner) { list->RemoveAll(owner); }
+    void Clear() { list->Clear(); }
+
+    void Raise(const Args&... arguments) const {
+        if (list->IsEmpty()) return;
+        const Arguments packed(arguments...);
+        list->Raise(&packed);
+    }
+
+private:
+    using Subscriber = SubscriberList::Subscriber;
+    using Arguments = std::tuple<const Args&...>;
+
+    template <class Function, class... Self>
+    static void Call(const void* arguments, Function& function, Self... self) {
+        if constexpr (std::is_invocable_v<Function&, Self..., const Args&...>) {
+            std::apply([&](const Args&... each) { std::invoke(function, self..., each...); },
+                       *static_cast<const Arguments*>(arguments));
+        } else {
+            std::invoke(function, self...);
+        }
+    }
+
+    template <class Pointer>
+    static SubscriberList::MethodBytes BytesOf(Pointer method) {
+        static_assert(sizeof method == sizeof(SubscriberList::MethodBytes));
+        SubscriberList::MethodBytes bytes;
+        std::memcpy(bytes.data(), &method, sizeof method);
+        return bytes;
+    }
+
+    Subscription Subscribe(Subscriber subscriber) { return {list, list->Add(std::move(subscriber))}; }
+
+    std::shared_ptr<SubscriberList> list = std::make_shared<SubscriberList>();
+};
+
+}  // namespace Vorlen::inline Engine

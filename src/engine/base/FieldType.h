@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/base/Json.h"
+#include "engine/base/Object.h"
+
+namespace Vorlen::inline Engine {
+
+/// A piece of shared content of any type.
+struct AnyAsset {
+    std::shared_ptr<const void> value;
+    const std::type_info* type = nullptr;
+
+    AnyAsset() = default;
+    template <class T>
+    AnyAsset(std::shared_ptr<T> asset) : value(std::move(asset)), type(&typeid(T)) {}
+
+    explicit operator bool() const { return value != nullptr; }
+
+    /// Null when it is of another type.
+    template <class T>
+    std::shared_ptr<const T> As() const {
+        return value && *type == typeid(T) ? std::static_pointer_cast<const T>(value) : nullptr;
+    }
+};
+
+/// Given to a read of content, which is written by hand and so differs from stored and transmitted JSON:
+///  - an enumeration is a name, or a list of names for flags;
+///  - a record of one field is that field's value (a link is its id), and any record can be a list of its fields;
+///  - a `Handle` names an object, and a `std::shared_ptr<const T>` is an asset's path or a record in place;
+///  - an unknown member and a missing required one are errors.
+/// Any of the methods may throw `JsonError`.
+class ContentReader {
+public:
+    using Filter = bool (*)(Object&);
+
+    virtual ~ContentReader() = default;
+
+    /// Empty when there is no such asset.
+    virtual AnyAsset LoadAsset(std::string_view) { return {}; }
+    /// The object that the text names, or the first of its components, that passes the filter.
+    virtual Object* Resolve(const Json& reference, Filter);
+
+    /// These let the packer check what a link or a text that begins with '#' refers to.
+    virtual void OnLink(std::string_view /*kind*/, const Json& /*id*/) {}
+    virtual void OnTextKey(const Json& /*key*/) {}
+};
+
+/// From each object of a cloned tree to its clone.
+using CloneMap = std::unordered_map<const Object*, Object*>;
+
+/// What can be done to a field without knowing its type.
+struct FieldType {
+    /// `content` is null for stored and transmitted JSON.
+    void (*read)(void* value, const Json& json, ContentReader* content);
+    Json (*write)(const void* value);
+    void (*copy)(const void* from, void* to, const CloneMap& clones);
+};
+
+}  // namespace Vorlen::inline Engine
