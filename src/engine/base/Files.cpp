@@ -1,0 +1,59 @@
+#include "engine/base/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+
+#include "engine/base/FileDescriptor.h"
+
+namespace Vorlen::inline Engine::Files {
+namespace {
+
+bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(file.Get(), bytes.data(), bytes.size());
+        if (count >= 0) {
+            bytes.remove_prefix(static_cast<size_t>(count));
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Read(const std::filesystem::path& path) {
+    const std::string action = "Cannot read " + path.string();
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC), action);
+    std::string bytes;
+    std::array<char, 65536> chunk;
+    while (const ssize_t count = read(file.Get(), chunk.data(), chunk.size())) {
+        if (count > 0) {
+            bytes.append(chunk.data(), static_cast<size_t>(count));
+        } else if (errno != EINTR) {
+            ThrowSystemError(action);
+        }
+    }
+    return bytes;
+}
+
+void Replace(const std::filesystem::path& path, std::string_view bytes, Access access) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    const std::string action = "Cannot write " + path.string();
+    // Beside the target, because a rename is atomic only within one file system.
+    std::string draft = path.string() + ".XXXXXX";
+    const FileDescriptor file(mkostemp(draft.data(), O_CLOEXEC), action);
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
+    if (fchmod(file.Get(), mode) != 0 || !WriteAll(file, bytes) || fdatasync(file.Get()) != 0 ||
+        rename(draft.c_str(), path.c_str()) != 0) {
+        const std::system_error error(errno, std::generic_category(), action);
+        unlink(draft.c_str());
+        throw error;
+    }
+}
+
+}  // namespace Vorlen::inline Engine::Files

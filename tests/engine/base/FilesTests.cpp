@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+#include "engine/base/support/TemporaryFolder.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Files, ReplaceMakesFoldersAndKeepsEveryByte) {
+    const TemporaryFolder folder;
+    const fs::path path = folder / "a/b/file";
+    const std::string bytes = std::string(200'000, '\0') + "\r\n\xff";
+
+    Files::Replace(path, bytes);
+    EXPECT_EQ(Files::Read(path), bytes);
+
+    Files::Replace(path, "secret", Files::Access::OwnerOnly);
+    EXPECT_EQ(Files::Read(path), "secret");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Files, FailuresThrowAndLeaveNoDraft) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder / "taken");
+
+    EXPECT_THROW(Files::Read(folder / "missing"), std::system_error);
+    EXPECT_THROW(Files::Read(folder / "taken"), std::system_error);
+    EXPECT_THROW(Files::Replace(folder / "taken", "text"), std::system_error);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Digest, Md5MatchesKnownValues) {
+    EXPECT_EQ(Digest::Md5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Digest::Md5("a"), "0cc175b9c0f1b6a831c399e269772661");
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing

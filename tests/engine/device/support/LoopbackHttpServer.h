@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vorlen::Testing {
+
+/// An HTTP server on a free loopback port whose answers a test sets by path. Any other path is answered with 404.
+class LoopbackHttpServer {
+public:
+    struct Response {
+        std::string body = {};
+        int status = 200;
+        /// Sent as the Location header.
+        std::string location = {};
+        /// Promises more bytes than the body has and then falls silent.
+        bool stalls = false;
+    };
+
+    struct Request {
+        std::string method;
+        /// The path with its query, as sent.
+        std::string target;
+        std::string contentType;
+        std::string body;
+    };
+
+    LoopbackHttpServer();
+    ~LoopbackHttpServer();
+
+    /// "http://127.0.0.1:port" followed by the path.
+    std::string Url(const std::string& path = "") const;
+    /// From now on, answers GET and POST of `path` (which begins with "/") with this response.
+    void Serve(const std::string& path, Response response);
+    /// Every request so far, oldest first.
+    std::vector<Request> Requests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace Vorlen::Testing
