@@ -35,6 +35,8 @@ public:
     bool Write(std::string_view bytes);
     /// Ends every wait, now and later.
     void Interrupt() { stop.Set(); }
+    /// Hangs up ahead of destruction. No thread may still be reading or writing.
+    void Close() { socket = {}; }
 
 private:
     friend class TcpListener;
