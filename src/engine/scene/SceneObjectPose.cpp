@@ -1,0 +1,56 @@
+#include "engine/scene/SceneObject.h"
+
+namespace Vorlen::inline Engine {
+
+void SceneObject::SetLocalPosition(Vector3 position) {
+    if (positionDriver) {
+        positionDriver->SetDrivenPosition(position);
+    } else {
+        localPosition = position;
+    }
+}
+
+Vector3 SceneObject::Position() const {
+    return parent ? parent->TransformPoint(LocalPosition()) : LocalPosition();
+}
+
+Quaternion SceneObject::WorldRotation() const {
+    return parent ? parent->WorldRotation() * localRotation : localRotation;
+}
+
+Vector3 SceneObject::WorldScale() const {
+    return parent ? parent->WorldScale() * localScale : localScale;
+}
+
+void SceneObject::SetPosition(Vector3 position) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void SceneObject::SetWorldRotation(Quaternion rotation) {
+    localRotation = parent ? glm::conjugate(parent->WorldRotation()) * rotation : rotation;
+}
+
+Matrix4 SceneObject::LocalToParent() const {
+    Matrix4 matrix = glm::mat4_cast(localRotation);
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= localScale[axis];
+    matrix[3] = Vector4(LocalPosition(), 1);
+    return matrix;
+}
+
+Matrix4 SceneObject::LocalToWorld() const {
+    return parent ? parent->LocalToWorld() * LocalToParent() : LocalToParent();
+}
+
+Vector3 SceneObject::TransformPoint(Vector3 localPoint) const {
+    const Vector3 inParent = LocalPosition() + localRotation * (localScale * localPoint);
+    return parent ? parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 SceneObject::InverseTransformPoint(Vector3 worldPoint) const {
+    const Vector3 inParent = parent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
+    Vector3 point = glm::conjugate(localRotation) * (inParent - LocalPosition());
+    for (int axis = 0; axis < 3; ++axis) point[axis] = localScale[axis] != 0 ? point[axis] / localScale[axis] : 0;
+    return point;
+}
+
+}  // namespace Vorlen::inline Engine
