@@ -1,0 +1,73 @@
+#include "core/Helpers/Vector3IntUtil.h"
+
+#include <algorithm>
+
+namespace Vorlen::inline Core::Vector3IntUtil {
+
+namespace {
+
+int32_t Sign(int32_t value) {
+    return (value > 0) - (value < 0);
+}
+
+/// Negative when a difference is too large to have an absolute value.
+int32_t StepCount(Vector3Int delta) {
+    const auto magnitude = [](int32_t value) { return static_cast<uint32_t>(value < 0 ? -value : value); };
+    return static_cast<int32_t>(std::max({magnitude(delta.x), magnitude(delta.y), magnitude(delta.z)}));
+}
+
+Vector3Int OffsetAt(Vector3Int delta, int32_t step, int32_t steps) {
+    const float share = static_cast<float>(step) / static_cast<float>(steps);
+    return Vector3Int::Round(delta.ToVector3() * share);
+}
+
+}  // namespace
+
+Vector3Int ClampToAbs1(Vector3Int v) {
+    return {Sign(v.x), Sign(v.y), Sign(v.z)};
+}
+
+void BuildSolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish, std::vector<Vector3Int>& toFill) {
+    const Vector3Int delta = v2 - v1;
+    const int32_t steps = StepCount(delta);
+    if (steps < 0) return;
+
+    if (includeStartAndFinish) toFill.push_back(v1);
+    for (int32_t step = 1; step < steps; ++step) toFill.push_back(v1 + OffsetAt(delta, step, steps));
+    if (includeStartAndFinish && steps > 0) toFill.push_back(v2);
+}
+
+void BuildRay(Vector3Int v1, Vector3Int v2, int32_t maxLength, std::vector<Vector3Int>& toFill) {
+    const Vector3Int delta = v2 - v1;
+    const int32_t steps = StepCount(delta);
+    if (steps < 0 || maxLength < 0) return;
+
+    toFill.push_back(v1);
+    if (steps == 0) return;
+    for (int32_t step = 1; step <= maxLength; ++step) {
+        const Vector3Int offset = step == steps ? delta : OffsetAt(delta, step, steps);
+        if (step != steps && offset.SqrMagnitude() > maxLength * maxLength) return;
+        toFill.push_back(v1 + offset);
+    }
+}
+
+Vector3Int Lerp(Vector3Int from, Vector3Int to, int32_t percentage) {
+    const auto share = [=](int32_t distance) { return Multiply(distance, 100, percentage); };
+    const Vector3Int delta = to - from;
+    return from + Vector3Int{share(delta.x), share(delta.y), share(delta.z)};
+}
+
+int32_t Multiply(int32_t origin, int32_t oldLength, int32_t newLength) {
+    return (origin * newLength * 2 / oldLength + Sign(origin)) / 2;
+}
+
+Vector3Int ChangeLengthTo(Vector3Int v, int32_t length) {
+    // In hundredths, so that truncating the magnitude costs less than a hundredth of a cell.
+    const Vector3Int fine = v * 100;
+    const int32_t magnitude = FloorToInt(fine.Magnitude());
+    if (magnitude == 0) return {};
+    return {Multiply(fine.x, magnitude, length), Multiply(fine.y, magnitude, length),
+            Multiply(fine.z, magnitude, length)};
+}
+
+}  // namespace Vorlen::inline Core::Vector3IntUtil
