@@ -21,3 +21,6 @@ vorlen_library(sqlite sqlite3)
 vorlen_library(stb stb)
 vorlen_library(yaml yaml-cpp)
 vorlen_library(zip libzip)
+
+# The library's flags define _REENTRANT, which does nothing but keep the compiler from using the precompiled header.
+set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Vorlen::inline Engine {
+
+/// The work that one frame gave the graphics device.
+struct FrameCost {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+}  // namespace Vorlen::inline Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/backend/FrameCost.h"
+#include "engine/backend/GlObjects.h"
+#include "engine/render/Graphics.h"
+
+namespace Vorlen::inline Engine {
+
+struct MeshBatch;
+
+/// Draws with OpenGL ES 3.0, in the context that is current for its whole life. The screen's picture is a texture of
+/// its own, so it is the same with and without a display. Colours on the device are multiplied by their alpha.
+class GlDevice final : public IGraphicsDevice {
+public:
+    GlDevice();
+
+    void Clear(const Image& target, Color color) override;
+    void DrawView(const Image& target, Color background, const View& view) override;
+    void DrawOverlay(const Image& target, const DrawList& list) override;
+    void Blit(const Image& source, const Image& target, const Material* blur) override;
+
+    /// Copies the screen's picture to the window, and frees the copies of meshes and textures that are gone.
+    FrameCost EndFrame(glm::ivec2 windowSize);
+    Texture ReadScreen();
+
+private:
+    struct MeshCopy {
+        std::weak_ptr<const Mesh> original;
+        GlGeometry geometry;
+        std::optional<uint32_t> version;
+    };
+    struct TextureCopy {
+        explicit TextureCopy(const Image& image) : original(image), texture(*image) {}
+
+        std::weak_ptr<const Texture> original;
+        GlTexture texture;
+    };
+
+    const Image& OrScreen(const Image& image);
+    GlTexture& CopyOf(const Image& image);
+    GlFramebuffer& FramebufferOf(const Image& target) { return CopyOf(OrScreen(target)).Framebuffer(); }
+    void BindMesh(const std::shared_ptr<const Mesh>& mesh);
+    void DrawMeshes(const std::vector<MeshBatch>& batches, const View& view, bool lit);
+    void DrawTriangles(const DrawList& list, const Matrix4& viewProjection);
+    void Apply(const DrawStyle& style, const Matrix4& viewProjection);
+
+    GlProgram meshProgram, imageProgram, sectorProgram, blurProgram;
+    GlName instanceBuffer, noVertices;
+    GlGeometry listGeometry;
+    Image screen, white;
+    std::optional<GlFramebuffer> smoothed;
+    std::unordered_map<const Mesh*, MeshCopy> meshes;
+    std::unordered_map<const Texture*, TextureCopy> textures;
+    FrameCost cost;
+};
+
+}  // namespace Vorlen::inline Engine

@@ -1,0 +1,152 @@
+#include "engine/backend/GlObjects.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+namespace Vorlen::inline Engine {
+namespace {
+
+constexpr int SampleCount = 4;
+
+void Attach(GLuint program, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void AttachBuffer(GLenum attachment, GLuint buffer, GLenum format, int sampleCount, glm::ivec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) : program(glCreateProgram()) {
+    Attach(program, GL_VERTEX_SHADER, vertexSource);
+    Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    char message[1024] = {};
+    glGetProgramInfoLog(program, sizeof message, nullptr, message);
+    glDeleteProgram(program);
+    throw std::runtime_error(std::string("The graphics driver refused a shader: ") + message);
+}
+
+GlProgram::~GlProgram() {
+    glDeleteProgram(program);
+}
+
+void GlProgram::Use() const {
+    glUseProgram(program);
+}
+
+void GlProgram::Set(const char* uniform, int value) const {
+    glUniform1i(glGetUniformLocation(program, uniform), value);
+}
+
+void GlProgram::Set(const char* uniform, float value) const {
+    glUniform1f(glGetUniformLocation(program, uniform), value);
+}
+
+void GlProgram::Set(const char* uniform, Vector2 value) const {
+    glUniform2f(glGetUniformLocation(program, uniform), value.x, value.y);
+}
+
+void GlProgram::Set(const char* uniform, Vector3 value) const {
+    glUniform3f(glGetUniformLocation(program, uniform), value.x, value.y, value.z);
+}
+
+void GlProgram::Set(const char* uniform, Color value) const {
+    glUniform4f(glGetUniformLocation(program, uniform), value.r, value.g, value.b, value.a);
+}
+
+void GlProgram::Set(const char* uniform, const Matrix4& value) const {
+    glUniformMatrix4fv(glGetUniformLocation(program, uniform), 1, GL_FALSE, &value[0].x);
+}
+
+GlFramebuffer::GlFramebuffer(glm::ivec2 size, uint32_t texture)
+    : size(size),
+      name(glGenFramebuffers, glDeleteFramebuffers),
+      samples(glGenRenderbuffers, glDeleteRenderbuffers),
+      depth(glGenRenderbuffers, glDeleteRenderbuffers) {
+    Bind();
+    if (texture) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    } else {
+        AttachBuffer(GL_COLOR_ATTACHMENT0, samples, GL_RGBA8, SampleCount, size);
+    }
+    AttachBuffer(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, texture ? 0 : SampleCount, size);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlFramebuffer::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void GlFramebuffer::CopyTo(uint32_t otherFramebuffer, glm::ivec2 otherSize) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, name);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, otherFramebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, otherSize.x, otherSize.y, GL_COLOR_BUFFER_BIT,
+                      size == otherSize ? GL_NEAREST : GL_LINEAR);
+}
+
+GlTexture::GlTexture(const Texture& texture)
+    : size(texture.Width(), texture.Height()), name(glGenTextures, glDeleteTextures) {
+    // Pictures are often shown at a fraction of their size; a target never is.
+    const int levels = texture.IsTarget() ? 1 : std::min(int(std::bit_width(unsigned(std::max(size.x, size.y)))), 4);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels == 1 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (texture.IsTarget()) Framebuffer();
+}
+
+void GlTexture::Bind(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (texture.IsTarget() || std::exchange(version, texture.Version()) == texture.Version()) return;
+
+    // Multiplied by alpha, clear pixels lend no colour to their neighbours when filtered.
+    std::vector<Pixel> pixels(texture.Pixels().begin(), texture.Pixels().end());
+    for (Pixel& pixel : pixels) {
+        pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255), uint8_t(pixel.b * pixel.a / 255),
+                 pixel.a};
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+GlFramebuffer& GlTexture::Framebuffer() {
+    return framebuffer ? *framebuffer : framebuffer.emplace(size, name);
+}
+
+GlGeometry::GlGeometry()
+    : layout(glGenVertexArrays, glDeleteVertexArrays),
+      vertices(glGenBuffers, glDeleteBuffers),
+      indices(glGenBuffers, glDeleteBuffers) {
+    Bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+}
+
+void GlGeometry::Bind() const {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+}
+
+void GlGeometry::Upload(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList,
+                        bool everyFrame) const {
+    const GLenum usage = everyFrame ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    glBufferData(GL_ARRAY_BUFFER, vertexBytes.size(), vertexBytes.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexList.size_bytes(), indexList.data(), usage);
+}
+
+}  // namespace Vorlen::inline Engine

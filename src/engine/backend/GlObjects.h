@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace Vorlen::inline Engine {
+
+/// Owns the name of one GL object.
+class GlName {
+public:
+    using Generate = void (*)(int, uint32_t*);
+    using Delete = void (*)(int, const uint32_t*);
+
+    GlName(Generate generate, Delete destroy) : destroy(destroy) { generate(1, &name); }
+    GlName(const GlName&) = delete;
+    GlName& operator=(const GlName&) = delete;
+    ~GlName() { destroy(1, &name); }
+
+    operator uint32_t() const { return name; }
+
+private:
+    uint32_t name = 0;
+    Delete destroy;
+};
+
+class GlProgram {
+public:
+    /// Throws `std::runtime_error` with the compiler's message.
+    GlProgram(const char* vertexSource, const char* fragmentSource);
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+    ~GlProgram();
+
+    void Use() const;
+
+    /// The program must be in use.
+    void Set(const char* uniform, int value) const;
+    void Set(const char* uniform, float value) const;
+    void Set(const char* uniform, Vector2 value) const;
+    void Set(const char* uniform, Vector3 value) const;
+    void Set(const char* uniform, Color value) const;
+    void Set(const char* uniform, const Matrix4& value) const;
+
+private:
+    uint32_t program;
+};
+
+/// Colour and depth to draw into.
+class GlFramebuffer {
+public:
+    /// Draws into the texture, or with 0 into a buffer of its own with several samples a pixel.
+    GlFramebuffer(glm::ivec2 size, uint32_t texture);
+
+    void Bind() const;
+    /// With 0, to the window.
+    void CopyTo(uint32_t otherFramebuffer, glm::ivec2 otherSize) const;
+
+    const glm::ivec2 size;
+    const GlName name;
+
+private:
+    GlName samples, depth;
+};
+
+/// The device's copy of a texture.
+class GlTexture {
+public:
+    explicit GlTexture(const Texture& texture);
+
+    /// Brings the copy up to date first.
+    void Bind(const Texture& texture);
+    GlFramebuffer& Framebuffer();
+
+private:
+    glm::ivec2 size;
+    GlName name;
+    std::optional<uint32_t> version;
+    std::optional<GlFramebuffer> framebuffer;
+};
+
+/// Vertices and indices on the device.
+class GlGeometry {
+public:
+    GlGeometry();
+
+    void Bind() const;
+    /// It must be bound.
+    void Upload(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList, bool everyFrame) const;
+
+private:
+    GlName layout, vertices, indices;
+};
+
+}  // namespace Vorlen::inline Engine

@@ -1,0 +1,123 @@
+#include "engine/backend/Window.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/backend/GlDevice.h"
+#include "engine/backend/WindowEvents.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+namespace Vorlen::inline Engine {
+namespace {
+
+constexpr int LeastWidth = 640;
+constexpr int LeastHeight = 360;
+
+template <class T>
+T* OrThrow(T* made) {
+    if (made) return made;
+    throw std::runtime_error(
+        Format("The game needs OpenGL ES 3.0, which this graphics driver does not offer: {0}", SDL_GetError()));
+}
+
+SDL_Window* CreateWindow(const std::string& title, int width, int height) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    return OrThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+}  // namespace
+
+Window::Video::Video(Kind kind) {
+    if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::Offscreen ? "1" : "0");
+
+    // Left to itself, the library falls back on a driver that shows nothing.
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0 && (chosen || SDL_GetCurrentVideoDriver() != std::string_view("offscreen")))
+        return;
+    SDL_Quit();
+    throw std::runtime_error("There is no display to open the game's window on. Start the game from a desktop.");
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title, int width, int height, Kind kind)
+    : kind(kind),
+      video(kind),
+      window(CreateWindow(title, width, height), SDL_DestroyWindow),
+      context(OrThrow(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext),
+      device(std::make_unique<GlDevice>()) {
+    const bool onScreen = kind == Kind::OnScreen;
+    if (onScreen) {
+        SDL_SetWindowMinimumSize(window.get(), LeastWidth, LeastHeight);
+        SDL_GL_SetSwapInterval(1);
+        Device::SetUrlOpener(this);
+    }
+    Screen::SetSize(SizeInPixels().x, SizeInPixels().y);
+    Graphics::Current().SetDevice(device.get(), onScreen ? Graphics::Frames::All : Graphics::Frames::OnRequest);
+}
+
+Window::~Window() {
+    Graphics::Current().SetDevice(nullptr);
+    if (kind == Kind::OnScreen) Device::SetUrlOpener(nullptr);
+}
+
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(window.get(), width, height);
+    Screen::SetSize(SizeInPixels().x, SizeInPixels().y);
+}
+
+void Window::ReadEvents() {
+    const bool wantsText = Input::Current().WantsText();
+    if (wantsText != bool(SDL_IsTextInputActive())) wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+
+    SDL_PumpEvents();
+    glm::ivec2 sizeInPoints;
+    SDL_GetWindowSize(window.get(), &sizeInPoints.x, &sizeInPoints.y);
+    Screen::SetSize(SizeInPixels().x, SizeInPixels().y);
+    for (SDL_Event event; SDL_PollEvent(&event);) ReportEvent(event, Vector2(sizeInPoints));
+}
+
+FrameCost Window::Present() {
+    const FrameCost cost = device->EndFrame(SizeInPixels());
+    SDL_GL_SwapWindow(window.get());
+    if (kind == Kind::OnScreen) WaitForFrameEnd();
+    return cost;
+}
+
+Texture Window::Capture() {
+    Graphics::Current().Render();
+    return device->ReadScreen();
+}
+
+void Window::Open(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Can't open {0}: {1}", url, SDL_GetError());
+}
+
+glm::ivec2 Window::SizeInPixels() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+void Window::WaitForFrameEnd() {
+    const int rate = Screen::TargetFrameRate();
+    const double now = Time::Real();
+    frameEnd = std::max(frameEnd + (rate > 0 ? 1.0 / rate : 0), now);
+    std::this_thread::sleep_for(std::chrono::duration<double>(frameEnd - now));
+}
+
+}  // namespace Vorlen::inline Engine

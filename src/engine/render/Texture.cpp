@@ -1,0 +1,56 @@
+#include "engine/render/Texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/base/Format.h"
+
+namespace Vorlen::inline Engine {
+
+Texture::Texture(std::string name, int width, int height)
+    : name(std::move(name)), width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+
+std::shared_ptr<Texture> Texture::Target(std::string name, int width, int height) {
+    auto target = std::make_shared<Texture>(std::move(name), 0, 0);
+    target->width = width;
+    target->height = height;
+    return target;
+}
+
+std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view bytes) {
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                              &height, nullptr, sizeof(Pixel)),
+        stbi_image_free);
+    if (!decoded) throw std::runtime_error(Format("'{0}' is not a picture", name));
+
+    auto texture = std::make_shared<Texture>(std::move(name), width, height);
+    const auto* row = reinterpret_cast<const Pixel*>(decoded.get());
+    for (int y = height - 1; y >= 0; --y, row += width) std::copy_n(row, width, &texture->pixels[size_t(y) * width]);
+    return texture;
+}
+
+std::string Texture::ToPng() const {
+    std::string bytes;
+    if (IsTarget()) return bytes;
+    const auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
+    };
+    const Pixel* topRow = &pixels[size_t(height - 1) * width];
+    stbi_write_png_to_func(append, &bytes, width, height, sizeof(Pixel), topRow, -width * int{sizeof(Pixel)});
+    return bytes;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    const bool inside = !IsTarget() && x >= 0 && x < width && y >= 0 && y < height;
+    return (inside ? pixels[size_t(y) * width + x] : Pixel{}).ToColor();
+}
+
+std::span<Pixel> Texture::EditPixels() {
+    ++version;
+    return pixels;
+}
+
+}  // namespace Vorlen::inline Engine

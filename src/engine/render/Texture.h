@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+
+#include "engine/base/Color.h"
+#include "engine/base/Vector.h"
+
+namespace Vorlen::inline Engine {
+
+/// A colour as textures and vertices store it.
+struct Pixel {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    static Pixel From(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
+    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    bool operator==(const Pixel&) const = default;
+
+private:
+    static uint8_t Byte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+};
+
+/// A picture that the processor can read, or a target that only the graphics device fills. Row 0 is the bottom row.
+class Texture {
+public:
+    /// Clear all over.
+    Texture(std::string name, int width, int height);
+
+    static std::shared_ptr<Texture> Target(std::string name, int width, int height);
+
+    /// Throws `std::runtime_error` for bytes that are no picture.
+    static std::shared_ptr<Texture> FromPng(std::string name, std::string_view bytes);
+    std::string ToPng() const;
+
+    const std::string& Name() const { return name; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    bool IsTarget() const { return pixels.empty(); }
+
+    /// Clear outside the picture, and everywhere in a target.
+    Color GetPixel(int x, int y) const;
+    std::span<const Pixel> Pixels() const { return pixels; }
+
+    /// The next frame shows what is written here.
+    std::span<Pixel> EditPixels();
+    /// Grows with every edit.
+    uint32_t Version() const { return version; }
+
+private:
+    std::string name;
+    int width;
+    int height;
+    std::vector<Pixel> pixels;
+    uint32_t version = 0;
+};
+
+}  // namespace Vorlen::inline Engine
