@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Event.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+struct Listener : Object {
+    Listener(std::string& heard, char mark) : heard(heard), mark(mark) {}
+    void Hear(int) { heard += mark; }
+
+    std::string& heard;
+    char mark;
+};
+
+class EventTest : public testing::Test, public Object {
+protected:
+    std::string heard;
+    Listener a{heard, 'a'};
+    Listener b{heard, 'b'};
+    std::unique_ptr<Event<int>> event = std::make_unique<Event<int>>();
+};
+
+TEST_F(EventTest, RemovalTakesTheLastMatch) {
+    for (Listener* listener : {&a, &b, &a}) event->Add(listener, &Listener::Hear);
+    event->Remove(&a, &Listener::Hear);
+    event->Raise(0);
+    EXPECT_EQ(heard, "ab");
+}
+
+TEST_F(EventTest, ARaiseCallsThoseWhoWereThereWhenItBegan) {
+    event->Add(this, [this] {
+        event->RemoveAll(this);
+        event->Remove(&a, &Listener::Hear);
+        event->Add(&b, &Listener::Hear);
+    });
+    event->Add(&a, &Listener::Hear);
+    event->Raise(0);
+    event->Raise(0);
+    EXPECT_EQ(heard, "ab");
+}
+
+TEST_F(EventTest, EitherEndMayDieFirstEvenDuringARaise) {
+    auto doomed = std::make_unique<Listener>(heard, 'x');
+    event->Add(this, [&] {
+        doomed.reset();
+        event.reset();
+    });
+    event->Add(doomed.get(), &Listener::Hear);
+    Subscription outlived = event->Add(&a, &Listener::Hear);
+    event->Raise(0);
+    outlived.Cancel();
+    EXPECT_EQ(heard, "a");
+}
+
+TEST_F(EventTest, SubscriptionsEndTogether) {
+    Subscriptions whileShown;
+    whileShown += event->Add(&a, &Listener::Hear);
+    whileShown += event->Add(&b, [this] { heard += '!'; });
+    event->Add(&b, &Listener::Hear);
+    whileShown.Cancel();
+    event->Raise(0);
+    EXPECT_EQ(heard, "b");
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <bit>
+
+#include "engine/base/Quaternion.h"
+#include "engine/base/Serialisation.h"
+#include "engine/base/support/LogCatcher.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+VORLEN_ENUM(Side, uint8_t, Left = 10, Right = 0x14, Both);
+
+struct Wrapped {
+    int value = 0;
+    void Describe(Fields& fields) { fields.Add("value", value); }
+};
+
+struct Sample {
+    uint64_t id = 7;
+    int64_t debt = 0;
+    Side side = Side::Left;
+    Vector2 at;
+    std::vector<Wrapped> items;
+
+    void Describe(Fields& fields) {
+        fields.Required("id", id);
+        fields.Add("debt", debt);
+        fields.Add("side", side);
+        fields.Add("at", at);
+        fields.Add("items", items);
+    }
+};
+
+Sample ReadAsContent(std::string_view text) {
+    ContentReader content;
+    Sample sample;
+    Codec<Sample>::Read(sample, Json::Parse(text), &content);
+    return sample;
+}
+
+TEST(Fields, JsonKeepsOrderAndExactIntegers) {
+    const std::string text = R"({"id":18446744073709551615,"debt":-9223372036854775808,"side":20,)"
+                             R"("at":{"x":0.1,"y":-2.0},"items":[{"value":3}]})";
+    EXPECT_EQ(ToJson(ParseJson<Sample>(text).value()).Compact(), text);
+    EXPECT_EQ(ParseJson<Sample>(R"({"unknown": 1, "items": null})").value().id, 7u);
+}
+
+TEST(Fields, FloatsReadBackTheSame) {
+    for (uint32_t bits = 1; bits < 0x7F800000; bits += 1'000'003) {
+        const auto number = std::bit_cast<float>(bits);
+        ASSERT_EQ(ParseJson<float>(ToJson(number).Compact()), number);
+    }
+}
+
+TEST(Fields, DamagedJsonIsAnErrorLine) {
+    LogCatcher log;
+    const std::string cases[] = {"",
+                                 "{",
+                                 "[]",
+                                 R"({"id": -1})",
+                                 R"({"id": 1.5})",
+                                 R"({"side": 256})",
+                                 R"({"id": "1"})",
+                                 R"({"debt": 9223372036854775808})",
+                                 R"({"at": {"x": 1e60}})",
+                                 R"({"items": [3]})",
+                                 std::string(100'000, '[')};
+    for (const std::string& text : cases) {
+        EXPECT_FALSE(ParseJson<Sample>(text)) << text;
+        EXPECT_EQ(log.Take("Can't read JSON"), 1) << text;
+    }
+}
+
+TEST(Fields, ContentIsTerseButStrict) {
+    const Sample sample = ReadAsContent(R"({"id": 1, "side": "Both", "at": [1, 2], "items": [3, 4]})");
+    EXPECT_EQ(static_cast<int>(sample.side), 21);
+    EXPECT_EQ(sample.at, Vector2(1, 2));
+    EXPECT_EQ(sample.items.at(1).value, 4);
+
+    for (const char* text :
+         {"{}", R"({"id": 1, "typo": 1})", R"({"id": 1, "side": 10})", R"({"id": 1, "at": [1, 2, 3]})"}) {
+        EXPECT_THROW(ReadAsContent(text), JsonError) << text;
+    }
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing

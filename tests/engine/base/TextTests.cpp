@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "engine/base/Strings.h"
+#include "engine/base/Vector.h"
+#include "engine/base/support/LogCatcher.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+TEST(Format, FillsPlaceholdersAndLeavesStrayBraces) {
+    EXPECT_EQ(Format("{1} {0} {2} {3}", 0.1f, "a{0}", LogLevel::Error, Vector2(1, 2)), "a{0} 0.1 Error (1, 2)");
+    EXPECT_EQ(Format("{0:00}:{1:0.00}:{2:0}", 7, 2.5, 2.5), "07:2.50:3");
+    EXPECT_EQ(Format("{{0}} { {x} {5} {0", 1), "{0} { {x} {5} {0");
+    EXPECT_FALSE(TryFormatTexts("{0}", {}));
+}
+
+TEST(Utf8, RoundTripsAndReplacesDamage) {
+    EXPECT_EQ(DecodeUtf8("aé€😀"), U"aé€😀");
+    EXPECT_EQ(EncodeUtf8(U"aé€😀"), "aé€😀");
+    EXPECT_EQ(DecodeUtf8("\xC0\x80z\xE2\x82"), U"\uFFFDz\uFFFD");
+}
+
+TEST(Log, TakesLinesFromManyThreads) {
+    LogCatcher log;
+    {
+        std::vector<std::jthread> threads;
+        for (int each = 0; each < 4; ++each) {
+            threads.emplace_back([] {
+                for (int line = 0; line < 100; ++line) Log::Warning("line {0}", line);
+            });
+        }
+    }
+    EXPECT_EQ(log.Take("line "), 400);
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing
