@@ -1,0 +1,82 @@
+#include "data/Bundles/BundlesManager.h"
+
+#include "core/Interfaces/ICommonUI.h"
+#include "data/Bundles/BundleCache.h"
+#include "data/Bundles/BundlesHelper.h"
+#include "data/SharedData/Config/ConfigPathProvider.h"
+#include "engine/scene/World.h"
+
+namespace Vorlen::inline Data {
+
+VORLEN_COMPONENT(BundlesManager);
+
+void BundlesManager::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Required("maxDownloadThreads", maxDownloadThreads);
+    fields.Required("warningAboutDataDownloadMBThreshold", warningAboutDataDownloadMBThreshold);
+    fields.Required("downloadTimeoutSeconds", downloadTimeoutSeconds);
+}
+
+void BundlesManager::Init(uint64_t number, const BundlesSettings& bundlesSettings, ICommonUI* ui) {
+    buildNumber = number;
+    settings = bundlesSettings;
+    commonUI = ui;
+}
+
+IPromise<> BundlesManager::UnloadBundles() {
+    BundleCache::Shared().UnloadBundles();
+    return Deferred<>::Resolved();
+}
+
+bool BundlesManager::CheckReady() const {
+    if (!readyState.Value()) {
+        Log::Error("GetAsset request came before BundlesDownloader completed bundles download process");
+    }
+    return readyState.Value();
+}
+
+AnyAsset BundlesManager::FindAsset(std::string_view assetPath, const AssetKind& kind) {
+    BundleCache& cache = BundleCache::Shared();
+    if (AnyAsset cached = cache.Cached(assetPath)) return cached;
+    if (!CheckReady()) return {};
+
+    const std::optional<AnyAsset> asset = cache.Read(assetPath);
+    if (asset && !kind.fits(*asset)) {
+        Log::Error("there're no asset '{0}' in asset bundle '{1}'",
+                   BundlesHelper::AssetPathToFilePath(assetPath, kind.extension),
+                   BundlesHelper::AssetPathToBundleName(assetPath));
+    }
+    return asset.value_or(AnyAsset());
+}
+
+std::string BundlesManager::GetPath(std::string_view typeName) {
+    if (!pathProvider) pathProvider = GetAsset<ConfigPathProvider>(BundlesHelper::PathProviderAssetPath);
+    if (pathProvider) return pathProvider->GetPath(typeName).value_or("");
+    Log::Error("ConfigPathProvider not found! Should be inside Configs/ folder!");
+    return "";
+}
+
+std::optional<std::string> BundlesManager::GetSceneByLink(const LinkToScene& link) {
+    const std::string assetPath = GetPath(ShortTypeName<LinkToScene>()).append(link.LinkedObjectId());
+    if (!CheckReady()) return std::nullopt;
+    BundleCache& cache = BundleCache::Shared();
+    const Bundle* bundle = cache.GetBundleWithDependencies(BundlesHelper::AssetPathToBundleName(assetPath));
+    if (!bundle) return std::nullopt;
+
+    std::vector<std::string> scenes = bundle->EntryNames();
+    std::erase_if(scenes, [](const std::string& name) { return !name.ends_with(Bundle::SceneExtension); });
+    if (scenes.size() != 1) {
+        Log::Error("asset bundle {0} contains no or contains more than one scene",
+                   BundlesHelper::AssetPathToFilePath(assetPath, Bundle::SceneExtension));
+        return std::nullopt;
+    }
+
+    const AssetKind scene{Bundle::SceneExtension, [](const AnyAsset& asset) { return !!asset.As<Template>(); }};
+    const auto content = FindAsset(BundlesHelper::FilePathToAssetPath(scenes.front()), scene).As<Template>();
+    if (!content) return std::nullopt;
+    const std::string name = std::filesystem::path(scenes.front()).stem();
+    World::Current().AddScene(name, content);
+    return name;
+}
+
+}  // namespace Vorlen::inline Data

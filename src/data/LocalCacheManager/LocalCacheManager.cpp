@@ -1,0 +1,61 @@
+#include "data/LocalCacheManager/LocalCacheManager.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "engine/device/Device.h"
+
+namespace Vorlen::inline Data {
+
+VORLEN_COMPONENT(LocalCacheManager);
+
+namespace {
+
+constexpr std::string_view jsonFileExtension = "json";
+
+std::filesystem::path GetTypedFolderPath(std::string_view typeName) {
+    return Device::DataFolder() / typeName;
+}
+
+}  // namespace
+
+std::filesystem::path LocalCacheManager::GetFilePath(std::string_view typeName) {
+    return Device::DataFolder() / Format("{0}.{1}", typeName, jsonFileExtension);
+}
+
+std::filesystem::path LocalCacheManager::GetFileInFolderPath(std::string_view typeName, std::string_view filename) {
+    const std::filesystem::path folder = GetTypedFolderPath(typeName);
+    std::error_code ignored;  // The read or the write that follows meets the same fault.
+    create_directories(folder, ignored);
+    // Names are made from content ids, which can hold a slash.
+    return folder / Format("{0}.{1}", ReplaceAll(filename, "/", "%2F"), jsonFileExtension);
+}
+
+std::vector<std::string> LocalCacheManager::ListFolder(std::string_view typeName) {
+    std::vector<std::string> names;
+    std::error_code noFolder;
+    for (const auto& file : std::filesystem::directory_iterator(GetTypedFolderPath(typeName), noFolder)) {
+        if (file.is_regular_file()) names.push_back(ReplaceAll(file.path().stem().string(), "%2F", "/"));
+    }
+    return names;
+}
+
+bool LocalCacheManager::Exists(const std::filesystem::path& path) {
+    std::error_code unreachable;
+    return is_regular_file(path, unreachable);
+}
+
+std::string LocalCacheManager::Read(const std::filesystem::path& path) {
+    try {
+        return Files::Read(path);
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
+bool LocalCacheManager::SaveAtPath(const Json& data, const std::filesystem::path& path, bool allowOverwrite) {
+    if (!allowOverwrite && Exists(path)) return false;
+    Files::Replace(path, data.Pretty(), Files::Access::OwnerOnly);
+    return true;
+}
+
+}  // namespace Vorlen::inline Data
