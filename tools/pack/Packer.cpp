@@ -46,7 +46,7 @@ public:
     void OnLink(std::string_view kind, const Json& id) override {
         if (!LinkHelper::HasValue(id.AsText())) return;
         const auto provider = packer.Load(BundlesHelper::PathProviderAssetPath).As<ConfigPathProvider>();
-        const std::string path = (provider ? provider->GetPath(kind).value_or("") : "") + id.AsText();
+        const std::string path = (provider ? provider->GetPath(kind) : "") + id.AsText();
         if (!IsBundled(path) || !(packer.FindAsset(path) || packer.sheets.contains(path))) {
             Refuse(id, Format("the link leads to nothing: there is no '{0}'", path));
         }

@@ -68,13 +68,13 @@ public:
 
     template <class T, class L>
     Asset<T> GetByLink(const L& link) {
-        return GetAsset<T>(GetPath(ShortTypeName<L>()).append(link.LinkedObjectId()));
+        return GetAsset<T>(GetPath(L::Kind).append(link.LinkedObjectId()));
     }
 
-    /// The one record of its type.
+    /// The one record of a type, which names its entry of the path provider in `Kind`.
     template <class T>
     Asset<T> GetByType() {
-        return GetAsset<T>(GetPath(ShortTypeName<T>()));
+        return GetAsset<T>(GetPath(T::Kind));
     }
 
     /// The name to load the scene by.

@@ -51,13 +51,13 @@ AnyAsset BundlesManager::FindAsset(std::string_view assetPath, const AssetKind& 
 
 std::string BundlesManager::GetPath(std::string_view typeName) {
     if (!pathProvider) pathProvider = GetAsset<ConfigPathProvider>(BundlesHelper::PathProviderAssetPath);
-    if (pathProvider) return pathProvider->GetPath(typeName).value_or("");
+    if (pathProvider) return pathProvider->GetPath(typeName);
     Log::Error("ConfigPathProvider not found! Should be inside Configs/ folder!");
     return "";
 }
 
 std::optional<std::string> BundlesManager::GetSceneByLink(const LinkToScene& link) {
-    const std::string assetPath = GetPath(ShortTypeName<LinkToScene>()).append(link.LinkedObjectId());
+    const std::string assetPath = GetPath(LinkToScene::Kind).append(link.LinkedObjectId());
     if (!CheckReady()) return std::nullopt;
     BundleCache& cache = BundleCache::Shared();
     const Bundle* bundle = cache.GetBundleWithDependencies(BundlesHelper::AssetPathToBundleName(assetPath));

@@ -6,7 +6,7 @@
 
 namespace Vorlen::inline Data {
 
-struct ConfigPathProvider;
+class ConfigPathProvider;
 
 /// Checks the device's bundles against the content server's index, downloads what is missing, and finds assets.
 class BundlesManager final : public Component, public IBundlesManager {

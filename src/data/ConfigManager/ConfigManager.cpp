@@ -38,7 +38,7 @@ const std::shared_ptr<const UnitGroup>& ConfigManager::GetUnitGroup(const LinkTo
 
 std::shared_ptr<const UnitFamily> ConfigManager::GetUnitFamily(const LinkToUnit& linkToUnit) {
     if (!GameSettings()) return nullptr;
-    for (const LinkToUnitFamily& link : gameSettings->player.availableFamilies) {
+    for (const LinkToUnitFamily& link : gameSettings->player->availableFamilies) {
         const auto family = bundlesManager->GetByLink<UnitFamily>(link);
         if (family && family->ContainsUnit(linkToUnit)) return family;
     }
@@ -49,7 +49,7 @@ std::shared_ptr<const UnitLevels> ConfigManager::GetUnitLevels(const LinkToUnit&
     if (!GameSettings()) return nullptr;
     const auto family = GetUnitFamily(linkToUnit);
     return bundlesManager->GetByLink<UnitLevels>(family ? family->GetUnitLevels(linkToUnit)
-                                                        : gameSettings->player.fallbackUnitLevels);
+                                                        : gameSettings->player->fallbackUnitLevels);
 }
 
 }  // namespace Vorlen::inline Data

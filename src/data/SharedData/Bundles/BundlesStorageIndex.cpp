@@ -49,7 +49,11 @@ std::vector<std::string> BundlesStorageIndex::GetAllBundleNames() const {
 }
 
 BundlesStorageIndex::Hash BundlesStorageIndex::CalculateHashSum(const std::filesystem::path& filePath) {
-    const std::string digits = Digest::Md5(Files::Read(filePath));
+    return HashOf(Files::Read(filePath));
+}
+
+BundlesStorageIndex::Hash BundlesStorageIndex::HashOf(std::string_view content) {
+    const std::string digits = Digest::Md5(content);
     Hash bytes(digits.size() / 2);
     for (size_t index = 0; index < bytes.size(); ++index) {
         std::from_chars(&digits[2 * index], &digits[2 * index + 2], bytes[index], 16);

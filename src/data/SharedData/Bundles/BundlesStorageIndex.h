@@ -36,6 +36,7 @@ struct BundlesStorageIndex {
 
     /// A missing digest equals none.
     static bool HashesAreEqual(const Hash& h1, const Hash& h2) { return !h1.empty() && h1 == h2; }
+    static Hash HashOf(std::string_view content);
     /// Throws `std::system_error` when the file cannot be read.
     static Hash CalculateHashSum(const std::filesystem::path& filePath);
     /// Whether both list the same names with the same digests.

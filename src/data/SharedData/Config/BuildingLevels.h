@@ -18,6 +18,8 @@ struct BuildingLevel {
 
 /// The levels of all buildings, indexed by level.
 struct BuildingLevels {
+    static constexpr std::string_view Kind = "BuildingLevels";
+
     std::vector<BuildingLevel> levels;
     int32_t defaultMaxLevel = 15;
     int32_t maxBarrackSlotsAmount = 4;

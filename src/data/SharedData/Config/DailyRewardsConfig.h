@@ -7,6 +7,8 @@ namespace Vorlen::inline Data {
 
 /// The rewards for logging in. Dates are Unix seconds, read in UTC.
 struct DailyRewardsConfig {
+    static constexpr std::string_view Kind = "DailyRewardsConfig";
+
     struct WeekRewards {
         std::vector<DropConfig> rewards;
 

@@ -30,6 +30,8 @@ struct GameSettingsShop {
 
 /// The root of the game's configuration. Each part is an asset of its own; one that is not given has its defaults.
 struct GameSettings {
+    static constexpr std::string_view Kind = "GameSettings";
+
     using UnitTypeIcon = GameSettingsUI::UnitTypeIcon;
     using UnitParameterIcon = GameSettingsUI::UnitParameterIcon;
     using BuildingParameterIcon = GameSettingsUI::BuildingParameterIcon;

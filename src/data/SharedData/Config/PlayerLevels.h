@@ -7,6 +7,8 @@ namespace Vorlen::inline Data {
 
 /// The player's levels, indexed by level, and what earns experience.
 struct PlayerLevels {
+    static constexpr std::string_view Kind = "PlayerLevels";
+
     struct PlayerLevel {
         uint32_t experienceRequired = 0;
         LinkToLootBox rewardLootBox;

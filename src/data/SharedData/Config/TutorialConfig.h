@@ -14,6 +14,8 @@ namespace Vorlen::inline Data {
 /// The tutorial: chains of steps, and the stand-in opponents and hero that they use.
 class TutorialConfig {
 public:
+    static constexpr std::string_view Kind = "TutorialConfig";
+
     VORLEN_NESTED_ENUM(StepType, uint8_t, SilentNoLock = 0, SilentWithLock = 1, Tooltip = 2,
                        FullScreenButton_FullScreenTint = 4, FullScreenButton_NoTint = 5, FullScreenButton_Highlight = 6,
                        SimpleButton = 107, DraggableButton = 222);
