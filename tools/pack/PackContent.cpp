@@ -59,7 +59,8 @@ PackResult PackContent(const std::filesystem::path& contentFolder, const std::fi
 
     Entries builtIn;
     std::map<std::string, Entries> bundles;
-    bundles[std::string(BundlesHelper::ManifestBundleName)].emplace(BundlesHelper::ManifestEntryName, ManifestOf(assets));
+    bundles[std::string(BundlesHelper::ManifestBundleName)].emplace(BundlesHelper::ManifestEntryName,
+                                                                    ManifestOf(assets));
     for (PackedAsset& asset : assets) {
         if (IsBundled(asset.path)) {
             bundles[BundlesHelper::AssetPathToBundleName(asset.path)].emplace(

@@ -55,7 +55,8 @@ public:
     void OnTextKey(const Json& key) override {
         const std::string name = key.AsText().substr(1);
         const bool isPattern = name.find('{') != std::string::npos;
-        if (isPattern || std::ranges::any_of(packer.sheets, [&](auto& sheet) { return sheet.second.Find(name); })) return;
+        if (isPattern || std::ranges::any_of(packer.sheets, [&](auto& sheet) { return sheet.second.Find(name); }))
+            return;
         Refuse(key, Format("the key '#{0}' has no text", name));
     }
 

@@ -7,7 +7,7 @@
 namespace Vorlen::inline Data {
 struct GameSettings;
 struct Unit;
-struct UnitGroup;
+class UnitGroup;
 struct UnitLevels;
 }  // namespace Vorlen::inline Data
 

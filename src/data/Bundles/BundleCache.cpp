@@ -77,7 +77,8 @@ const BundleCache::Manifest& BundleCache::GetManifest() {
     manifest.emplace();
     try {
         if (const auto bundle = Open(BundlesHelper::ManifestBundleName)) {
-            manifest = FromJson<Manifest>(Json::Parse(bundle->ReadEntry(std::string(BundlesHelper::ManifestEntryName))));
+            manifest =
+                FromJson<Manifest>(Json::Parse(bundle->ReadEntry(std::string(BundlesHelper::ManifestEntryName))));
         }
     } catch (const std::exception& error) {
         LogDamage(BundlesHelper::ManifestBundleName, error);

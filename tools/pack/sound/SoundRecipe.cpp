@@ -13,7 +13,8 @@ namespace {
 
 float HertzOf(std::string_view name, const Json& score) {
     if (name == "x") return 0;
-    const size_t letter = name.empty() || name[0] == '_' ? std::string_view::npos : std::string_view("C_D_EF_G_A_B").find(name[0]);
+    const size_t letter =
+        name.empty() || name[0] == '_' ? std::string_view::npos : std::string_view("C_D_EF_G_A_B").find(name[0]);
     const bool altered = name.size() == 3 && (name[1] == '#' || name[1] == 'b');
     if (letter == std::string_view::npos || name.size() != (altered ? 3 : 2) || !std::isdigit(name.back())) {
         score.Fail(Format("'{0}' is no note", name));

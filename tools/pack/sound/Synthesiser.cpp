@@ -36,14 +36,20 @@ public:
     float Next(float stride, float level) {
         turns += stride;
         double bent = turns;
-        if (voice.bell.depth != 0) bent += Sine(Fraction(turns * voice.bell.ratio)) * voice.bell.depth * level / (2 * Pi);
+        if (voice.bell.depth != 0)
+            bent += Sine(Fraction(turns * voice.bell.ratio)) * voice.bell.depth * level / (2 * Pi);
         const float phase = Fraction(bent);
         switch (voice.wave) {
-            case Wave::Sine: return Sine(phase);
-            case Wave::Triangle: return 1 - 4 * std::abs(phase - 0.5f);
-            case Wave::Square: return SoftSaw(phase, stride) - SoftSaw(Fraction(phase + 0.5), stride);
-            case Wave::Saw: return SoftSaw(phase, stride);
-            case Wave::Noise: return static_cast<float>(noise()) / std::minstd_rand::max() * 2 - 1;
+            case Wave::Sine:
+                return Sine(phase);
+            case Wave::Triangle:
+                return 1 - 4 * std::abs(phase - 0.5f);
+            case Wave::Square:
+                return SoftSaw(phase, stride) - SoftSaw(Fraction(phase + 0.5), stride);
+            case Wave::Saw:
+                return SoftSaw(phase, stride);
+            case Wave::Noise:
+                return static_cast<float>(noise()) / std::minstd_rand::max() * 2 - 1;
         }
         return 0;
     }
@@ -114,7 +120,8 @@ void PlayVoice(const Voice& voice, float beatSeconds, Samples& mix) {
         for (const Score::Note& note : voice.notes.notes) {
             Samples& samples = played[{note.hertz, note.length}];
             if (samples.empty()) {
-                samples = PlayNote(voice, note.hertz > 0 ? note.hertz : voice.hertz, note.length * voice.step * beatSeconds);
+                samples =
+                    PlayNote(voice, note.hertz > 0 ? note.hertz : voice.hertz, note.length * voice.step * beatSeconds);
             }
             const float beat = voice.start + (static_cast<float>(round) * voice.notes.steps + note.start) * voice.step;
             AddAt(mix, SampleCount(beat * beatSeconds), samples.data(), samples.size());
@@ -166,7 +173,8 @@ std::vector<int16_t> Synthesise(const SoundRecipe& recipe) {
 
     const float scale = Clamp01(recipe.peak) * INT16_MAX / loudest;
     std::vector<int16_t> samples(length);
-    std::ranges::transform(mix, samples.begin(), [scale](float sample) { return static_cast<int16_t>(sample * scale); });
+    std::ranges::transform(mix, samples.begin(),
+                           [scale](float sample) { return static_cast<int16_t>(sample * scale); });
     return samples;
 }
 
