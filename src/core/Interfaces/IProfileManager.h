@@ -3,7 +3,6 @@
 #include "core/Promises/IPromise.h"
 #include "core/StatefulEvent/StatefulEvent.h"
 #include "data/SharedData/DTO/Drop.h"
-#include "data/SharedData/DTO/Inbox.h"
 #include "data/SharedData/DTO/PlayerArmy.h"
 #include "data/SharedData/DTO/PvpPlayer.h"
 #include "data/SharedData/DeviceState.h"
