@@ -1,5 +1,6 @@
 #include "data/Bundles/BundlesManager.h"
 
+#include "core/Interfaces/ICommonUI.h"
 #include "data/Bundles/BundleCache.h"
 #include "data/Bundles/BundlesHelper.h"
 #include "data/SharedData/Config/ConfigPathProvider.h"
@@ -16,9 +17,10 @@ void BundlesManager::Describe(Fields& fields) {
     fields.Required("downloadTimeoutSeconds", downloadTimeoutSeconds);
 }
 
-void BundlesManager::Init(uint64_t number, const BundlesSettings& bundlesSettings, ICommonUI*) {
+void BundlesManager::Init(uint64_t number, const BundlesSettings& bundlesSettings, ICommonUI* ui) {
     buildNumber = number;
     settings = bundlesSettings;
+    commonUI = ui;
 }
 
 IPromise<> BundlesManager::UnloadBundles() {

@@ -1,3 +1,4 @@
+#include "core/Interfaces/ICommonUI.h"
 #include "data/Bundles/BundlesFolder.h"
 #include "data/Bundles/BundlesHelper.h"
 #include "data/Bundles/BundlesManager.h"
@@ -139,6 +140,8 @@ Routine BundlesManager::DownloadAllMissingBundlesRoutine(Deferred<> deferred, Bu
     const auto bulk = std::make_shared<BulkDownload>();
     for (const auto& info : downloadCandidates) bulk->totalBytes += static_cast<uint64_t>(info.size);
 
+    co_await AskAboutCarrierData(bulk);
+
     OnBundlesUpdateStarted.Raise(bulk->totalBytes);
     for (const auto& info : downloadCandidates) {
         while (bulk->usedThreadsCount >= maxDownloadThreads) co_await NextFrame();
@@ -151,6 +154,18 @@ Routine BundlesManager::DownloadAllMissingBundlesRoutine(Deferred<> deferred, Bu
     } else {
         deferred.Resolve();
     }
+}
+
+Routine BundlesManager::AskAboutCarrierData(std::shared_ptr<BulkDownload> bulk) {
+    // A negative threshold becomes a huge one, and so never asks.
+    const bool large = bulk->totalBytes / BytesInMebibyte >= static_cast<uint64_t>(warningAboutDataDownloadMBThreshold);
+    if (!large || !commonUI || Device::InternetReachability() != Reachability::ViaCarrierData) co_return;
+
+    commonUI->ShowLargeDownloadConfirmation(bulk->totalBytes).Done(this, [bulk](bool allowed) {
+        bulk->permissionDownloadOverCellularGranted = allowed;
+        if (!allowed) World::Current().Quit();
+    });
+    while (!bulk->permissionDownloadOverCellularGranted) co_await NextFrame();
 }
 
 void BundlesManager::StartDownload(const BundlesStorageIndex::BundleInfo& info,

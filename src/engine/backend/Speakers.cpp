@@ -45,8 +45,13 @@ void Follow(const AudioSource& source, ALuint voice) {
 
 struct Speakers::Device {
     explicit Device(Kind kind) {
-        const ALCint loopback[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                   ALC_FREQUENCY, LoopbackRate, 0};
+        const ALCint loopback[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                   ALC_STEREO_SOFT,
+                                   ALC_FORMAT_TYPE_SOFT,
+                                   ALC_FLOAT_SOFT,
+                                   ALC_FREQUENCY,
+                                   LoopbackRate,
+                                   0};
         handle = kind == Kind::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (handle) context = alcCreateContext(handle, kind == Kind::Loopback ? loopback : nullptr);
         if (context) alcMakeContextCurrent(context);
