@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Quaternion.h"
+
+namespace Vorlen::inline Core {
+
+/// A hit effect that asks for a visual.
+class ISkillEffect {
+public:
+    virtual ~ISkillEffect() = default;
+
+    Event<Vector3, Quaternion> OnEffectVFX;
+};
+
+}  // namespace Vorlen::inline Core
