@@ -1,0 +1,111 @@
+#include "battle/BattleNavigation/Modules/OccupancyTracker.h"
+
+#include "battle/BattleNavigation/Modules/UnitObstacle.h"
+#include "core/Interfaces/IBattleUnit.h"
+#include "engine/base/Log.h"
+
+namespace Vorlen::Battle {
+
+OccupancyTracker::OccupancyTracker(RectInt area) : area(area), cells(area, {}) {}
+
+void OccupancyTracker::RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle) {
+    if (!unit) return Log::Error("Trying to change position of null-unit");
+    if (!unit->AliveState().Value()) return;
+    if (UnitExists(unit)) {
+        Log::Error("unit {0} already registered", unit->GetName());
+        RemoveUnit(unit);
+    }
+
+    if (obstacle) {
+        if (!BlocksWalking(*unit, *obstacle)) return;
+        ReportMovableObstacle(*unit);
+        cache.clear();
+        Helper::GetAffectedPositions(area, obstacle->rect, obstacle->rotation, cache);
+        UpdateUnit(unit, cache);
+    } else {
+        unit->Position().OnValueChanged.Add(this, [this, unit](Vector3Int cell) { OnUnitPositionChanged(unit, cell); });
+        OnUnitPositionChanged(unit, unit->Position().Value());
+    }
+
+    unit->AliveState().OnValueChanged.Add(this, [this, unit](bool alive) {
+        if (alive) return;
+        RemoveUnit(unit);
+        unitPositions.erase(unit);
+    });
+}
+
+void OccupancyTracker::OnUnitPositionChanged(IBattleUnit* unit, Vector3Int newPosition) {
+    const int width = unit->Config().unit.unitWidth;
+    if (width <= 1) return UpdateUnit(unit, {&newPosition, 1});
+
+    cache.clear();
+    const RectInt square{newPosition.x - width / 2, newPosition.z - width / 2, width - 1, width - 1};
+    Helper::GetAffectedPositions(area, square, cache);
+    UpdateUnit(unit, cache);
+}
+
+bool OccupancyTracker::UnitExists(const IBattleUnit* unit) const {
+    const auto found = unitPositions.find(unit);
+    return found != unitPositions.end() && !found->second.empty();
+}
+
+void OccupancyTracker::UpdateUnit(IBattleUnit* unit, std::span<const Vector3Int> positions) {
+    RemoveUnit(unit);
+    unitPositions[unit].assign(positions.begin(), positions.end());
+    for (const Vector3Int position : positions) {
+        if (cells.ValidatePosition(position)) cells[position].push_back(unit);
+    }
+    OnRefresh.Raise();
+}
+
+void OccupancyTracker::RemoveUnit(const IBattleUnit* unit) {
+    if (const auto found = unitPositions.find(unit); found != unitPositions.end()) {
+        for (const Vector3Int position : found->second) {
+            if (cells.ValidatePosition(position)) std::erase(cells[position], unit);
+        }
+        found->second.clear();
+    }
+    OnRefresh.Raise();
+}
+
+void OccupancyTracker::PushOccupants(IBattleUnit* pusher, bool interruptCurrentTasks, int pushPowerBonus) {
+    const Vector3Int center = pusher->Position().Value();
+    const int radius = pusher->Config().unit.pushRadius;
+
+    const size_t first = pushed.size();
+    Helper::ForEachCell(area, {center.x - radius, center.z - radius, 2 * radius, 2 * radius}, [&](Vector3Int cell) {
+        for (IBattleUnit* unit : cells[cell]) {
+            if (std::find(pushed.begin() + first, pushed.end(), unit) == pushed.end()) pushed.push_back(unit);
+        }
+    });
+    for (size_t index = first, end = pushed.size(); index < end; ++index) {
+        pushed[index]->Push(*pusher, interruptCurrentTasks, pushPowerBonus);
+    }
+    pushed.resize(first);
+}
+
+const std::vector<IBattleUnit*>& OccupancyTracker::GetOccupants(Vector3Int position) const {
+    return cells.ValidatePosition(position) ? cells[position] : noUnits;
+}
+
+IBattleUnit* OccupancyTracker::GetDestroyableObstaclesThatBlocksTheWay(Vector3Int position, Factions faction) const {
+    for (IBattleUnit* unit : GetOccupants(position)) {
+        if (unit->Faction() == faction && unit->AliveState().Value() && unit->IsBuilding()) return unit;
+    }
+    return nullptr;
+}
+
+int OccupancyTracker::GetOtherOccupantsCount(Vector3Int position, const IBattleUnit* unit,
+                                             bool exceptMovingUnits) const {
+    return static_cast<int>(std::ranges::count_if(GetOccupants(position), [&](IBattleUnit* other) {
+        return other != unit && !(exceptMovingUnits && other->MovingState().Value());
+    }));
+}
+
+std::string OccupancyTracker::GetDetailsAtPosition(Vector3Int position) const {
+    std::string names;
+    for (IBattleUnit* unit : GetOccupants(position)) names += unit->GetName() + " ";
+    return names.empty() ? "free" : names;
+}
+
+}  // namespace Vorlen::Battle

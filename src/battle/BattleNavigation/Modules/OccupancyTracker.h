@@ -1,0 +1,41 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "battle/BattleNavigation/Array2D.h"
+#include "core/Interfaces/IBattleNavigation.h"
+#include "engine/base/Event.h"
+
+namespace Vorlen::Battle {
+
+/// Knows which units stand on which cells. It follows a unit from its registration to its death.
+class OccupancyTracker final : public Object {
+public:
+    explicit OccupancyTracker(RectInt area);
+
+    /// After every change.
+    Event<> OnRefresh;
+
+    void RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle);
+    void PushOccupants(IBattleUnit* pusher, bool interruptCurrentTasks, int pushPowerBonus);
+
+    const std::vector<IBattleUnit*>& GetOccupants(Vector3Int position) const;
+    IBattleUnit* GetDestroyableObstaclesThatBlocksTheWay(Vector3Int position, Factions faction) const;
+    int GetOtherOccupantsCount(Vector3Int position, const IBattleUnit* unit, bool exceptMovingUnits) const;
+    std::string GetDetailsAtPosition(Vector3Int position) const;
+
+private:
+    void OnUnitPositionChanged(IBattleUnit* unit, Vector3Int newPosition);
+    bool UnitExists(const IBattleUnit* unit) const;
+    void UpdateUnit(IBattleUnit* unit, std::span<const Vector3Int> positions);
+    void RemoveUnit(const IBattleUnit* unit);
+
+    RectInt area;
+    Array2D<std::vector<IBattleUnit*>> cells;
+    std::unordered_map<const IBattleUnit*, std::vector<Vector3Int>> unitPositions;  ///< Looked up, never walked.
+    const std::vector<IBattleUnit*> noUnits;
+    std::vector<Vector3Int> cache;
+    std::vector<IBattleUnit*> pushed;  ///< A stack, since a pushed unit may push in turn.
+};
+
+}  // namespace Vorlen::Battle

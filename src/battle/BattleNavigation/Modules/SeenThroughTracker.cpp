@@ -1,0 +1,63 @@
+#include "battle/BattleNavigation/Modules/SeenThroughTracker.h"
+
+#include "battle/BattleNavigation/Modules/UnitObstacle.h"
+#include "core/Interfaces/IBattleUnit.h"
+#include "engine/base/Log.h"
+
+namespace Vorlen::Battle {
+
+namespace {
+
+void Set(const std::vector<Vector3Int>& positions, bool newValue, Array2D<bool>& targetArray) {
+    for (const Vector3Int position : positions) targetArray[position] = newValue;
+}
+
+bool IsClear(const Array2D<bool>& map, Vector3Int position) {
+    return !map.ValidatePosition(position) || map[position];
+}
+
+}  // namespace
+
+SeenThroughTracker::SeenThroughTracker(RectInt area)
+    : area(area), defaultSeenThrough(area, true), dynamicSeenThrough(area, true) {}
+
+void SeenThroughTracker::AddEternalObstacles(std::span<const BattleFieldObstacle> obstacles) {
+    std::vector<Vector3Int> positions;
+    for (const BattleFieldObstacle& obstacle : obstacles) {
+        if (!obstacle.isSeenThrough) Helper::GetAffectedPositions(area, obstacle.rect, obstacle.rotation, positions);
+    }
+    Set(positions, false, defaultSeenThrough);
+    Set(positions, false, dynamicSeenThrough);
+}
+
+void SeenThroughTracker::RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle) {
+    if (!obstacle || !unit || obstacle->isSeenThrough) return;
+    if (!unit->Config().unit.visibilityBlocker || !unit->AliveState().Value()) return;
+    ReportMovableObstacle(*unit);
+    if (unitOccupiedAreas.erase(unit) > 0) Log::Error("unit obstacle {0} already registered", unit->GetName());
+
+    Helper::GetAffectedPositions(area, obstacle->rect, obstacle->rotation, unitOccupiedAreas[unit]);
+    unit->AliveState().OnValueChanged.Add(this, [this, unit](bool alive) {
+        if (alive) return;
+        unitOccupiedAreas.erase(unit);
+        Calculate();
+    });
+}
+
+void SeenThroughTracker::Calculate() {
+    dynamicSeenThrough.ResetToValue(true);
+    // Every entry writes the same value, so the map's order cannot reach the result.
+    for (const auto& [unit, positions] : unitOccupiedAreas) Set(positions, false, dynamicSeenThrough);
+    OnRefresh.Raise();
+}
+
+bool SeenThroughTracker::IsVisibilityBlocked(Vector3Int position) const {
+    return !IsClear(defaultSeenThrough, position) || !IsClear(dynamicSeenThrough, position);
+}
+
+std::string SeenThroughTracker::GetDetailsAtPosition(Vector3Int position) const {
+    const auto describe = [position](const Array2D<bool>& map) { return IsClear(map, position) ? "True" : "False"; };
+    return Format("default: {0}, dynamic: {1}", describe(defaultSeenThrough), describe(dynamicSeenThrough));
+}
+
+}  // namespace Vorlen::Battle

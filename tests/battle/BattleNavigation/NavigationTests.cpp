@@ -1,0 +1,236 @@
+#include <gmock/gmock.h>
+#include <random>
+
+#include "battle/BattleNavigation/BattleNavigation.h"
+#include "battle/support/PlainPathSearch.h"
+#include "core/Interfaces/IBattleUnit.h"
+#include "data/SharedData/Config/GameSettings.h"
+#include "engine/scene/support/SceneTest.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Cells = std::vector<Vector3Int>;
+
+struct Dummy final : IBattleUnit {
+    IStatefulEvent<int>& HealthCurrent() override { return number; }
+    IStatefulEvent<int>& HealthMax() override { return number; }
+    IStatefulEvent<int>& HealthPercent() override { return number; }
+    IStatefulEvent<bool>& AliveState() override { return alive; }
+    IStatefulEvent<bool>& AggroState() override { return moving; }
+    IStatefulEvent<bool>& MovingState() override { return moving; }
+    IStatefulEvent<Vector3Int>& Position() override { return position; }
+    IStatefulEvent<Data::RetreatState>& RetreatState() override { return retreat; }
+    IStatefulEvent<int>& LastDamagedTick() override { return number; }
+    const UnitFull& Config() const override { return config; }
+    bool IsBuilding() const override { return config.unit.isObstacle; }
+    bool IsMovable() const override { return !IsBuilding(); }
+    Factions Faction() const override { return Factions::Right; }
+    SceneObject& GetRoot() override { throw std::logic_error("Navigation reads cells only"); }
+    const std::string& GetName() const override { return name; }
+    void Push(IBattleUnit&, bool, int) override { onPush(); }
+    bool IgnoresSpawnZone() const override { return false; }
+    bool IsAttacking() const override { return false; }
+    int GetVisibilityMask() const override { return 0; }
+
+    std::string name;
+    UnitFull config;
+    StatefulEventInt<int> number;
+    StatefulEventInt<bool> alive{true};
+    StatefulEventInt<bool> moving;
+    StatefulEventInt<Vector3Int> position;
+    StatefulEventInt<Data::RetreatState> retreat;
+    std::function<void()> onPush;
+};
+
+/// Over the cells from (x0, z0) to (x1, z1).
+BattleFieldObstacle Block(int x0, int z0, int x1, int z1) {
+    return {Rect::FromCorners(Vector2(x0, z0) - 0.4f, Vector2(x1, z1) + 0.4f)};
+}
+
+class NavigationTest : public SceneTest {
+protected:
+    NavigationTest() { Init({}); }
+
+    void Init(const std::vector<BattleFieldObstacle>& obstacles) { navigation.Init(GameSettingsBattle(), obstacles); }
+
+    Dummy& AddWalker(std::string name, Vector3Int cell, int width = 1) {
+        Dummy& unit = units.emplace_back();
+        unit.name = std::move(name);
+        unit.config.unit.isObstacle = false;
+        unit.config.unit.unitWidth = width;
+        unit.position.Set(cell);
+        navigation.RegisterUnit(&unit, std::nullopt);
+        return unit;
+    }
+
+    Dummy& AddBuilding(const BattleFieldObstacle& obstacle) {
+        Dummy& unit = units.emplace_back();
+        unit.config.unit.isObstacle = unit.config.unit.visibilityBlocker = true;
+        unit.config.unit.gridObstacleStatic = false;
+        navigation.RegisterUnit(&unit, obstacle);
+        return unit;
+    }
+
+    Vector3Int Direction(int x, int z) const { return navigation.GetDirection({x, 0, z}, Factions::Left); }
+
+    Cells Field() const {
+        Cells field;
+        const RectInt area = navigation.Area();
+        Battle::Helper::ForEachCell(area, area, [&](Vector3Int cell) { field.push_back(Direction(cell.x, cell.z)); });
+        return field;
+    }
+
+    std::deque<Dummy> units;
+    IBattleNavigation& navigation = *SceneObject::Create("Navigation")->AddComponent<Battle::BattleNavigation>();
+};
+
+TEST_F(NavigationTest, FieldPrefersStraightStepsAndBreaksTiesInScanOrder) {
+    EXPECT_THAT([&] { Direction(0, 0); }, ThrowsMessage<std::logic_error>(HasSubstr("(0, 0, 0) is not calculated")));
+    navigation.InitialRegistrationCompleted();
+    EXPECT_EQ((Cells{Direction(64, 0), Direction(62, 1), Direction(62, 2), Direction(71, 21), Direction(80, -30)}),
+              (Cells{{0, 0, 0}, {1, 0, 0}, {1, 0, -1}, {0, 0, -1}, {-1, 0, 1}}));
+    EXPECT_EQ(navigation.GetDirection({}, Factions::Right), (Vector3Int{-1, 0, 0}));
+    EXPECT_THROW(navigation.GetDirection({}, Factions{7}), std::logic_error);
+
+    Init({Block(62, 0, 62, 0)});
+    navigation.InitialRegistrationCompleted();
+    EXPECT_EQ(Direction(61, 0), (Vector3Int{1, 0, -1}));
+    EXPECT_EQ(navigation.GetClosestWalkablePoint({62.5f, 0, -0.5f}), (Vector3Int{62, 0, 0}));
+    EXPECT_EQ(navigation.GetClosestWalkablePoint({100, 0, 3.7f}), (Vector3Int{71, 0, 4}));
+}
+
+TEST_F(NavigationTest, TurnedRectangleCoversTheCellsWhoseCentresItHolds) {
+    Cells cells;
+    Battle::Helper::GetAffectedPositions(navigation.Area(), {-0.3f, -1.3f, 0.6f, 2.6f}, 90, cells);
+    Battle::Helper::GetAffectedPositions(navigation.Area(), {-0.3f, -1.5f, 0.6f, 3}, 45, cells);
+    Battle::Helper::GetAffectedPositions(navigation.Area(), {70.5f, 20.5f, 9, 9}, 0, cells);
+    EXPECT_EQ(cells, (Cells{{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {-1, 0, -1}, {0, 0, 0}, {1, 0, 1}, {71, 0, 21}}));
+}
+
+TEST_F(NavigationTest, FieldFollowsBuildingsThatComeAndGoEvenInTheCorner) {
+    navigation.InitialRegistrationCompleted();
+    const Cells open = Field();
+
+    Init({});
+    Dummy& early = AddBuilding(Block(60, -1, 62, 1));
+    Dummy& corner = AddBuilding(Block(-70, -20, -68, -18));
+    navigation.InitialRegistrationCompleted();
+    Dummy& late = AddBuilding(Block(0, -1, 0, 1));
+    EXPECT_NE(Direction(-1, 0), (Vector3Int{1, 0, 0}));
+    EXPECT_TRUE(navigation.IsWalkable({61, 0, 0}, true));
+    EXPECT_FALSE(navigation.IsWalkable({61, 0, 0}, false));
+
+    for (Dummy* building : {&early, &corner, &late}) building->alive.Set(false);
+    EXPECT_EQ(Direction(61, 0), (Vector3Int{1, 0, 0}));
+    EXPECT_EQ(Direction(-1, 0), (Vector3Int{1, 0, 0}));
+    EXPECT_EQ(Direction(-70, -20), open.front());
+}
+
+TEST_F(NavigationTest, OccupancyFollowsUnitsOutOfTheAreaAndToTheirDeath) {
+    Dummy& a = AddWalker("A", {90, 0, 0});
+    Dummy& b = AddWalker("B", {4, 0, 5}, 2);
+    a.position.Set({3, 0, 4});
+    EXPECT_EQ(navigation.GetDetailsAtPosition({3, 0, 4}),
+              "Position: (3, 0, 4)\nOccupancy: B A \nSeen Through: default: True, dynamic: True");
+
+    b.moving.Set(true);
+    EXPECT_EQ(navigation.GetOtherOccupantsCount({3, 0, 4}, &a, false), 1);
+    EXPECT_EQ(navigation.GetOtherOccupantsCount({3, 0, 4}, &a, true), 0);
+    Dummy& wall = AddBuilding(Block(3, 4, 3, 6));
+    EXPECT_EQ(navigation.GetDestroyableObstacleThatBlocksTheWay({3, 0, 4}, Factions::Right), &wall);
+    EXPECT_FALSE(navigation.GetDestroyableObstacleThatBlocksTheWay({3, 0, 4}, Factions::Left));
+
+    b.alive.Set(false);
+    EXPECT_THAT(navigation.GetOccupants({3, 0, 4}), ElementsAre(&a, &wall));
+
+    // The next battle hears nothing of these units.
+    Init({});
+    a.position.Set({});
+    EXPECT_TRUE(navigation.GetOccupants({}).empty());
+}
+
+TEST_F(NavigationTest, PushGoesByCellAndMayBeReentered) {
+    std::string pushed;
+    Dummy& pusher = AddWalker("P", {5, 0, 5});
+    Dummy& wide = AddWalker("W", {4, 0, 4}, 3);
+    AddWalker("Z", {6, 0, 4});
+    Dummy& far = AddWalker("F", {20, 0, 0});
+    pusher.config.unit.pushRadius = 1;
+    for (Dummy& unit : units) unit.onPush = [&] { pushed += unit.name; };
+    wide.onPush = [&] { navigation.PushOccupants(&far, false, 0); };
+
+    navigation.PushOccupants(&pusher, false, 0);
+    EXPECT_EQ(pushed, "FPZ");
+}
+
+TEST_F(NavigationTest, ALateSightBlockerCountsFromTheNextBlockersDeath) {
+    Init({Block(9, 9, 9, 9)});
+    Dummy& early = AddBuilding(Block(0, 0, 0, 0));
+    navigation.InitialRegistrationCompleted();
+    AddBuilding(Block(5, 5, 5, 5));
+    const auto blocked = [&](int at) { return navigation.IsVisibilityBlocked({at, 0, at}); };
+    EXPECT_THAT((std::array{blocked(0), blocked(5), blocked(9), blocked(99)}), ElementsAre(true, false, true, false));
+    early.alive.Set(false);
+    EXPECT_THAT((std::array{blocked(0), blocked(5), blocked(9)}), ElementsAre(false, true, true));
+}
+
+TEST_F(NavigationTest, PathsTakeTheKnownCells) {
+    EXPECT_EQ(navigation.BuildPath({}, {5, 0, 2}), (Cells{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 1}, {5, 0, 2}}));
+    EXPECT_EQ(navigation.BuildPath({}, {}), Cells());
+
+    Init({Block(2, -3, 2, 3)});
+    EXPECT_EQ(navigation.BuildPath({}, {4, 0, 0}),
+              (Cells{{0, 0, -1}, {0, 0, -2}, {1, 0, -3}, {2, 0, -4}, {3, 0, -3}, {3, 0, -2}, {3, 0, -1}, {4, 0, 0}}));
+    EXPECT_THAT([&] { navigation.BuildPath({}, {2, 0, 0}); }, ThrowsMessage<std::logic_error>(HasSubstr("stuck in cycle")));
+}
+
+TEST_F(NavigationTest, PathSearchAgreesWithThePlainOneOnRandomFields) {
+    std::mt19937 random(1);
+    const auto between = [&](int min, int max) { return min + static_cast<int>(random() % (max - min + 1)); };
+    const auto outcome = [](auto search) {
+        std::string text;
+        try {
+            for (const Vector3Int cell : search()) text += cell.ToString();
+        } catch (const std::logic_error& error) {
+            text = error.what();
+        }
+        return text;
+    };
+
+    std::map<std::string, int> kinds;
+    for (int field = 0; field < 40; ++field) {
+        // Small fields bring out the area's edges, full-sized ones the limit of raises.
+        GameSettingsBattle settings;
+        if (field % 4 != 0) {
+            settings.pathFinderGridWidth = between(5, 40);
+            settings.pathFinderGridDepth = between(5, 20);
+        }
+        const int x = settings.pathFinderGridWidth / 2 + 1;
+        const int z = settings.pathFinderGridDepth / 2 + 1;
+        const auto anyCell = [&] { return Vector3Int{between(-x, x), 0, between(-z, z)}; };
+
+        std::vector<BattleFieldObstacle> obstacles(between(0, x * z / 8));
+        for (BattleFieldObstacle& obstacle : obstacles) {
+            const Vector3Int at = anyCell();
+            obstacle = Block(at.x, at.z, at.x + between(0, 1), at.z + between(0, 9));
+            obstacle.rotation = between(0, 11) * 15;
+        }
+        navigation.Init(settings, obstacles);
+
+        for (int search = 0; search < 25; ++search) {
+            const Vector3Int from = anyCell();
+            const Vector3Int to = anyCell();
+            const std::string expected = outcome([&] { return PlainPathSearch(navigation, from, to); });
+            ASSERT_EQ(outcome([&] { return navigation.BuildPath(from, to); }), expected) << "field " << field;
+            ++kinds[expected.starts_with("PATH") ? expected.substr(0, 17) : "found"];
+        }
+    }
+    EXPECT_EQ(kinds.size(), 3u) << "The fields no longer bring out a path and both errors";
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing
