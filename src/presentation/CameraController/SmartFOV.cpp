@@ -56,7 +56,8 @@ void SmartFOV::SetOrthographicSize(float aspectRatio) {
 }
 
 void SmartFOV::SetPerspectiveFov(float aspectRatio) {
-    const float fromHorizontal = 2 * Atan2Degrees(std::tan(perspectiveFovHorizontal * DegreesToRadians / 2), aspectRatio);
+    const float fromHorizontal =
+        2 * Atan2Degrees(std::tan(perspectiveFovHorizontal * DegreesToRadians / 2), aspectRatio);
     camera->SetFieldOfView(Pick(fromHorizontal, perspectiveFovVertical) / zoomMultiplier);
 }
 

@@ -33,7 +33,8 @@ void CameraControlInterruptor::Init(ICameraControlHandler& camera, IEventSystemC
 void CameraControlInterruptor::OnStart() {
     if (!cameraControlHandler) cameraControlHandler = GetComponent<ICameraControlHandler>();
     if (!cameraControlHandler) SetEnabled(false);
-    if (eventSystemControl) eventSystemControl->BlockedState().OnValueChanged.Add(this, &CameraControlInterruptor::Stop);
+    if (eventSystemControl)
+        eventSystemControl->BlockedState().OnValueChanged.Add(this, &CameraControlInterruptor::Stop);
     Stop();
 }
 

@@ -31,7 +31,7 @@ struct Dummy final : IBattleUnit {
     Factions Faction() const override { return Factions::Right; }
     SceneObject& GetRoot() override { throw std::logic_error("Navigation reads cells only"); }
     const std::string& GetName() const override { return name; }
-    void Push(IBattleUnit&, bool, int) override { onPush(); }
+    void Push(IBattleUnit*, bool, int) override { onPush(); }
     bool IgnoresSpawnZone() const override { return false; }
     bool IsAttacking() const override { return false; }
     int GetVisibilityMask() const override { return 0; }
@@ -185,7 +185,11 @@ TEST_F(NavigationTest, PathsTakeTheKnownCells) {
     Init({Block(2, -3, 2, 3)});
     EXPECT_EQ(navigation.BuildPath({}, {4, 0, 0}),
               (Cells{{0, 0, -1}, {0, 0, -2}, {1, 0, -3}, {2, 0, -4}, {3, 0, -3}, {3, 0, -2}, {3, 0, -1}, {4, 0, 0}}));
-    EXPECT_THAT([&] { navigation.BuildPath({}, {2, 0, 0}); }, ThrowsMessage<std::logic_error>(HasSubstr("stuck in cycle")));
+    EXPECT_THAT(
+        [&] {
+            navigation.BuildPath({}, {2, 0, 0});
+        },
+        ThrowsMessage<std::logic_error>(HasSubstr("stuck in cycle")));
 }
 
 TEST_F(NavigationTest, PathSearchAgreesWithThePlainOneOnRandomFields) {

@@ -68,8 +68,9 @@ struct Search {
                 if (!solved.isReady) return;
                 shortest = std::min(shortest, solved.Length());
                 if (solved.Length() < expected) {
-                    Log::Error("path found that is shorter than expected during calculation: from {0} to {1}, in cell {2}",
-                               from, to, cell);
+                    Log::Error(
+                        "path found that is shorter than expected during calculation: from {0} to {1}, in cell {2}",
+                        from, to, cell);
                 }
                 if (solved.Length() != expected) return;
                 cells[cell] = solved;

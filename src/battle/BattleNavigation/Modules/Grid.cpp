@@ -1,5 +1,7 @@
 #include "battle/BattleNavigation/Modules/Grid.h"
 
+#include <utility>
+
 #include "battle/BattleNavigation/Modules/UnitObstacle.h"
 #include "core/Interfaces/IBattleUnit.h"
 #include "engine/base/Log.h"
@@ -50,7 +52,8 @@ bool Grid::IsWalkable(Vector3Int position, bool allowWalkThroughDestructibles) c
     const int cost = cells[position].currentPathCost;
     if (cost == gridSettings.defaultPathCost) return true;
     if (cost == gridSettings.destroyableObstaclePathCost) return allowWalkThroughDestructibles;
-    if (cost != gridSettings.unwalkablePathCost) Log::Error("unexpected path cost: {0} at position {1}", cost, position);
+    if (cost != gridSettings.unwalkablePathCost)
+        Log::Error("unexpected path cost: {0} at position {1}", cost, position);
     return false;
 }
 

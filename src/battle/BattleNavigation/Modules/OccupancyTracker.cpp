@@ -79,7 +79,7 @@ void OccupancyTracker::PushOccupants(IBattleUnit* pusher, bool interruptCurrentT
         }
     });
     for (size_t index = first, end = pushed.size(); index < end; ++index) {
-        pushed[index]->Push(*pusher, interruptCurrentTasks, pushPowerBonus);
+        pushed[index]->Push(pusher, interruptCurrentTasks, pushPowerBonus);
     }
     pushed.resize(first);
 }

@@ -1,6 +1,7 @@
 #include "battle/BattleNavigation/Modules/PathBuilder.h"
 
 #include <bit>
+#include <utility>
 
 #include "engine/base/Log.h"
 
