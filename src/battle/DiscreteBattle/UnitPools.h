@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+
+#include "data/SharedData/Battle/BattleEnums.h"
+#include "engine/scene/Template.h"
+
+namespace Vorlen::inline Data {
+struct UnitFull;
+}
+
+namespace Vorlen::Battle {
+
+class BattleTracker;
+class UnitShell;
+
+/// The shells of one battle that are not on the field, in a pool for each level-scaled configuration. A shell keeps
+/// some state from one life to the next, so the order of reuse, last in first out, is part of the result.
+class UnitPools {
+public:
+    explicit UnitPools(BattleTracker& battleTracker);
+
+    /// Makes shells for `poolSize` squads, unless the configuration has its pool already.
+    void CreateUnitPool(const std::shared_ptr<const UnitFull>& unitFull, Factions faction, int poolSize);
+    /// An active shell of that side. A pool that has run dry grows by one.
+    UnitShell& GetUnitFromPool(const std::shared_ptr<const UnitFull>& unitFull, Factions faction);
+    void ReturnUnitToPool(UnitShell& shell);
+    /// Destroys the waiting shells; those on the field go with the scene.
+    void Release();
+
+private:
+    struct UnitPool {
+        std::shared_ptr<const UnitFull> unitFull;
+        Factions faction;
+        std::vector<Handle<UnitShell>> shells = {};
+    };
+
+    UnitPool* Find(const UnitFull& unitFull);
+    void IncreasePool(UnitPool& pool);
+
+    BattleTracker& battleTracker;
+    std::shared_ptr<const Template> unitShellTemplate;
+    std::deque<UnitPool> pools;
+};
+
+}  // namespace Vorlen::Battle
