@@ -1,19 +1,10 @@
 #include "app/SceneController/SpawnZoneIndicator.h"
 
-#include "core/Interfaces/IBattleTracker.h"
 #include "core/Services.h"
 
 namespace Vorlen::App {
 
 VORLEN_COMPONENT(SpawnZoneIndicator);
-
-namespace {
-
-Vector3 DeployLine() {
-    return Vector3(Services::BattleTracker().GetSpawnZoneIndicatorPositionX(Factions::Left), 0, 0);
-}
-
-}  // namespace
 
 void SpawnZoneIndicator::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -24,13 +15,18 @@ void SpawnZoneIndicator::Describe(Fields& fields) {
 }
 
 void SpawnZoneIndicator::OnCreate() {
+    tracker = &Services::BattleTracker();
     GetObject().SetPosition(DeployLine());
 }
 
 void SpawnZoneIndicator::OnUpdate() {
-    // The scene outlasts its battle by a few frames, and must not have a new tracker made.
-    if (Services::CurrentGameMode() == GameMode::Meta) return;
-    GetObject().SetPosition(Lerp(GetObject().Position(), DeployLine(), followSpeed * static_cast<float>(Time::Delta())));
+    if (!tracker) return;
+    GetObject().SetPosition(
+        Lerp(GetObject().Position(), DeployLine(), followSpeed * static_cast<float>(Time::Delta())));
+}
+
+Vector3 SpawnZoneIndicator::DeployLine() const {
+    return Vector3(tracker->GetSpawnZoneIndicatorPositionX(Factions::Left), 0, 0);
 }
 
 void SpawnZoneIndicator::SetVisible(bool isVisible) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Interfaces/IBattleTracker.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Vorlen::App {
@@ -15,10 +16,14 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    Vector3 DeployLine() const;
+
     float followSpeed = 1;
     Handle<MeshRenderer> zoneRenderer;
     std::shared_ptr<const Material> zoneMaterialActive;
     std::shared_ptr<const Material> zoneMaterialInactive;
+
+    Handle<IBattleTracker> tracker;  ///< The scene outlasts it by a few frames.
 };
 
 }  // namespace Vorlen::App
