@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/canvas/Graphics/Graphic.h"
+#include "engine/canvas/Layout/Layout.h"
+
+namespace Vorlen::inline Engine {
+
+class Paragraph;
+
+VORLEN_ENUM(TextAlign, uint8_t, Left, Center, Right);
+VORLEN_ENUM(VerticalAlign, uint8_t, Top, Middle, Bottom);
+
+/// UTF-8 text with `Markup`. It wraps, and shrinks until it fits its rectangle.
+class Text : public Graphic, public ILayoutContent {
+public:
+    Text();
+    ~Text() override;
+
+    void Describe(Fields& fields) override;
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string markup) { text = std::move(markup); }
+    /// For text from outside, in which nothing is a tag.
+    void SetLiteral(std::string_view plain);
+    /// What the player reads: the text without its tags.
+    std::string PlainText() const;
+
+    /// The size that it is drawn at.
+    float FittedSize() const;
+    int LineCount() const;
+    /// Whether it runs over its rectangle even at its smallest size.
+    bool Overflows() const;
+
+    /// The id of the link under a point of the screen.
+    std::optional<std::string> LinkAt(Vector2 screenPoint) const;
+    /// A box without width before the character of that index, in the text's own space.
+    Rect CaretAt(size_t index) const;
+    /// The index of the caret place that is nearest to a point of the screen.
+    size_t CaretNear(Vector2 screenPoint) const;
+
+    float PreferredWidth() const override;
+    float PreferredHeight(float width) const override;
+
+private:
+    struct Shaped;
+    struct Fitting;
+
+    void Draw(const Painter& painter, const Rect& rect) const override;
+
+    const Paragraph& Glyphs() const;
+    Fitting Fit(Vector2 room) const;
+    /// The box of each character, and after them an empty one for the end of the text.
+    std::vector<Rect> Boxes(const Fitting& fitting, const Rect& rect) const;
+    std::vector<Rect> Boxes() const;
+
+    std::string text;
+    float size = 32;
+    float minScale = 0.5f;  ///< 1 keeps it from shrinking.
+    bool bold = false;
+    bool wrap = true;
+    TextAlign align = TextAlign::Left;
+    VerticalAlign valign = VerticalAlign::Middle;
+    Color shadowColor{0, 0, 0, 0};
+    std::optional<Color> linkColor;
+
+    mutable std::unique_ptr<Shaped> shaped;
+};
+
+}  // namespace Vorlen::inline Engine
