@@ -57,8 +57,9 @@ std::optional<CanvasHit> HitOn(SceneObject& object, Vector2 point, bool inRect) 
         hit.handlesDrag |= IfEnabled<IPointerDragHandler>(component) != nullptr;
     }
     const auto* graphic = object.GetComponent<Graphic>();
-    const bool touched = graphic ? graphic->IsEnabled() && (handles || graphic->IsRaycastTarget()) && graphic->Contains(point)
-                                 : handles && inRect;
+    const bool touched =
+        graphic ? graphic->IsEnabled() && (handles || graphic->IsRaycastTarget()) && graphic->Contains(point)
+                : handles && inRect;
     return touched ? std::optional(hit) : std::nullopt;
 }
 

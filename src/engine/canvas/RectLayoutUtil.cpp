@@ -1,7 +1,5 @@
 #include "engine/canvas/RectLayoutUtil.h"
 
-#include "engine/render/Camera.h"
-
 namespace Vorlen::inline Engine {
 
 void RectLayoutUtil::SnapToParent(RectTransform& child, RectTransform& parent) {
@@ -16,13 +14,6 @@ void RectLayoutUtil::SnapToParent(RectTransform& child, RectTransform& parent) {
 void RectLayoutUtil::FitToAnchors(RectTransform& element) {
     element.SetSizeDelta({});
     element.SetAnchoredPosition({});
-}
-
-void TransformUtil::SetPosition(const Camera& camera, Vector3 inWorldPosition, const RectTransform& parent,
-                                RectTransform& element) {
-    const Vector3 point = camera.WorldToScreenPoint(inWorldPosition);
-    element.SetAnchoredPosition(point.z > 0 ? (Vector2(point) / camera.PixelSize() - 0.5f) * parent.Size()
-                                            : Vector2(std::numeric_limits<float>::max()));
 }
 
 }  // namespace Vorlen::inline Engine

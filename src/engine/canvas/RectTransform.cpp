@@ -135,7 +135,7 @@ Rect RectTransform::ScreenRect() const {
     const Matrix4 toScreen = GetObject().LocalToWorld();
     Vector2 min(INFINITY);
     Vector2 max(-INFINITY);
-    for (const Vector2 share : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 0), Vector2(1, 1)}) {
+    for (const Vector2& share : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 0), Vector2(1, 1)}) {
         const Vector2 corner(toScreen * Vector4(local.Min() + local.Size() * share, 0, 1));
         min = glm::min(min, corner);
         max = glm::max(max, corner);

@@ -118,7 +118,8 @@ void EventSystem::TurnWheel() {
     SceneObject* under = wheel ? TopmostAt(wheel->position) : nullptr;
     if (!under) return;
     Input::Current().ConsumeWheel();
-    Send(Nearest<IScrollHandler>(under), &IScrollHandler::OnScroll, {.position = wheel->position, .scroll = wheel->notches});
+    Send(Nearest<IScrollHandler>(under), &IScrollHandler::OnScroll,
+         {.position = wheel->position, .scroll = wheel->notches});
 }
 
 }  // namespace Vorlen::inline Engine

@@ -6,7 +6,8 @@ namespace Vorlen::inline Engine {
 
 Rect Painter::ScreenBox(const Rect& local) const {
     const Vector2 center = ToScreen(local.Center());
-    const Vector2 reach = (glm::abs(Vector2(toScreen[0]) * local.width) + glm::abs(Vector2(toScreen[1]) * local.height));
+    const Vector2 reach =
+        (glm::abs(Vector2(toScreen[0]) * local.width) + glm::abs(Vector2(toScreen[1]) * local.height));
     return Rect::FromCorners(center - reach / 2.0f, center + reach / 2.0f);
 }
 

@@ -20,7 +20,9 @@ Color Darkened(Color color, float brightness) {
 class RoundedShape {
 public:
     RoundedShape(const Painter& painter, const Rect& rect, float wantedRadius)
-        : painter(painter), rect(rect), radius(std::min({wantedRadius, rect.width / 2, rect.height / 2})),
+        : painter(painter),
+          rect(rect),
+          radius(std::min({wantedRadius, rect.width / 2, rect.height / 2})),
           halfPixel(radius > 0 ? 0.5f / painter.Scale() : 0),
           cornerSteps(Clamp(CeilToInt(std::sqrt(radius * painter.Scale()) * 1.2f), 1, 20)) {}
 
@@ -81,7 +83,8 @@ private:
     }
 
     void CloseMiddle() {
-        for (uint32_t index = 2; index < corners.size(); ++index) triangles.insert(triangles.end(), {0, index - 1, index});
+        for (uint32_t index = 2; index < corners.size(); ++index)
+            triangles.insert(triangles.end(), {0, index - 1, index});
     }
 
     const Painter& painter;

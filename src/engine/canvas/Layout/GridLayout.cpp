@@ -25,7 +25,8 @@ void GridLayout::Arrange() const {
     const Vector2 spare = size - padding.Total() - Extent(shape);
     const Vector2 first = Vector2(padding.left, padding.top) + spare * Vector2(ShareBefore(align), ShareBefore(cross));
     for (int index = 0; index < std::ssize(items); ++index) {
-        const Vector2 place = rows > 0 ? Vector2(index / rows, index % rows) : Vector2(index % shape.x, index / shape.x);
+        const Vector2 place =
+            rows > 0 ? Vector2(index / rows, index % rows) : Vector2(index % shape.x, index / shape.x);
         items[index]->TakeSlot(first + place * (cell + spacing), cell);
     }
 }

@@ -81,7 +81,7 @@ void LineLayout::Distribute(const Rects& items, std::vector<Vector2>& sizes, int
 
 float LineLayout::Extent(const std::vector<Vector2>& sizes, int along) const {
     float extent = 0;
-    for (const Vector2 size : sizes) extent = along == axis ? extent + size[along] : std::max(extent, size[along]);
+    for (const Vector2& size : sizes) extent = along == axis ? extent + size[along] : std::max(extent, size[along]);
     return along == axis && !sizes.empty() ? extent + spacing * static_cast<float>(sizes.size() - 1) : extent;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/canvas/Text/GlyphAtlas.h"
 
+#include <utility>
+
 namespace Vorlen::inline Engine {
 
 namespace {

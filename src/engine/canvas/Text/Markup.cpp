@@ -52,8 +52,8 @@ private:
 
     void Append(char32_t code) {
         if (code == '\r') return;
-        result.characters.push_back(
-            {code == '\t' ? U' ' : code, boldDepth > 0, colors.empty() ? std::nullopt : std::optional(colors.back()), link});
+        result.characters.push_back({code == '\t' ? U' ' : code, boldDepth > 0,
+                                     colors.empty() ? std::nullopt : std::optional(colors.back()), link});
     }
 
     StyledText result;

@@ -83,8 +83,9 @@ Text::Fitting Text::Fit(Vector2 room) const {
         const Vector2 limit = (room + Slack) / tried;
         std::vector<Paragraph::Line> lines = Glyphs().Break(wrap ? limit.x : INFINITY);
         // The air above the first line and below the last may lie outside.
-        const bool fits = static_cast<float>(lines.size() - 1) * LineHeight + 1 <= limit.y &&
-                          std::ranges::none_of(lines, [&](auto line) { return line.splitsWord || line.width > limit.x; });
+        const bool fits =
+            static_cast<float>(lines.size() - 1) * LineHeight + 1 <= limit.y &&
+            std::ranges::none_of(lines, [&](auto line) { return line.splitsWord || line.width > limit.x; });
         if (fits || tried <= smallest) return {tried, std::move(lines), fits};
     }
 }
@@ -138,7 +139,8 @@ void Text::Draw(const Painter& painter, const Rect& rect) const {
             GlyphAtlas::Shared().Draw(painter, *glyph.font, glyph.index, fitting.size, pen, color);
             if (glyph.character.link < 0) continue;
             const float thickness = std::max(UnderlineWidth * fitting.size, 1 / painter.Scale());
-            painter.AddQuad({pen.x, pen.y - UnderlineDrop * fitting.size, boxes[index].width, thickness}, {}, color, {});
+            painter.AddQuad({pen.x, pen.y - UnderlineDrop * fitting.size, boxes[index].width, thickness}, {}, color,
+                            {});
         }
     };
     if (shadowColor.a > 0) drawAll(ShadowDrop, [this](const StyledCharacter&) { return shadowColor; });

@@ -9,9 +9,9 @@ VORLEN_COMPONENT(ScrollRect);
 namespace {
 
 constexpr float SpeedKeptPerSecond = 0.05f;
-constexpr float SpringRate = 14;    ///< Per second.
-constexpr float SteadyRate = 20;    ///< Per second; how quickly the speed follows the finger's.
-constexpr float RestingSpeed = 8;   ///< Units a second.
+constexpr float SpringRate = 14;     ///< Per second.
+constexpr float SteadyRate = 20;     ///< Per second; how quickly the speed follows the finger's.
+constexpr float RestingSpeed = 8;    ///< Units a second.
 constexpr float MaxOverreach = 160;  ///< Units.
 constexpr float UnitsPerNotch = 140;
 
@@ -38,7 +38,8 @@ ScrollRect::Travel ScrollRect::Limits() const {
 Vector2 ScrollRect::NormalizedPosition() const {
     const Travel travel = Limits();
     const Vector2 position = content->AnchoredPosition();
-    return {InverseLerp(travel.max.x, travel.min.x, position.x), 1 - InverseLerp(travel.min.y, travel.max.y, position.y)};
+    return {InverseLerp(travel.max.x, travel.min.x, position.x),
+            1 - InverseLerp(travel.min.y, travel.max.y, position.y)};
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
@@ -69,7 +70,8 @@ void ScrollRect::OnDrag(const PointerEventData& pointer) {
     Vector2 position = content->AnchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
         const float beyond = elastic ? wanted[axis] - within[axis] : 0;
-        if (Scrolls(axis)) position[axis] = within[axis] + MaxOverreach * beyond / (std::abs(beyond) + 2 * MaxOverreach);
+        if (Scrolls(axis))
+            position[axis] = within[axis] + MaxOverreach * beyond / (std::abs(beyond) + 2 * MaxOverreach);
     }
     content->SetAnchoredPosition(position);
 }

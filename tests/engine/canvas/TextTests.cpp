@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/Text/Markup.h"
+#include "engine/canvas/Text/Text.h"
+#include "engine/canvas/support/CanvasTest.h"
+
+namespace Vorlen::Testing {
+
+namespace {
+
+class TextTest : public CanvasTest {
+protected:
+    Text& text = *Show(R"({"name": "Label", "components": {
+        "RectTransform": {"left": 0, "bottom": 0, "size": [400, 40]}, "Text": {"fontSize": 32}}})")
+                      .GetComponent<Text>();
+};
+
+TEST_F(TextTest, TagsStyleTheTextAndAnythingElseShowsAsItStands) {
+    const StyledText styled = Markup::Parse("<b>я<color=#ff0000>b</b></color><link=\"id\">c</link></color>d");
+    ASSERT_EQ(styled.characters.size(), 4);
+    EXPECT_TRUE(styled.characters[0].bold && styled.characters[1].bold && !styled.characters[2].bold);
+    EXPECT_EQ(styled.characters[1].color, (Color{1, 0, 0}));
+    EXPECT_EQ(styled.characters[2].color, std::nullopt);
+    EXPECT_EQ(styled.links.at(styled.characters[2].link), "id");
+    EXPECT_EQ(styled.characters[3].link, -1);
+
+    for (const char* plain : {"1 < 2 > 0", "<", "<>", "<color=red>x", "<i>é</i>"}) {
+        text.SetText(plain);
+        EXPECT_EQ(text.PlainText(), plain);
+    }
+    for (const char* outside : {"<b>Boss</b>", "<lt>", "<link=x>y", "<<b>>"}) {
+        text.SetText("<b>" + Markup::Literal(outside) + "</b>");
+        EXPECT_EQ(text.PlainText(), outside);
+    }
+}
+
+TEST_F(TextTest, ItShrinksBeforeItSplitsAWordOrOverflows) {
+    text.SetText("Short");
+    EXPECT_EQ(text.FittedSize(), 32);
+
+    text.SetText("Averyveryverylongwordwithoutanyspace");
+    EXPECT_LT(text.FittedSize(), 32);
+    EXPECT_EQ(text.LineCount(), 1);
+    EXPECT_THAT(Driver::TextFaults(), testing::IsEmpty());
+
+    text.SetText(std::string(300, 'W'));
+    EXPECT_EQ(text.FittedSize(), 16);
+    EXPECT_THAT(Driver::TextFaults(), testing::SizeIs(1));
+
+    text.GetRect().SetHeight(400);
+    text.SetText("one\n\ntwo words that need another line\n");
+    EXPECT_EQ(text.LineCount(), 5);
+}
+
+TEST_F(TextTest, ALinkIsFoundOnlyUnderItsOwnCharacters) {
+    text.SetText("See <link=terms>the terms</link> now");
+    const auto under = [&](size_t index) {
+        return text.GetRect().ScreenRect().Min() + text.CaretAt(index).Center() + Vector2(3, 0);
+    };
+    EXPECT_EQ(text.LinkAt(under(2)), std::nullopt);
+    EXPECT_EQ(text.LinkAt(under(4)), "terms");
+    EXPECT_EQ(text.LinkAt(under(12)), "terms");
+    EXPECT_EQ(text.LinkAt(under(14)), std::nullopt);
+    EXPECT_EQ(text.LinkAt(under(4) + Vector2(0, 40)), std::nullopt);
+}
+
+TEST_F(TextTest, AnUnknownIconIsRefused) {
+    EXPECT_NO_THROW(ReadTemplate(R"({"components": {"Image": {"icon": "sword"}}})"));
+    EXPECT_THROW(ReadTemplate(R"({"components": {"Image": {"icon": "no-such-thing"}}})"), JsonError);
+}
+
+}  // namespace
+
+}  // namespace Vorlen::Testing
