@@ -13,7 +13,7 @@ void ReadField(const Fields::Field& field, const Json& json, ContentReader* cont
         field.type->read(field.value, json, content);
         if (content && !field.linkKind.empty() && json.IsText()) content->OnLink(field.linkKind, json);
     } catch (const JsonError& error) {
-        throw JsonError(Format("{0}: {1}", field.name, error.what()), error.origin);
+        throw JsonError(Format("{0}: {1}", field.name, error.what()), error.origin != 0 ? error.origin : json.origin);
     }
 }
 

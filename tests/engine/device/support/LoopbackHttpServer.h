@@ -16,6 +16,8 @@ public:
         std::string location = {};
         /// Promises more bytes than the body has and then falls silent.
         bool stalls = false;
+        /// Promises more bytes than the body has and then hangs up.
+        bool breaksOff = false;
     };
 
     struct Request {

@@ -1,0 +1,60 @@
+#include "data/support/ContentTest.h"
+#include "engine/base/Files.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+struct Note {
+    static constexpr std::string_view TypeName = "Vorlen.Diary+Note";
+
+    int32_t page = 0;
+
+    void Describe(Fields& fields) { fields.Add("page", page); }
+};
+
+using LocalCacheTest = ContentTest;
+
+TEST_F(LocalCacheTest, KeepsOnePrivateFileForAType) {
+    const std::filesystem::path file = Device::DataFolder() / "Vorlen.Diary+Note.json";
+    EXPECT_FALSE(localCache.FileExists<Note>());
+    EXPECT_FALSE(localCache.TryLoad<Note>());
+
+    EXPECT_TRUE(localCache.Save(Note{1}, false));
+    EXPECT_FALSE(localCache.Save(Note{2}, false));
+    EXPECT_EQ(localCache.Load<Note>().page, 1);
+    EXPECT_THAT(Files::Read(file), testing::MatchesRegex("\\{\n +\"page\": 1\n\\}\n?"));
+    EXPECT_EQ(status(file).permissions(), std::filesystem::perms(0600));
+
+    // The old file is never cut short or removed: a new one takes its name.
+    const std::filesystem::path old = Device::DataFolder() / "old";
+    create_hard_link(file, old);
+    EXPECT_TRUE(localCache.Save(Note{3}, true));
+    EXPECT_EQ(localCache.Load<Note>().page, 3);
+    EXPECT_EQ(FromJson<Note>(Json::Parse(Files::Read(old))).page, 1);
+
+    for (const char* damaged : {"{\"page\": 3", "{\"page\": \"three\"}", ""}) {
+        Files::Replace(file, damaged);
+        EXPECT_TRUE(localCache.FileExists<Note>());
+        EXPECT_EQ(localCache.Load<Note>().page, 0);
+    }
+}
+
+TEST_F(LocalCacheTest, KeepsNamedFilesInATypesFolder) {
+    const std::filesystem::path folder = Device::DataFolder() / "Vorlen.Diary+Note";
+    EXPECT_THAT(localCache.ListTypedFolder<Note>(), testing::IsEmpty());
+    EXPECT_EQ(localCache.LoadFromTypedFolder<Note>("a").page, 0);
+    EXPECT_TRUE(is_directory(folder));
+
+    EXPECT_TRUE(localCache.SaveInTypedFolder(Note{1}, "a", false));
+    EXPECT_FALSE(localCache.SaveInTypedFolder(Note{2}, "a", false));
+    EXPECT_TRUE(localCache.SaveInTypedFolder(Note{3}, "../Humanity/warden", false));
+    Files::Replace(folder / "notes.txt", "");
+
+    EXPECT_THAT(localCache.ListTypedFolder<Note>(), testing::UnorderedElementsAre("a", "../Humanity/warden", "notes"));
+    EXPECT_TRUE(localCache.FileExistsInTypedFolder<Note>("notes"));
+    EXPECT_FALSE(localCache.FileExistsInTypedFolder<Note>("A"));
+    EXPECT_EQ(localCache.LoadFromTypedFolder<Note>("../Humanity/warden").page, 3);
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing
