@@ -29,11 +29,13 @@ protected:
     void Restart(int threads = 2, int thresholdMebibytes = 1) {
         if (manager) manager->GetObject().DestroyNow();
         const std::string settings = Format(R"({"components": {"BundlesManager": {"maxDownloadThreads": {0},
-            "warningAboutDataDownloadMBThreshold": {1}, "downloadTimeoutSeconds": 5 } } })", threads, thresholdMebibytes);
+            "warningAboutDataDownloadMBThreshold": {1}, "downloadTimeoutSeconds": 5 } } })",
+                                            threads, thresholdMebibytes);
         manager = ReadTemplate(settings).Clone()->GetComponent<BundlesManager>();
         manager->Init(7, {server.Url(), true}, &ui);
         manager->OnStorageValidated.Add(this, [this](bool stale) { events.push_back(stale ? "stale" : "current"); });
-        manager->OnBundlesUpdateStarted.Add(this, [this](uint64_t bytes) { events.push_back(Format("start {0}", bytes)); });
+        manager->OnBundlesUpdateStarted.Add(this,
+                                            [this](uint64_t bytes) { events.push_back(Format("start {0}", bytes)); });
         manager->OnBundlesUpdateFinished.Add(this, [this] { events.push_back("finished"); });
     }
 
@@ -276,7 +278,8 @@ TEST_F(BundlesDownloadTest, OpensOnlyWebAddressesAndItsOwnPackagedFiles) {
 
     manager->Init(7, {.useStreamingAssetsFolder = true}, nullptr);
     const std::string secret = (ApplicationFolder() / BuiltInResources::FileName).string();
-    for (const std::string& url : {"file://" + secret, "jar:file://" + secret, manager->GetURL("../resources.bundle")}) {
+    for (const std::string& url :
+         {"file://" + secret, "jar:file://" + secret, manager->GetURL("../resources.bundle")}) {
         EXPECT_THAT(Finish(manager->DownloadByURL(url)), testing::StartsWith("error: ")) << url;
     }
     EXPECT_EQ(Download(), "");

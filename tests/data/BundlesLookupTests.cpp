@@ -36,7 +36,8 @@ protected:
     }
 
     static void Place(const std::string& assetPath, std::string_view extension, const std::string& entry) {
-        Files::Replace(FileOf(assetPath), Bundle::Write({{BundlesHelper::AssetPathToFilePath(assetPath, extension), entry}}));
+        Files::Replace(FileOf(assetPath),
+                       Bundle::Write({{BundlesHelper::AssetPathToFilePath(assetPath, extension), entry}}));
     }
 };
 
@@ -78,7 +79,9 @@ TEST_F(BundlesLookupTest, WhatIsMissingIsLoggedAndLookedForAgain) {
     EXPECT_EQ(log.Take("bundle 'configs-late.bundle' not found"), 1);
     Place("Configs/Late", ".asset", GroupEntry);
     EXPECT_FALSE(bundles.GetAsset<Signpost>("Configs/Late"));
-    EXPECT_EQ(log.Take("there're no asset 'Assets/BundlesSrc/Configs/Late.template' in asset bundle 'configs-late.bundle'"), 1);
+    EXPECT_EQ(
+        log.Take("there're no asset 'Assets/BundlesSrc/Configs/Late.template' in asset bundle 'configs-late.bundle'"),
+        1);
     EXPECT_TRUE(bundles.GetAsset<UnitGroup>("Configs/Late"));
 
     EXPECT_FALSE(bundles.GetAsset<UnitGroup>("Audio/None"));

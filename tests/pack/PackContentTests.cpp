@@ -50,7 +50,8 @@ class PackContentTest : public SceneTest {
 protected:
     /// Packs these files beside a few sound ones, and answers with the refusals.
     std::vector<std::string> PackFiles(Texts files) {
-        files.insert({{"Configs/ConfigPathProvider.yaml", "{asset: ConfigPathProvider, links: [[LinkToUnitGroup, Configs/UnitGroups/]]}"},
+        files.insert({{"Configs/ConfigPathProvider.yaml",
+                       "{asset: ConfigPathProvider, links: [[LinkToUnitGroup, Configs/UnitGroups/]]}"},
                       {"Configs/UnitGroups/all.yaml", "asset: UnitGroup"},
                       {"L10n/English/a.yaml", "ok: OK"},
                       {"Palette/a.yaml", "{red: '#ff0000', large: 48}"}});
@@ -145,7 +146,8 @@ TEST_F(PackContentTest, EachRefusalNamesFileLineAndCause) {
         {{{"X.sound.yaml", "seconds: 1\nvoices: []"}}, "X.sound.yaml:1", "the sound is silent"},
     };
     for (const auto& [files, place, cause] : cases) {
-        EXPECT_THAT(PackFiles(files), ElementsAre(AllOf(testing::StartsWith(place + ": error: "), testing::HasSubstr(cause))));
+        EXPECT_THAT(PackFiles(files),
+                    ElementsAre(AllOf(testing::StartsWith(place + ": error: "), testing::HasSubstr(cause))));
     }
     EXPECT_TRUE(is_empty(output.Path()));
 }

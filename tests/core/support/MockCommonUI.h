@@ -21,14 +21,16 @@ public:
     MOCK_METHOD(IPromise<>, ShowMessage, (const std::string&, const std::string&), (override));
     MOCK_METHOD(IPromise<bool>, ShowQuestion, (const std::string&, const std::string&), (override));
     MOCK_METHOD(IPromise<bool>, ShowLargeDownloadConfirmation, (uint64_t), (override));
-    MOCK_METHOD(IPromise<bool>, ShowEnterAnotherAccountQuestion, (AccountType, const std::string&, uint32_t), (override));
+    MOCK_METHOD(IPromise<bool>, ShowEnterAnotherAccountQuestion, (AccountType, const std::string&, uint32_t),
+                (override));
     MOCK_METHOD(IPromise<bool>, ShowBuyConfirmWindow, (const Cost&), (override));
     MOCK_METHOD(void, ShowPauseWindow, (), (override));
     MOCK_METHOD(void, AddPauseWindowToStack, (), (override));
     MOCK_METHOD(IPromise<>, ShowOpenLootBoxWindow, (const std::vector<Drop>&, const LinkToLootBox&), (override));
     MOCK_METHOD(IPromise<bool>, ShowTutorialShowQuestion, (), (override));
     MOCK_METHOD(IPromise<>, ShowTutorialIntro, (), (override));
-    MOCK_METHOD(IPromise<ShowTutorialResult>, ShowTutorialWindow, (const TutorialConfig::Step&, ITutorialMarker*), (override));
+    MOCK_METHOD(IPromise<ShowTutorialResult>, ShowTutorialWindow, (const TutorialConfig::Step&, ITutorialMarker*),
+                (override));
 };
 
 }  // namespace Vorlen::Testing

@@ -26,7 +26,9 @@ public:
     int lookups = 0;
 
 private:
-    IPromise<std::string> DownloadText(const std::string&) override { return Deferred<std::string>::Rejected("offline"); }
+    IPromise<std::string> DownloadText(const std::string&) override {
+        return Deferred<std::string>::Rejected("offline");
+    }
     std::string GetPath(std::string_view typeName) override { return std::string(typeName) + "/"; }
 
     AnyAsset FindAsset(std::string_view assetPath, const AssetKind&) override {

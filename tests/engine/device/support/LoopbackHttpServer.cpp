@@ -59,9 +59,9 @@ struct LoopbackHttpServer::State {
         }
         const Response response = Record(request);
         if (response.stalls) stalled.push_back(socket);
-        socket->Write(fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nLocation: {}\r\nContent-Length: {}\r\n\r\n{}",
-                                  response.status, response.location, response.body.size() + (response.stalls || response.breaksOff ? 1 : 0),
-                                  response.body));
+        socket->Write(fmt::format(
+            "HTTP/1.1 {} -\r\nConnection: close\r\nLocation: {}\r\nContent-Length: {}\r\n\r\n{}", response.status,
+            response.location, response.body.size() + (response.stalls || response.breaksOff ? 1 : 0), response.body));
     }
 
     Response Record(const Request& request) {
