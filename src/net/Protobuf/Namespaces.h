@@ -15,7 +15,6 @@ class Profile;
 class LoginResponse;
 class ToClient;
 class ToServer;
-enum AccountType : int;
 }  // namespace client
 }  // namespace messages
 
