@@ -65,6 +65,9 @@ AnyAsset Decode(std::string_view path, std::string_view name, const std::string&
 }  // namespace
 
 std::string Bundle::Write(const std::map<std::string, std::string>& entries) {
+    // The library writes nothing at all for an archive without entries, which is just its closing record.
+    if (entries.empty()) return std::string("PK\5\6").append(18, '\0');
+
     const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> memory(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr),

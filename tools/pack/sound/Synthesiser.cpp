@@ -131,16 +131,20 @@ void PlayVoice(const Voice& voice, float beatSeconds, Samples& mix) {
 
 /// Echoes of unrelated lengths, each a little duller than the last, blur into a room.
 void AddReverb(Samples& mix, float amount) {
-    constexpr size_t EchoSamples[] = {661, 811, 977, 1151, 1327};
     constexpr float Feedback = 0.76f, Brightness = 0.55f, Level = 0.3f;
-    const Samples dry = mix;
-    for (const size_t delay : EchoSamples) {
-        Samples line = dry;
-        float echo = 0;
-        for (size_t index = delay; index < mix.size(); ++index) {
-            echo += (line[index - delay] - echo) * Brightness;
-            line[index] += echo * Feedback;
-            mix[index] += echo * amount * Level;
+    struct Echo {
+        Samples ring;
+        size_t at = 0;
+        float sample = 0;
+    };
+    Echo echoes[] = {{Samples(661)}, {Samples(811)}, {Samples(977)}, {Samples(1151)}, {Samples(1327)}};
+    for (float& sample : mix) {
+        const float dry = sample;
+        for (Echo& echo : echoes) {
+            echo.sample += (echo.ring[echo.at] - echo.sample) * Brightness;
+            echo.ring[echo.at] = dry + echo.sample * Feedback;
+            if (++echo.at == echo.ring.size()) echo.at = 0;
+            sample += echo.sample * amount * Level;
         }
     }
 }
