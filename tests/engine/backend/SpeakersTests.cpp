@@ -131,5 +131,15 @@ TEST_F(SpeakersTest, TheLeastImportantSoundWaitsForAVoice) {
     EXPECT_GT(Listen().Level(), 0.1);
 }
 
+using RealSpeakersTest = SceneTest;
+
+TEST_F(RealSpeakersTest, ClipsEndWhetherOrNotThereIsADevice) {
+    const Speakers speakers;
+    AudioSource& silence = *SceneObject::Create("Silence")->AddComponent<AudioSource>();
+    silence.clip = std::make_shared<AudioClip>(AudioClip{8000, std::vector<int16_t>(8000)});
+    silence.Play();
+    EXPECT_TRUE(RunUntil([&] { return !silence.IsPlaying(); }, 1.1));
+}
+
 }  // namespace
 }  // namespace Vorlen::Testing
