@@ -25,21 +25,21 @@ Matrix4 Camera::CameraToWorld() const {
     return matrix;
 }
 
-Matrix4 Camera::Projection() const {
-    const Vector2 half = HalfExtent(nearPlane);
+Matrix4 Camera::Projection(float aspect) const {
+    const Vector2 half = HalfExtent(nearPlane, aspect);
     return (orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>)(-half.x, half.x, -half.y, half.y,
                                                                               nearPlane, farPlane);
 }
 
 Ray Camera::ScreenPointToRay(Vector2 pixel) const {
-    const Vector3 start((pixel / PixelSize() * 2.0f - 1.0f) * HalfExtent(nearPlane), nearPlane);
+    const Vector3 start((pixel / PixelSize() * 2.0f - 1.0f) * HalfExtent(nearPlane, Aspect()), nearPlane);
     const Quaternion rotation = GetObject().WorldRotation();
     return {GetObject().Position() + rotation * start, rotation * (orthographic ? Axis::Forward : Normalized(start))};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
     const Vector3 seen = glm::conjugate(GetObject().WorldRotation()) * (point - GetObject().Position());
-    const Vector2 half = HalfExtent(seen.z);
+    const Vector2 half = HalfExtent(seen.z, Aspect());
     const Vector2 offCenter = half.y == 0 ? Vector2() : Vector2(seen) / half;
     return Vector3((offCenter + 1.0f) / 2.0f * PixelSize(), seen.z);
 }
@@ -65,10 +65,9 @@ void Camera::OnDisable() {
     std::erase(Graphics::Current().cameras, this);
 }
 
-Vector2 Camera::HalfExtent(float distance) const {
+Vector2 Camera::HalfExtent(float distance, float aspect) const {
     const float height = orthographic ? orthographicSize : distance * std::tan(fieldOfView * DegreesToRadians / 2);
-    const Vector2 size = PixelSize();
-    return {height * size.x / size.y, height};
+    return {height * aspect, height};
 }
 
 }  // namespace Vorlen::inline Engine

@@ -34,7 +34,8 @@ public:
     Vector2 PixelSize() const;
 
     Matrix4 CameraToWorld() const;
-    Matrix4 Projection() const;
+    float Aspect() const { return PixelSize().x / PixelSize().y; }
+    Matrix4 Projection(float aspect) const;
 
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vector2 pixel) const;
@@ -48,7 +49,7 @@ private:
     void OnDisable() override;
 
     /// Half of the width and height seen at a distance.
-    Vector2 HalfExtent(float distance) const;
+    Vector2 HalfExtent(float distance, float aspect) const;
 
     bool main = false;
     bool orthographic = false;

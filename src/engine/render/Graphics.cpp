@@ -51,7 +51,7 @@ void Graphics::DrawCamera(const Camera& camera) {
     if (camera.CullingMask().bits == 0) {
         device->Clear(camera.TargetTexture(), camera.BackgroundColor());
     } else {
-        View view(camera.CameraToWorld(), camera.Projection());
+        View view(camera.CameraToWorld(), camera.Projection(camera.Aspect()));
         if (!suns.empty()) view.lighting = suns.back()->GetLighting();
         view.fog = Fog::OfScene();
         for (Renderer* renderer : renderers) {

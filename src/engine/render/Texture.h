@@ -56,4 +56,11 @@ private:
     uint32_t version = 0;
 };
 
+/// Content names a texture by the path of its sprite.
+template <>
+struct Codec<std::shared_ptr<const Texture>> {
+    static void Read(std::shared_ptr<const Texture>& texture, const Json& json, ContentReader* content);
+    static Json Write(const std::shared_ptr<const Texture>&) { return {}; }
+};
+
 }  // namespace Vorlen::inline Engine

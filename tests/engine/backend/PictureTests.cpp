@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "engine/backend/Window.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/support/SceneTest.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+MATCHER_P3(IsRgb, r, g, b, "") {
+    *result_listener << arg.ToString();
+    return glm::distance(Vector3(arg.r, arg.g, arg.b), Vector3(r, g, b)) < 0.03f;
+}
+
+/// A black picture of 100 by 100 pixels, seen from 50 m above: a metre is a pixel, and the origin is at the bottom left.
+/// The sun lights level ground fully.
+class PictureTest : public SceneTest {
+protected:
+    SceneObject& Add(const std::string& components, Vector3 position = {}) {
+        return *ReadTemplate(R"({"name": "Thing", "components": {)" + components + "}}").Clone(position, {});
+    }
+
+    MeshRenderer& AddMesh(const std::string& shape, Vector3 position, const std::string& material = "{}") {
+        return *Add(R"("MeshRenderer": {"mesh": [{)" + shape + R"(}], "materials": [)" + material + "]}", position)
+                    .GetComponent<MeshRenderer>();
+    }
+
+    void AddOverlay(const DrawStyle& style, Rect rect, Color color, const Camera* over = nullptr) {
+        Graphics::Current().OnOverlay.Add(this, [=](const Camera* camera, DrawList* list) {
+            const auto corner = [&](float u, float v) {
+                return DrawVertex{Vector3(rect.Min() + rect.Size() * Vector2(u, v), 0), {u, v}, Pixel::From(color)};
+            };
+            if (camera == over) list->AddQuad(style, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+        });
+    }
+
+    Color At(int x, int y) { return window.Capture().GetPixel(x, y); }
+
+    Window window{"Test", 100, 100, Window::Kind::Offscreen};
+    Camera& camera = *ReadTemplate(R"({"name": "Eye", "position": [50, 50, 50], "rotation": [90, 0, 0], "components": {
+        "Camera": {"orthographic": true, "orthographicSize": 50},
+        "Sun": {"toSun": [0, 1, 0], "sunColor": "#808080", "skyColor": "#808080", "groundColor": "#808080"}}})")
+                          .Clone()
+                          ->GetComponent<Camera>();
+};
+
+TEST_F(PictureTest, MeshesAreLitColouredAndHiddenByWhatIsNearer) {
+    AddMesh(R"("box": 10, "team": true)", {20, 10, 80}, R"({"colors": {"_TeamColor": "#0000ff"}})");
+    AddMesh(R"("box": [30, 1, 30], "color": "#00ff00")", {20, 0, 80}, R"({"colors": {"_TeamColor": "#0000ff"}})");
+    AddMesh(R"("wedge": [10, 17.32, 10])", {80, 0, 20});
+    AddMesh(R"("box": 10, "glow": true)", {80, 0, 80}, R"({"floats": {"_HeatValue": 0}})");
+    for (const int level : {0, 2}) {
+        Screen::SetQualityLevel(level);
+        EXPECT_THAT(At(20, 80), IsRgb(0, 0, 1));
+        EXPECT_THAT(At(30, 80), IsRgb(0, 1, 0));
+        EXPECT_THAT(At(80, 20), IsRgb(0.75, 0.75, 0.75));
+        EXPECT_THAT(At(80, 80), IsRgb(0.3, 0.3, 0.3));
+        EXPECT_THAT(At(20, 20), IsRgb(0, 0, 0));
+    }
+}
+
+TEST_F(PictureTest, CopiesOfAMeshShareADrawCallAndThoseOutOfSightCostNothing) {
+    for (const float x : {10, 30, 103, 200}) AddMesh(R"("box": 10)", {x, 0, 50});
+    AddMesh(R"("box": 10)", {50, 0, 50}, R"({"colors": {"_Color": "#ff0000"}})");
+    AddMesh(R"("box": 10)", {70, 0, 50}).GetObject().SetActive(false);
+    EXPECT_THAT(At(99, 50), IsRgb(1, 1, 1));
+    const FrameCost cost = window.Present();
+    EXPECT_EQ(cost.drawCalls, 1);
+    EXPECT_EQ(cost.triangles, 4 * 12);
+}
+
+TEST_F(PictureTest, AMeshThatIsChangedIsDrawnAnew) {
+    const auto mesh = std::make_shared<Mesh>();
+    AddMesh("", {}, R"({"shader": "Marker"})").SetMesh(mesh);
+    for (const Color color : {Color{1, 0, 0}, Color{0, 1, 0}}) {
+        const auto corner = [&](float x, float z) { return MeshVertex{{x, 0, z}, {}, Pixel::From(color)}; };
+        mesh->Set({corner(0, 0), corner(50, 0), corner(0, 50)}, {0, 1, 2});
+        EXPECT_THAT(At(10, 10), IsRgb(color.r, color.g, 0));
+    }
+}
+
+TEST_F(PictureTest, FogThickensWithDistance) {
+    AddMesh(R"("box": 2)", {50, -1, 50});
+    for (const auto& [mode, clear] : {std::pair{FogMode::Linear, 0.75}, {FogMode::Exponential, std::exp(-0.5)},
+                                      {FogMode::ExponentialSquared, std::exp(-0.25)}}) {
+        Fog::OfScene() = {true, mode, {1, 0, 0}, 25, 125, 0.01f};
+        EXPECT_THAT(At(50, 50), IsRgb(1, clear, clear)) << EnumName(mode);
+    }
+}
+
+TEST_F(PictureTest, ShadowsMarkersParticlesAndTrailsBlendOverTheGround) {
+    AddMesh(R"("box": [100, 2, 100], "color": "#00ff00")", {50, -1, 50});
+    Add(R"("BlobShadow": {"size": 20, "color": "#00000080"})", {20, 9, 20});
+    AddMesh(R"("disc": 20)", {50, 1, 20}, R"({"shader": "Marker", "colors": {"_Color": "#ff000080"}})");
+    Add(R"("ParticleSystem": {"burst": 1, "size": 20, "speck": "Puff", "additive": true, "color": [[0, "#0000ff"]]})",
+        {80, 1, 20});
+    SceneObject& trail = Add(R"("TrailRenderer": {"width": 10, "seconds": 1})", {10, 1, 50});
+    RunFrame();
+    trail.SetPosition({40, 1, 50});
+    RunFrame();
+    EXPECT_THAT(At(20, 20), IsRgb(0, 0.5, 0));
+    EXPECT_THAT(At(50, 20), IsRgb(0.5, 0.5, 0));
+    EXPECT_THAT(At(80, 20), IsRgb(0, 1, 1));
+    EXPECT_THAT(At(25, 50), IsRgb(1, 1, 1));
+    RunFor(1.1);
+    EXPECT_THAT(At(25, 50), IsRgb(0, 1, 0));
+}
+
+TEST_F(PictureTest, OverlaysAreTexturedClippedAndGreyed) {
+    const auto texture = std::make_shared<Texture>("rows", 1, 2);
+    texture->EditPixels()[0] = {255, 0, 0, 255};
+    AddOverlay({.texture = texture}, {0, 0, 20, 40}, {});
+    AddOverlay({.clip = Rect{40, 0, 10, 20}}, {40, 0, 20, 20}, {0, 1, 0, 0.5f});
+    AddOverlay({.gray = 1}, {80, 0, 20, 20}, {0, 1, 0});
+    AddOverlay({}, {80, 0, 20, 40}, {0, 0, 1}, &camera);
+    EXPECT_THAT(At(10, 5), IsRgb(1, 0, 0));
+    EXPECT_THAT(At(10, 35), IsRgb(0, 0, 0));
+    EXPECT_THAT(At(49, 10), IsRgb(0, 0.5, 0));
+    EXPECT_THAT(At(50, 10), IsRgb(0, 0, 0));
+    EXPECT_THAT(At(90, 10), IsRgb(0.587, 0.587, 0.587));
+    EXPECT_THAT(At(90, 30), IsRgb(0, 0, 1));
+
+    texture->EditPixels()[1] = {0, 0, 255, 255};
+    EXPECT_THAT(At(10, 35), IsRgb(0, 0, 1));
+}
+
+TEST_F(PictureTest, AHookCopiesItsCamerasPictureEvenInAFrameThatIsNotDrawn) {
+    MeshRenderer& leftHalf = AddMesh(R"("box": [50, 1, 100])", {25, 0, 50});
+    const auto still = Texture::Target("still", 100, 100);
+    const auto blurred = Texture::Target("blurred", 100, 100);
+    camera.OnAfterRender.Add(this, [&] { Graphics::Current().Blit(camera.TargetTexture(), still); });
+    RunFrame();
+    leftHalf.SetEnabled(false);
+    camera.SetEnabled(false);
+
+    Material blur(Shader::Blur);
+    blur.SetFloat("_Distance", 0.05f);
+    Graphics::Current().Blit(still, blurred, &blur);
+    AddOverlay({.texture = blurred}, {0, 0, 100, 100}, {});
+    EXPECT_THAT(At(40, 50), IsRgb(1, 1, 1));
+    EXPECT_THAT(At(52, 50), IsRgb(0.5, 0.5, 0.5));
+    EXPECT_THAT(At(60, 50), IsRgb(0, 0, 0));
+}
+
+TEST_F(PictureTest, ACameraWithATargetLeavesTheScreenAloneAndCapturesSurviveAPng) {
+    AddMesh(R"("box": [100, 1, 50], "color": "#ff0000")", {50, 0, 75});
+    camera.SetTargetTexture(Texture::Target("target", 32, 32));
+    window.Resize(200, 120);
+    AddOverlay({.texture = camera.TargetTexture()}, {150, 70, 50, 50}, {});
+    const auto picture = Texture::FromPng("shot", window.Capture().ToPng());
+    EXPECT_THAT(picture->GetPixel(175, 110), IsRgb(1, 0, 0));
+    EXPECT_THAT(picture->GetPixel(175, 80), IsRgb(0, 0, 0));
+    EXPECT_THAT(picture->GetPixel(100, 110), IsRgb(0, 0, 0));
+    EXPECT_THROW(Texture::FromPng("noise", "no picture"), std::runtime_error);
+}
+
+}
+}

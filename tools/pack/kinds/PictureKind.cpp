@@ -1,0 +1,16 @@
+#include "pack/AssetKind.h"
+#include "pack/picture/PictureRecipe.h"
+
+namespace Vorlen::Pack {
+namespace {
+
+std::string MakePicture(const Json& source, ContentReader& content) {
+    PictureRecipe recipe;
+    Codec<PictureRecipe>::Read(recipe, source, &content);
+    return recipe.Paint().ToPng();
+}
+
+const bool registered = RegisterAssetKind({"picture", ".png", &MakePicture});
+
+}
+}
