@@ -1,4 +1,4 @@
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include "engine/backend/Window.h"
 #include "engine/input/Input.h"
