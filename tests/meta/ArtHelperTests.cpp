@@ -27,7 +27,7 @@ TEST_F(ArtHelperTest, SidesReachInactivePartsAndFallBack) {
     EXPECT_EQ(unit.GetComponent<MeshRenderer>()->Materials().size(), 2u);
 
     unit.AddComponent<PickMaterialByFactionSingle>()->SetFaction(Factions::Left);
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("target renderer not assiged, change material command ignored"));
+    EXPECT_EQ(log.Take("target renderer not assiged, change material command ignored"), 1);
 }
 
 TEST_F(ArtHelperTest, HeatIsClampedAndKeptToOneStone) {
