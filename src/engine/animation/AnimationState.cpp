@@ -53,6 +53,7 @@ float AnimationState::Length() const {
 void AnimationState::Describe(Fields& fields) {
     fields.Required("name", name);
     fields.Add("loop", loop);
+    fields.Add("terminal", terminal);
     fields.Add("duration", duration);
     fields.Add("speed", speed);
     fields.Add("speedParameter", speedParameter);

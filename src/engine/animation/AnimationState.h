@@ -39,6 +39,7 @@ struct Codec<AnimationTrack> {
 struct AnimationState {
     std::string name;
     bool loop = false;
+    bool terminal = false;  ///< No transition leaves it, not even one from any state.
     float duration = 0;  ///< Seconds; a longer track lengthens it.
     float speed = 1;
     std::string speedParameter;   ///< A float that multiplies the speed, once it is set.

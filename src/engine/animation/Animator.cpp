@@ -40,7 +40,7 @@ void Animator::Step() {
     blendTime += static_cast<float>(delta);
 
     const auto taken = std::ranges::find_if(transitions, [this](const auto& each) { return CanTake(each); });
-    if (taken != transitions.end()) Take(*taken);
+    if (taken != transitions.end() && !states[state].terminal) Take(*taken);
     Apply();
 }
 
