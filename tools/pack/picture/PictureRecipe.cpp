@@ -10,7 +10,7 @@ constexpr Color Clear{0, 0, 0, 0};
 bool Encloses(const std::vector<Vector2>& polygon, Vector2 point) {
     bool inside = false;
     Vector2 last = polygon.back();
-    for (const Vector2 corner : polygon) {
+    for (const Vector2& corner : polygon) {
         const bool crosses = (corner.y > point.y) != (last.y > point.y);
         if (crosses && point.x < Lerp(corner.x, last.x, InverseLerp(corner.y, last.y, point.y))) inside = !inside;
         last = corner;

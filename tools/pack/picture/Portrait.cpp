@@ -134,7 +134,7 @@ Picture Outlined(const Picture& picture, Color color) {
     for (int y = 0; y < picture.Size().y; ++y) {
         for (int x = 0; x < picture.Size().x; ++x) {
             float near = 0;
-            for (const glm::ivec2 reach : reaches) {
+            for (const glm::ivec2& reach : reaches) {
                 near = std::max({near, picture.Get(x + reach.x, y + reach.y).a, picture.Get(x - reach.x, y - reach.y).a});
             }
             result.At(x, y) = TimesAlpha(color) * near;
