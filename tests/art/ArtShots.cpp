@@ -12,11 +12,12 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const Names Infantry = {"rifleman", "rifleman_veteran", "shieldbearer", "sniper", "flamer", "jumper",
-                        "medic", "sapper", "shade", "beguiler", "tank_crew", "brute"};
-const Names Machines = {"warden", "stormcaller", "warlord", "buggy", "buggy_raider", "tank", "tank_heavy", "howitzer", "drop_turret"};
-const Names Buildings = {"headquarters", "barracks", "gun_tower", "sniper_tower", "arc_tower", "mortar_pit",
-                         "wall", "sandbags", "ambush_trap", "mine", "rock"};
+const Names Infantry = {"rifleman", "rifleman_veteran", "shieldbearer", "sniper",   "flamer",    "jumper",
+                        "medic",    "sapper",           "shade",        "beguiler", "tank_crew", "brute"};
+const Names Machines = {"warden", "stormcaller", "warlord",  "buggy",      "buggy_raider",
+                        "tank",   "tank_heavy",  "howitzer", "drop_turret"};
+const Names Buildings = {"headquarters", "barracks", "gun_tower",   "sniper_tower", "arc_tower", "mortar_pit",
+                         "wall",         "sandbags", "ambush_trap", "mine",         "rock"};
 
 class ArtShots : public SceneTest {
 protected:
@@ -81,8 +82,9 @@ TEST_F(ArtShots, LineUp) {
 }
 
 TEST_F(ArtShots, EveryModelAnswersEveryCommandAndStaysDead) {
-    const std::pair<std::string, std::string> answers[] = {{"Attack1", "Attack"}, {"Attack2", "Special"},
-        {"JetpackJump", "Jump"}, {"Presentation", "Cheer"}, {"Death", "Death"}, {"Idle", "Death"}};
+    const std::pair<std::string, std::string> answers[] = {{"Attack1", "Attack"},   {"Attack2", "Special"},
+                                                           {"JetpackJump", "Jump"}, {"Presentation", "Cheer"},
+                                                           {"Death", "Death"},      {"Idle", "Death"}};
     Place("Scenery/Homestead");
     PlaceRow(Infantry, {-54.3f, 0, -7}, {2.6f, 0, 0}, 110, Factions::Left);
     PlaceRow(Machines, {-57, 0, 0}, {4.3f, 0, 0}, 130, Factions::Right);
@@ -111,7 +113,8 @@ TEST_F(ArtShots, Pictures) {
     constexpr int Columns = 12;
     std::vector<std::shared_ptr<const Sprite>> sprites;
     for (const std::string& entry : Bundle(ApplicationFolder() / BuiltInResources::FileName).EntryNames()) {
-        if (entry.starts_with("Pictures/")) sprites.push_back(Resources::Load<Sprite>(entry.substr(0, entry.rfind('.'))));
+        if (entry.starts_with("Pictures/"))
+            sprites.push_back(Resources::Load<Sprite>(entry.substr(0, entry.rfind('.'))));
     }
     const int rows = int(sprites.size() + Columns - 1) / Columns;
     window.Resize(Cell * Columns, Cell * rows);
@@ -121,13 +124,15 @@ TEST_F(ArtShots, Pictures) {
             const Vector2 size = sprites[index]->Size();
             const Vector2 origin = Vector2(index % Columns, rows - 1 - index / Columns) * float(Cell);
             const auto corner = [&](Vector2 uv) {
-                return DrawVertex{Vector3(origin + uv * size * (Cell / std::max(size.x, size.y)), 0), uv, Pixel::From({})};
+                return DrawVertex{Vector3(origin + uv * size * (Cell / std::max(size.x, size.y)), 0), uv,
+                                  Pixel::From({})};
             };
-            list->AddQuad({sprites[index]->GetTexture()}, {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+            list->AddQuad({sprites[index]->GetTexture()},
+                          {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
         }
     });
     TakeShot(window, "pictures");
 }
 
-}
-}
+}  // namespace
+}  // namespace Vorlen::Testing

@@ -18,7 +18,8 @@ TEST_F(ArtHelperTest, SidesReachInactivePartsAndFallBack) {
         "PickMaterialByFactionMulti": {"targetRenderer": ".", "factionMaterials": [["Right", [{}, {}]]]}},
         "children": [{"name": "Arm", "active": false, "components": {"MeshRenderer": {},
             "PickMaterialByFactionSingle": {"targetRenderer": ".", "fallbackMaterial": {"shader": "Marker"},
-                                            "factionMaterials": [["Left", {"shader": "Lit"}]]}}}]})").Clone();
+                                            "factionMaterials": [["Left", {"shader": "Lit"}]]}}}]})")
+                             .Clone();
     const MeshRenderer& arm = *unit.Find("Arm")->GetComponent<MeshRenderer>();
     PickMaterialByFactionHelper::Apply(unit, Factions::Left);
     EXPECT_EQ(arm.GetMaterial()->GetShader(), Shader::Lit);
@@ -31,7 +32,8 @@ TEST_F(ArtHelperTest, SidesReachInactivePartsAndFallBack) {
 }
 
 TEST_F(ArtHelperTest, HeatIsClampedAndKeptToOneStone) {
-    const SceneObject& original = ReadTemplate(R"({"name": "Stone", "components": {"MeshRenderer": {}, "ParticleSystem": {},
+    const SceneObject& original =
+        ReadTemplate(R"({"name": "Stone", "components": {"MeshRenderer": {}, "ParticleSystem": {},
         "StoneHeat": {"ps1": ".", "ps3": "Sparks", "rate1": 8, "mat": {}, "meshRenderer": "."}},
         "children": [{"name": "Sparks", "components": {"ParticleSystem": {}}}]})");
     const SceneObject& stone = *original.Clone();
@@ -45,8 +47,9 @@ TEST_F(ArtHelperTest, HeatIsClampedAndKeptToOneStone) {
 }
 
 TEST_F(ArtHelperTest, AnEmissionSwitchActsOnlyOnChanges) {
-    const SceneObject& jets = *ReadTemplate(
-        R"({"name": "Jets", "components": {"ParticleSystem": {}, "VFXMultiEmissionSwitch": {}}})").Clone();
+    const SceneObject& jets =
+        *ReadTemplate(R"({"name": "Jets", "components": {"ParticleSystem": {}, "VFXMultiEmissionSwitch": {}}})")
+             .Clone();
     for (const auto& [flag, emits] : {std::pair{false, true}, {true, true}, {false, false}}) {
         jets.GetComponent<VFXMultiEmissionSwitch>()->emissionsOn = flag;
         RunFrame();
@@ -56,7 +59,8 @@ TEST_F(ArtHelperTest, AnEmissionSwitchActsOnlyOnChanges) {
 
 TEST_F(ArtHelperTest, FogComesBackWithItsScene) {
     SceneObject& fort = *ReadTemplate(R"({"name": "Fort", "components":
-        {"FogHelper_v2": {"fogEnabled": true, "fogMode": "Exponential"}}})").Clone();
+        {"FogHelper_v2": {"fogEnabled": true, "fogMode": "Exponential"}}})")
+                             .Clone();
     fort.SetActive(false);
     ReadTemplate(R"({"name": "Stage", "components": {"FogHelper": {"end": 40}}})").Clone();
     EXPECT_FALSE(Fog::OfScene().enabled);
@@ -69,11 +73,12 @@ TEST_F(ArtHelperTest, FogComesBackWithItsScene) {
 TEST_F(ArtHelperTest, DebrisIsPushedAndScaffoldingRemoved) {
     const SceneObject& debris = *ReadTemplate(R"({"name": "Debris", "components": {"PhysicsBody": {},
         "InitRandomForce": {"rb": ".", "direction": [0, 2, 0], "maxForce": 50}},
-        "children": [{"name": "Scaffold", "components": {"DestroyOnCreation": {}}}]})").Clone();
+        "children": [{"name": "Scaffold", "components": {"DestroyOnCreation": {}}}]})")
+                                     .Clone();
     RunFrame();
     EXPECT_THAT(debris.GetComponent<PhysicsBody>()->velocity.y, testing::AllOf(testing::Gt(0), testing::Le(2)));
     EXPECT_TRUE(debris.Children().empty());
 }
 
-}
-}
+}  // namespace
+}  // namespace Vorlen::Testing

@@ -4,6 +4,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Files.h"
 #include "engine/base/support/TemporaryFolder.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/BuiltInResources.h"
 #include "engine/scene/support/SceneTest.h"
 #include "pack/PackContent.h"
@@ -201,6 +202,36 @@ voices: [{wave: Sine, step: 1, release: 0, notes: "A4 | - C#6:2"}]
     EXPECT_EQ(hertzAt(0.6), 0);
     EXPECT_NEAR(hertzAt(1.6), 1109, 5);
     EXPECT_NEAR(std::ranges::max(clip->samples), INT16_MAX / 2, 100);
+}
+
+TEST_F(PackContentTest, APictureIsPaintedInLayers) {
+    ASSERT_THAT(PackFiles({{"Art/Map.picture.yaml", "{size: [2, 2], layers: [{pixels: [r., .r], legend: {r: $red}}]}"},
+                           {"Tower.yaml", R"(
+components:
+  MeshRenderer:
+    mesh:
+      - {box: [1, 4, 1], color: "#00ff00", glow: true}
+      - {box: [0.5, 1, 1], at: [0, 1, 1], color: "#ffff00", glow: true}
+)"},
+                           {"Art/Card.picture.yaml", R"(
+size: [60, 20]
+layers:
+  - {gradient: [[0, "#000000"], [1, "#0000ff"]]}
+  - {picture: Art/Map, box: [0, 0, 0.333, 1]}
+  - {polygon: [[0, 0], [1, 0], [1, 1]], color: "#ffffff80", box: [0.333, 0, 0.333, 1]}
+  - {portrait: {of: Tower, yaw: 180, pitch: 0, zoom: 1}, box: [0.667, 0, 0.333, 1]}
+)"}}),
+                IsEmpty());
+    EXPECT_EQ(BuiltIn("Art/Map").As<Sprite>()->GetTexture()->GetPixel(0, 0).a, 0);
+
+    const auto card = BuiltIn("Art/Card").As<Sprite>();
+    EXPECT_EQ(card->Name(), "Card");
+    const std::tuple<int, int, std::string> expected[] = {
+        {5, 15, "#ff0000ff"}, {5, 0, "#000006ff"},   {38, 0, "#808083ff"}, {22, 19, "#0000f9ff"},
+        {50, 1, "#00ff00ff"}, {50, 15, "#ffff00ff"}, {44, 0, "#000006ff"}};
+    for (const auto& [x, y, color] : expected) {
+        EXPECT_EQ(card->GetTexture()->GetPixel(x, y).ToString(), color) << x << ", " << y;
+    }
 }
 
 }  // namespace

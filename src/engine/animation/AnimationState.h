@@ -40,7 +40,7 @@ struct AnimationState {
     std::string name;
     bool loop = false;
     bool terminal = false;  ///< No transition leaves it, not even one from any state.
-    float duration = 0;  ///< Seconds; a longer track lengthens it.
+    float duration = 0;     ///< Seconds; a longer track lengthens it.
     float speed = 1;
     std::string speedParameter;   ///< A float that multiplies the speed, once it is set.
     std::string offsetParameter;  ///< A float: the share of a loop to start at.

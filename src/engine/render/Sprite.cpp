@@ -11,7 +11,7 @@ AnyAsset DecodePicture(std::string_view path, std::string_view bytes) {
 
 const bool registered = RegisterAssetFormat(".png", &DecodePicture);
 
-}
+}  // namespace
 
 void Codec<std::shared_ptr<const Texture>>::Read(std::shared_ptr<const Texture>& texture, const Json& json,
                                                  ContentReader* content) {
@@ -20,4 +20,4 @@ void Codec<std::shared_ptr<const Texture>>::Read(std::shared_ptr<const Texture>&
     texture = sprite ? sprite->GetTexture() : nullptr;
 }
 
-}
+}  // namespace Vorlen::inline Engine

@@ -64,4 +64,4 @@ void PickMaterialByFactionHelper::Apply(const SceneObject& obj, Factions faction
     }
 }
 
-}
+}  // namespace Vorlen::Meta

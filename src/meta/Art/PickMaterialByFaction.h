@@ -54,6 +54,6 @@ namespace PickMaterialByFactionHelper {
 /// Sets the side of every picker on and below the object, active or not.
 void Apply(const SceneObject& obj, Factions faction);
 
-}
+}  // namespace PickMaterialByFactionHelper
 
-}
+}  // namespace Vorlen::Meta

@@ -82,5 +82,5 @@ VORLEN_COMPONENT(DestroyOnCreation);
 class LightHelper final : public Component {};
 VORLEN_COMPONENT(LightHelper);
 
-}
-}
+}  // namespace
+}  // namespace Vorlen::Meta

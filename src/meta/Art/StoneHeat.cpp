@@ -33,4 +33,4 @@ void StoneHeat::OnCreate() {
     HeatSetup();
 }
 
-}
+}  // namespace Vorlen::Meta

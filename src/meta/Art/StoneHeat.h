@@ -26,4 +26,4 @@ private:
     std::shared_ptr<Material> matInstance;
 };
 
-}
+}  // namespace Vorlen::Meta

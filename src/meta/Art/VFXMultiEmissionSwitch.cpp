@@ -24,4 +24,4 @@ void VFXMultiEmissionSwitch::OnUpdate() {
     if (emissionsOn != emissionsOnCached) SetEmissionOn(emissionsOn);
 }
 
-}
+}  // namespace Vorlen::Meta

@@ -21,4 +21,4 @@ private:
     bool emissionsOnCached = false;
 };
 
-}
+}  // namespace Vorlen::Meta

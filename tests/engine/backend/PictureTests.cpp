@@ -16,8 +16,8 @@ MATCHER_P3(IsRgb, r, g, b, "") {
     return glm::distance(Vector3(arg.r, arg.g, arg.b), Vector3(r, g, b)) < 0.03f;
 }
 
-/// A black picture of 100 by 100 pixels, seen from 50 m above: a metre is a pixel, and the origin is at the bottom left.
-/// The sun lights level ground fully.
+/// A black picture of 100 by 100 pixels, seen from 50 m above: a metre is a pixel, and the origin is at the bottom
+/// left. The sun lights level ground fully.
 class PictureTest : public SceneTest {
 protected:
     SceneObject& Add(const std::string& components, Vector3 position = {}) {
@@ -85,7 +85,8 @@ TEST_F(PictureTest, AMeshThatIsChangedIsDrawnAnew) {
 
 TEST_F(PictureTest, FogThickensWithDistance) {
     AddMesh(R"("box": 2)", {50, -1, 50});
-    for (const auto& [mode, clear] : {std::pair{FogMode::Linear, 0.75}, {FogMode::Exponential, std::exp(-0.5)},
+    for (const auto& [mode, clear] : {std::pair{FogMode::Linear, 0.75},
+                                      {FogMode::Exponential, std::exp(-0.5)},
                                       {FogMode::ExponentialSquared, std::exp(-0.25)}}) {
         Fog::OfScene() = {true, mode, {1, 0, 0}, 25, 125, 0.01f};
         EXPECT_THAT(At(50, 50), IsRgb(1, clear, clear)) << EnumName(mode);
@@ -158,5 +159,5 @@ TEST_F(PictureTest, ACameraWithATargetLeavesTheScreenAloneAndCapturesSurviveAPng
     EXPECT_THROW(Texture::FromPng("noise", "no picture"), std::runtime_error);
 }
 
-}
-}
+}  // namespace
+}  // namespace Vorlen::Testing

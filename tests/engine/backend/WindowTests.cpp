@@ -48,5 +48,5 @@ TEST_F(WindowTest, EscapeGoesBackOncePasteTypesAndClosingQuits) {
     EXPECT_EQ(world.ExitStatus(), 0);
 }
 
-}
-}
+}  // namespace
+}  // namespace Vorlen::Testing

@@ -14,7 +14,10 @@ TEST_F(CameraTest, RaysAndScreenPointsAgree) {
     for (const std::string lens : {R"("fieldOfView": 90)", R"("orthographic": true, "orthographicSize": 10)"}) {
         SCOPED_TRACE(lens);
         const Camera& camera = *ReadTemplate(R"({"name": "Eye", "position": [0, 10, 0], "rotation": [90, 0, 0],
-            "components": {"Camera": {)" + lens + "}}}").Clone()->GetComponent<Camera>();
+            "components": {"Camera": {)" + lens +
+                                             "}}}")
+                                    .Clone()
+                                    ->GetComponent<Camera>();
 
         // Seen from above, x runs to the right and z up the screen.
         EXPECT_LT(glm::distance(camera.WorldToScreenPoint({10, 0, 5}), Vector3(600, 300, 10)), 0.01f);
@@ -27,7 +30,8 @@ TEST_F(CameraTest, RaysAndScreenPointsAgree) {
 TEST_F(CameraTest, HooksRunInOrderOfDepthWithoutADevice) {
     SceneObject& rig = *ReadTemplate(R"({"name": "Rig", "children": [
         {"name": "Front", "components": {"Camera": {"depth": 1, "main": true}}},
-        {"name": "Back", "components": {"Camera": {}}}]})").Clone();
+        {"name": "Back", "components": {"Camera": {}}}]})")
+                            .Clone();
     std::vector<std::string> calls;
     for (Camera* camera : rig.GetComponentsInChildren<Camera>()) {
         camera->OnBeforeRender.Add(this, [&, camera] { calls.push_back("before " + camera->GetObject().Name()); });
@@ -41,5 +45,5 @@ TEST_F(CameraTest, HooksRunInOrderOfDepthWithoutADevice) {
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 
-}
-}
+}  // namespace
+}  // namespace Vorlen::Testing

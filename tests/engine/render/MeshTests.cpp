@@ -48,10 +48,11 @@ TEST_F(MeshTest, EqualShapeListsShareAMesh) {
 
 TEST_F(MeshTest, TerrainIsLevelWhereTheGameIsPlayed) {
     const Terrain& terrain = *ReadTemplate(R"({"name": "Ground", "components": {"Terrain":
-        {"area": [-90, -90, 180, 180], "level": [-20, -10, 40, 20], "hillHeight": 9}}})").GetComponent<Terrain>();
+        {"area": [-90, -90, 180, 180], "level": [-20, -10, 40, 20], "hillHeight": 9}}})")
+                                  .GetComponent<Terrain>();
     EXPECT_EQ(terrain.HeightAt({20, -10}), 0);
     EXPECT_GT(terrain.HeightAt({0, 50}), 0);
 }
 
-}
-}
+}  // namespace
+}  // namespace Vorlen::Testing

@@ -8,7 +8,8 @@ class ParticleTest : public SceneTest {
 protected:
     ParticleSystem& Make(const std::string& settings, const std::string& childSettings = "") {
         return *ReadTemplate(R"({"name": "Effect", "components": {"ParticleSystem": {)" + settings + R"(}},
-            "children": [{"name": "Child", "components": {"ParticleSystem": {)" + childSettings + "}}}]}")
+            "children": [{"name": "Child", "components": {"ParticleSystem": {)" +
+                             childSettings + "}}}]}")
                     .Clone()
                     ->GetComponent<ParticleSystem>();
     }
@@ -71,5 +72,5 @@ TEST_F(ParticleTest, OnlyAnUnscaledSystemMovesInAPause) {
     EXPECT_NEAR(unscaled.Particles().at(0).position.y, 2, 0.05);
 }
 
-}
-}
+}  // namespace
+}  // namespace Vorlen::Testing

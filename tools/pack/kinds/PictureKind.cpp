@@ -12,5 +12,5 @@ std::string MakePicture(const Json& source, ContentReader& content) {
 
 const bool registered = RegisterAssetKind({"picture", ".png", &MakePicture});
 
-}
-}
+}  // namespace
+}  // namespace Vorlen::Pack

@@ -25,4 +25,4 @@ Texture Picture::ToTexture() const {
     return texture;
 }
 
-}
+}  // namespace Vorlen::Pack

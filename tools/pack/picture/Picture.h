@@ -26,6 +26,8 @@ private:
     std::vector<Color> colors;
 };
 
-inline Color TimesAlpha(Color color) { return (color * color.a).WithAlpha(color.a); }
-
+inline Color TimesAlpha(Color color) {
+    return (color * color.a).WithAlpha(color.a);
 }
+
+}  // namespace Vorlen::Pack

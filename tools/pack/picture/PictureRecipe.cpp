@@ -24,7 +24,8 @@ Picture Sample(glm::ivec2 size, int samples, const std::function<Color(Vector2)>
     for (int y = 0; y < size.y * samples; ++y) {
         for (int x = 0; x < size.x * samples; ++x) {
             Color& sum = picture.At(x / samples, y / samples);
-            sum = sum + TimesAlpha(colorAt((Vector2(x, y) + 0.5f) / Vector2(size * samples))) * (1.0f / samples / samples);
+            sum = sum +
+                  TimesAlpha(colorAt((Vector2(x, y) + 0.5f) / Vector2(size * samples))) * (1.0f / samples / samples);
         }
     }
     return picture;
@@ -53,7 +54,7 @@ Picture FormOf(const PictureLayer& layer, glm::ivec2 size) {
     });
 }
 
-}
+}  // namespace
 
 void PictureLayer::Describe(Fields& fields) {
     fields.Add("box", box);
@@ -105,4 +106,4 @@ Texture PictureRecipe::Paint() const {
     return picture.ToTexture();
 }
 
-}
+}  // namespace Vorlen::Pack

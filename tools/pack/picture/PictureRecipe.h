@@ -41,4 +41,4 @@ struct PictureRecipe {
     Texture Paint() const;
 };
 
-}
+}  // namespace Vorlen::Pack

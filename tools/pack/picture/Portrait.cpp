@@ -103,7 +103,8 @@ void DrawSolid(Rasteriser& rasteriser, const Mesh& mesh, const MeshInstance& ins
             const MeshVertex& vertex = mesh.Vertices()[mesh.Indices()[first + corner]];
             corners[corner] = instance.model * Vector4(vertex.position, 1);
             const Color light = lighting.On(Normalized(glm::mat3(instance.model) * vertex.normal));
-            const Color paint = vertex.color.ToColor() * instance.color * Lerp(Color(), instance.teamAndHeat, vertex.uv.x);
+            const Color paint =
+                vertex.color.ToColor() * instance.color * Lerp(Color(), instance.teamAndHeat, vertex.uv.x);
             const Color lit = paint * Lerp(light, Color(), vertex.uv.y);
             colors[corner] = Pixel::From(lit.WithAlpha(1)).ToColor();
         }
@@ -135,7 +136,8 @@ Picture Outlined(const Picture& picture, Color color) {
         for (int x = 0; x < picture.Size().x; ++x) {
             float near = 0;
             for (const glm::ivec2& reach : reaches) {
-                near = std::max({near, picture.Get(x + reach.x, y + reach.y).a, picture.Get(x - reach.x, y - reach.y).a});
+                near =
+                    std::max({near, picture.Get(x + reach.x, y + reach.y).a, picture.Get(x - reach.x, y - reach.y).a});
             }
             result.At(x, y) = TimesAlpha(color) * near;
             result.Cover(x, y, picture.Get(x, y));
@@ -144,7 +146,7 @@ Picture Outlined(const Picture& picture, Color color) {
     return result;
 }
 
-}
+}  // namespace
 
 void Portrait::Describe(Fields& fields) {
     fields.Required("of", of);
@@ -167,4 +169,4 @@ Picture Portrait::Draw(glm::ivec2 size) const {
     return outline.a > 0 ? Outlined(picture, outline) : picture;
 }
 
-}
+}  // namespace Vorlen::Pack

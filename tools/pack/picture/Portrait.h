@@ -13,8 +13,8 @@ struct Portrait {
     std::shared_ptr<const Template> of;
     float yaw = 205;  ///< Of the line of sight; 180 looks the model in the face.
     float pitch = 20;
-    float zoom = 0.9f;     ///< At 1 the model just fits.
-    Vector2 focus{0.5f};   ///< The point of the model's outline box that lands in the middle.
+    float zoom = 0.9f;    ///< At 1 the model just fits.
+    Vector2 focus{0.5f};  ///< The point of the model's outline box that lands in the middle.
     Color outline{0, 0, 0, 0};
     Lighting lighting;
 
@@ -22,4 +22,4 @@ struct Portrait {
     Picture Draw(glm::ivec2 size) const;
 };
 
-}
+}  // namespace Vorlen::Pack

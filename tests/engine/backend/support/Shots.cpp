@@ -13,4 +13,4 @@ Texture TakeShot(Window& window, std::string_view name) {
     return shot;
 }
 
-}
+}  // namespace Vorlen::Testing

@@ -8,4 +8,4 @@ namespace Vorlen::Testing {
 /// "<name>-<width>x<height>.png" in the folder that VORLEN_SHOTS names.
 Texture TakeShot(Window& window, std::string_view name);
 
-}
+}  // namespace Vorlen::Testing
