@@ -14,6 +14,45 @@ function(vorlen_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Replaces a list of sources by files that each include several of one folder. Most of the time that a small source
+# takes goes into its headers, so this makes a build several times faster. The price: within a folder, names in unnamed
+# namespaces must differ.
+function(vorlen_combine list)
+    set(folders "")
+    foreach(source ${${list}})
+        cmake_path(NORMAL_PATH source)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder)
+        string(MAKE_C_IDENTIFIER ${folder} folder)
+        list(APPEND folders ${folder})
+        list(APPEND sources_in_${folder} ${source})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+
+    set(groups "")
+    foreach(folder ${folders})
+        list(LENGTH sources_in_${folder} count)
+        foreach(source ${sources_in_${folder}})
+            # By name rather than by place, so that a new file changes one group only.
+            cmake_path(GET source FILENAME name)
+            string(MD5 digest ${name})
+            string(SUBSTRING ${digest} 0 4 digest)
+            math(EXPR index "0x${digest} % (${count} / 14 + 1)")
+            cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+            string(APPEND text_of_${folder}_${index} "#include \"${source}\"\n")
+            list(APPEND groups ${folder}_${index})
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES groups)
+
+    set(combined "")
+    foreach(group ${groups})
+        file(CONFIGURE OUTPUT ${group}.cpp CONTENT "${text_of_${group}}")
+        list(APPEND combined ${CMAKE_CURRENT_BINARY_DIR}/${group}.cpp)
+    endforeach()
+    set(${list} ${combined} PARENT_SCOPE)
+endfunction()
+
 # Makes the target `name`, which precompiles the headers that the further arguments name.
 function(vorlen_precompile name)
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
@@ -37,6 +76,7 @@ function(vorlen_layer name folder)
 
     vorlen_sources(sources ${folder} EXCEPT "${arg_EXCEPT}")
     if(sources)
+        vorlen_combine(sources)
         add_library(${name}_objects OBJECT ${sources})
         target_include_directories(${name}_objects PRIVATE ${CMAKE_SOURCE_DIR}/src)
         target_link_libraries(${name}_objects PRIVATE ${arg_USES} ${arg_LIBRARIES} Library::fmt)

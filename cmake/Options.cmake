@@ -9,6 +9,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 reports these falsely inside the standard library's strings, vectors and optionals.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+    # It takes a source that is compiled together with others for a header.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_EXPLICIT_CTOR)
 

@@ -6,7 +6,7 @@ namespace Vorlen::inline Engine {
 
 namespace {
 
-std::map<std::string_view, AssetReader>& Registry() {
+std::map<std::string_view, AssetReader>& AssetTypes() {
     static std::map<std::string_view, AssetReader> registry;
     return registry;
 }
@@ -19,13 +19,14 @@ std::shared_ptr<IAssetSource>& BuiltIn() {
 }  // namespace
 
 bool RegisterAssetType(std::string_view name, AssetReader reader) {
-    if (!Registry().emplace(name, reader).second) throw std::logic_error(Format("Two asset types are named {0}", name));
+    if (!AssetTypes().emplace(name, reader).second)
+        throw std::logic_error(Format("Two asset types are named {0}", name));
     return true;
 }
 
 AssetReader FindAssetType(std::string_view name) {
-    const auto found = Registry().find(name);
-    return found != Registry().end() ? found->second : nullptr;
+    const auto found = AssetTypes().find(name);
+    return found != AssetTypes().end() ? found->second : nullptr;
 }
 
 void Resources::SetSource(std::shared_ptr<IAssetSource> source) {

@@ -8,7 +8,7 @@ namespace Vorlen::inline Engine {
 
 namespace {
 
-std::map<std::string_view, ComponentFactory>& Registry() {
+std::map<std::string_view, ComponentFactory>& ComponentTypes() {
     static std::map<std::string_view, ComponentFactory> registry;
     return registry;
 }
@@ -16,13 +16,14 @@ std::map<std::string_view, ComponentFactory>& Registry() {
 }  // namespace
 
 bool RegisterComponent(std::string_view name, ComponentFactory factory) {
-    if (!Registry().emplace(name, factory).second) throw std::logic_error(Format("Two components are named {0}", name));
+    if (!ComponentTypes().emplace(name, factory).second)
+        throw std::logic_error(Format("Two components are named {0}", name));
     return true;
 }
 
 ComponentFactory FindComponentType(std::string_view name) {
-    const auto found = Registry().find(name);
-    return found != Registry().end() ? found->second : nullptr;
+    const auto found = ComponentTypes().find(name);
+    return found != ComponentTypes().end() ? found->second : nullptr;
 }
 
 void Component::Describe(Fields& fields) {
@@ -30,7 +31,7 @@ void Component::Describe(Fields& fields) {
 }
 
 std::string_view Component::ComponentName() const {
-    for (const auto& [name, registered] : Registry()) {
+    for (const auto& [name, registered] : ComponentTypes()) {
         if (registered == factory) return name;
     }
     return {};

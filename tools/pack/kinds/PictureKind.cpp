@@ -10,7 +10,7 @@ std::string MakePicture(const Json& source, ContentReader& content) {
     return recipe.Paint().ToPng();
 }
 
-const bool registered = RegisterAssetKind({"picture", ".png", &MakePicture});
+const bool registeredPicture = RegisterAssetKind({"picture", ".png", &MakePicture});
 
 }  // namespace
 }  // namespace Vorlen::Pack

@@ -12,7 +12,7 @@ std::string MakeSound(const Json& source, ContentReader& content) {
     return AudioClip{SampleRate, Synthesise(recipe)}.ToWav();
 }
 
-const bool registered = RegisterAssetKind({"sound", AudioClip::FileExtension, &MakeSound});
+const bool registeredSound = RegisterAssetKind({"sound", AudioClip::FileExtension, &MakeSound});
 
 }  // namespace
 
