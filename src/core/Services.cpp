@@ -7,6 +7,7 @@ namespace Vorlen::inline Core::Services {
 namespace {
 
 IRoot* installed = nullptr;
+bool testBattleMode = false;
 
 IRoot& Root() {
     if (!installed) throw std::logic_error("A service was asked for while there is no root");
@@ -72,6 +73,14 @@ uint64_t BuildNumber() {
 
 bool HeadlessBuild() {
     return Root().HeadlessBuild();
+}
+
+bool TestBattleMode() {
+    return testBattleMode;
+}
+
+void SetTestBattleMode(bool on) {
+    testBattleMode = on;
 }
 
 GameMode CurrentGameMode() {

@@ -46,6 +46,9 @@ const Data::BuildConfig& BuildConfig();
 uint64_t BuildNumber();
 /// True in the roles without a screen.
 bool HeadlessBuild();
+/// True once a test battlefield was opened directly; it lasts as long as the process.
+bool TestBattleMode();
+void SetTestBattleMode(bool on);
 /// Common when there is no root.
 GameMode CurrentGameMode();
 

@@ -2,6 +2,7 @@
 
 #include "data/SharedData/Battle/BattleEnums.h"
 #include "data/SharedData/Config/GameSettingsBattle.h"
+#include "engine/base/Vector.h"
 
 namespace Vorlen::Battle {
 

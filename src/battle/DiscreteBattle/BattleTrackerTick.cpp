@@ -1,0 +1,111 @@
+#include "battle/DiscreteBattle/BattleTracker.h"
+#include "battle/DiscreteBattle/PlayerAbilities/BaseAbility.h"
+#include "battle/DiscreteBattle/ResourceTracker.h"
+#include "battle/DiscreteBattle/SpawnAreaController.h"
+#include "battle/DiscreteBattle/UnitPools.h"
+#include "battle/DiscreteBattle/Units/UnitShell.h"
+#include "data/SharedData/Config/Card.h"
+
+namespace Vorlen::Battle {
+
+namespace {
+
+/// Carries out and removes the entries whose tick has come, first to last. Carrying one out may append others.
+template <class Entry>
+void CarryOutDue(std::vector<Entry>& pending, int tick, auto carryOut) {
+    for (size_t index = 0; index < pending.size();) {
+        if (pending[index].tickNumber > tick) {
+            ++index;
+            continue;
+        }
+        carryOut(Entry(pending[index]));
+        pending.erase(pending.begin() + index);
+    }
+}
+
+/// Visits the entries that are there at the start. The list may grow meanwhile, and game over empties that of units.
+template <class T>
+void ForEachPresent(const std::vector<T*>& list, auto visit) {
+    for (size_t index = 0, count = list.size(); index < std::min(count, list.size()); ++index) visit(*list[index]);
+}
+
+}  // namespace
+
+void BattleTracker::ExecuteOnTick(std::function<void()> action, int timeTick) {
+    if (currentTick >= timeTick) {
+        action();
+    } else {
+        executeOnTickActionList.push_back({timeTick, std::move(action)});
+    }
+}
+
+void BattleTracker::ProcessTick(int tick) {
+    currentTick = tick;
+    spawnAreaController->TickUpdate(tick);
+    CarryOutDue(deferredIncomes, tick, [&](const DeferredIncome& due) { Enroll(due.faction, due.linkToCard); });
+    CarryOutDue(deferredSpawns, tick, [&](const DeferredSpawn& due) { Spawn(due); });
+    ForEachPresent(units, [&](UnitShell& unit) { unit.ProcessTick(tick); });
+    ForEachPresent(abilities, [&](BaseAbility& ability) { ability.ProcessTick(tick); });
+    RemoveFinished(tick);
+
+    for (size_t index = executeOnTickActionList.size(); index-- > 0;) {
+        if (executeOnTickActionList[index].tick != tick) continue;
+        const auto action = std::move(executeOnTickActionList[index].action);
+        executeOnTickActionList.erase(executeOnTickActionList.begin() + index);
+        action();
+    }
+}
+
+void BattleTracker::RemoveFinished(int tick) {
+    bool leftDied = false;
+    bool rightDied = false;
+    for (size_t index = units.size(); index-- > 0;) {
+        UnitShell& unit = *units[index];
+        if (unit.IsLiving()) continue;
+        (unit.Faction() == Factions::Left ? leftDied : rightDied) = true;
+        pools->ReturnUnitToPool(unit);
+        units.erase(units.begin() + index);
+    }
+
+    for (size_t index = abilities.size(); index-- > 0;) {
+        if (abilities[index]->EndTick() > tick) continue;
+        abilities[index]->ProcessEnd();
+        abilities.erase(abilities.begin() + index);
+    }
+
+    if (leftDied) left.resources->NotifyAboutUnitsCountChange();
+    if (rightDied) right.resources->NotifyAboutUnitsCountChange();
+    if (leftDied || rightDied) CheckObjectives(false);
+}
+
+void BattleTracker::ProcessRealTime(float battleTime) {
+    ForEachPresent(units, [&](UnitShell& unit) { unit.ProcessRealTime(battleTime); });
+    ForEachPresent(abilities, [&](BaseAbility& ability) { ability.ProcessRealTime(battleTime); });
+    OnBattleTimeChanged.Raise(battleTime);
+}
+
+void BattleTracker::Enroll(Factions faction, const LinkToCard& linkToCard) {
+    const auto card = FindCard(linkToCard);
+    if (!card) {
+        Log::Error("cant get card config for: {0}", linkToCard.LinkedObjectId());
+        return;
+    }
+    if (card->resourceAmount > 0) AddEnergy(faction, card->resourceAmount);
+    if (card->template_) {
+        AddSkillCard(faction, linkToCard);
+    } else if (card->resourceAmount <= 0) {
+        Log::Error("cant get ability template and resource is 0 for: {0}", linkToCard.LinkedObjectId());
+    }
+}
+
+void BattleTracker::AddEnergy(Factions faction, int amount) {
+    SideOf(faction).resources->AddEnergy(amount);
+    if (faction == Factions::Left) OnEnergyAdded.Raise(amount);
+}
+
+void BattleTracker::AddSkillCard(Factions faction, const LinkToCard& linkToCard) {
+    SideOf(faction).resources->AddCard(linkToCard);
+    if (faction == Factions::Left) OnSkillCardAdded.Raise(linkToCard);
+}
+
+}  // namespace Vorlen::Battle

@@ -1,0 +1,70 @@
+#include "battle/DiscreteBattle/UnitPools.h"
+
+#include "battle/DiscreteBattle/Units/UnitShell.h"
+#include "core/Interfaces/IBundlesManager.h"
+#include "core/Interfaces/ISceneController.h"
+#include "core/Services.h"
+#include "data/SharedData/DTO/UnitFull.h"
+
+namespace Vorlen::Battle {
+
+UnitPools::UnitPools(BattleTracker& battleTracker)
+    : battleTracker(battleTracker), unitShellTemplate(Resources::Load<Template>("UnitShell")) {}
+
+void UnitPools::CreateUnitPool(const std::shared_ptr<const UnitFull>& unitFull, Factions faction, int poolSize) {
+    if (Find(*unitFull)) return;
+    UnitPool& pool = pools.emplace_back(UnitPool{unitFull, faction});
+    for (int count = poolSize * unitFull->unit.squadSize; count > 0; --count) IncreasePool(pool);
+}
+
+UnitShell& UnitPools::GetUnitFromPool(const std::shared_ptr<const UnitFull>& unitFull, Factions faction) {
+    CreateUnitPool(unitFull, faction, 1);
+    UnitPool& pool = *Find(*unitFull);
+    if (pool.shells.empty()) IncreasePool(pool);
+    UnitShell& shell = *pool.shells.back();
+    pool.shells.pop_back();
+    shell.GetObject().SetActive(true);
+    if (shell.Faction() != faction) shell.SetFaction(faction);
+    return shell;
+}
+
+void UnitPools::ReturnUnitToPool(UnitShell& shell) {
+    shell.GetObject().SetActive(false);
+    if (UnitPool* pool = Find(shell.Config())) {
+        pool->shells.emplace_back(&shell);
+    } else {
+        shell.GetObject().Destroy();
+    }
+}
+
+void UnitPools::Release() {
+    for (const UnitPool& pool : pools) {
+        for (const Handle<UnitShell>& shell : pool.shells) {
+            if (shell) shell->GetObject().Destroy();
+        }
+    }
+    pools.clear();
+}
+
+UnitPools::UnitPool* UnitPools::Find(const UnitFull& unitFull) {
+    const auto found = std::ranges::find(pools, &unitFull, [](const UnitPool& pool) { return pool.unitFull.get(); });
+    return found != pools.end() ? &*found : nullptr;
+}
+
+void UnitPools::IncreasePool(UnitPool& pool) {
+    const UnitFull& config = *pool.unitFull;
+    SceneObject& object = *unitShellTemplate->Root().Clone(Services::SceneController().GetUnitsParent());
+    object.SetName(config.link.LinkedObjectId());
+    if (!Services::HeadlessBuild()) {
+        const auto viewLink = config.unit.GetTemplateLinks(config.unitState.level).templateLinkBattle;
+        if (const auto view = viewLink.HasValue() ? Services::BundlesManager().GetByLink<Template>(viewLink) : nullptr) {
+            view->Root().Clone(object.Position(), object.WorldRotation(), &object);
+        }
+    }
+    UnitShell* shell = object.GetComponent<UnitShell>();
+    shell->Init(battleTracker, pool.unitFull, pool.faction);
+    object.SetActive(false);
+    pool.shells.emplace_back(shell);
+}
+
+}  // namespace Vorlen::Battle
