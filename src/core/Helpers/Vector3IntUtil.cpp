@@ -27,6 +27,10 @@ Vector3Int ClampToAbs1(Vector3Int v) {
     return {Sign(v.x), Sign(v.y), Sign(v.z)};
 }
 
+Vector3Int Ceil(Vector3 point) {
+    return {CeilToInt(point.x), CeilToInt(point.y), CeilToInt(point.z)};
+}
+
 void BuildSolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish, std::vector<Vector3Int>& toFill) {
     const Vector3Int delta = v2 - v1;
     const int32_t steps = StepCount(delta);

@@ -9,6 +9,9 @@ namespace Vorlen::inline Core::Vector3IntUtil {
 
 Vector3Int ClampToAbs1(Vector3Int v);
 
+/// Rounds each component up.
+Vector3Int Ceil(Vector3 point);
+
 /// Appends the cells from `v1` to `v2`.
 void BuildSolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish, std::vector<Vector3Int>& toFill);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"

@@ -1,0 +1,128 @@
+#include "battle/DiscreteBattle/Units/AbilityRules/BaseRule.h"
+#include "battle/DiscreteBattle/Units/UnitFilters.h"
+#include "battle/DiscreteBattle/Units/UnitShell.h"
+#include "core/Helpers/Vector3IntUtil.h"
+
+namespace Vorlen::Battle {
+
+// The rules that judge each candidate by itself, or the user alone. Only content names them.
+namespace {
+
+/// Keeps the candidates inside a sector around the way that the user was placed.
+class AngleInRange final : public BaseRule {
+    int sector = 120;  ///< Degrees.
+
+    void Describe(Fields& fields) override {
+        BaseRule::Describe(fields);
+        fields.Add("sector", sector);
+    }
+
+    void ProcessRule(UnitShell& skillUser, UnitList& candidates) override {
+        UnitFilters::KeepIf(candidates, [&](const UnitShell& unit) {
+            return Angle((unit.Cell() - skillUser.Cell()).ToVector3(), skillUser.Forward()) <=
+                   static_cast<float>(sector >> 1);
+        });
+    }
+};
+
+/// Removes the user.
+class ExcludeMyself : public BaseRule {
+    void ProcessRule(UnitShell& skillUser, UnitList& candidates) override { std::erase(candidates, &skillUser); }
+};
+
+/// The same, under the name that reads well on a perk.
+class ExcludeOwner final : public ExcludeMyself {};
+
+/// Keeps the allowed sides. A user under friendly fire allows its own.
+class FilterByFaction final : public BaseRule {
+    bool allowAllies = false;
+    bool allowEnemies = false;
+
+    void Describe(Fields& fields) override {
+        BaseRule::Describe(fields);
+        fields.Add("allowAllies", allowAllies);
+        fields.Add("allowEnemies", allowEnemies);
+    }
+
+    void ProcessRule(UnitShell& skillUser, UnitList& candidates) override {
+        const auto remove = [&](Factions side) {
+            UnitFilters::KeepIf(candidates, [side](const UnitShell& unit) { return unit.Faction() != side; });
+        };
+        if (!allowAllies && !skillUser.HasEffect(EffectOverTimeType::FriendlyFire)) remove(skillUser.Faction());
+        if (!allowEnemies) remove(skillUser.EnemyFaction());
+    }
+};
+
+/// Keeps the members of a group.
+class FilterByUnitGroup final : public BaseRule {
+    LinkToUnitGroup unitGroupLink;
+    std::shared_ptr<const UnitGroup> unitGroup;
+
+    void Describe(Fields& fields) override {
+        BaseRule::Describe(fields);
+        fields.Required("unitGroupLink", unitGroupLink);
+    }
+
+    void WarmUp() override { unitGroup = UnitFilters::LoadGroup(unitGroupLink); }
+    void ProcessRule(UnitShell&, UnitList& candidates) override {
+        UnitFilters::ByUnitGroup(candidates, unitGroup.get());
+    }
+};
+
+/// Leaves nobody once the user has locked on to a target.
+class HasNoLockedTargets final : public BaseRule {
+    void ProcessRule(UnitShell& skillUser, UnitList& candidates) override {
+        if (skillUser.HasLockedTarget()) candidates.clear();
+    }
+};
+
+/// Keeps the candidates whose line from the user soon meets an enemy building.
+class OtherUnitInTheLine final : public BaseRule {
+    int pathPredictionCells = 5;  ///< The index of the last cell of the line that counts.
+    static inline std::vector<Vector3Int> line;
+
+    void Describe(Fields& fields) override {
+        BaseRule::Describe(fields);
+        fields.Add("pathPredictionCells", pathPredictionCells);
+    }
+
+    void ProcessRule(UnitShell& skillUser, UnitList& candidates) override {
+        UnitFilters::KeepIf(candidates, [&](const UnitShell& unit) { return IsBlocked(skillUser, unit.Cell()); });
+    }
+
+    bool IsBlocked(const UnitShell& user, Vector3Int to) const {
+        line.clear();
+        Vector3IntUtil::BuildSolidLine(user.Cell(), to, false, line);
+        for (int index = 0; index <= pathPredictionCells && index < std::ssize(line); ++index) {
+            if (user.Navigation().GetDestroyableObstacleThatBlocksTheWay(line[index], user.EnemyFaction())) return true;
+        }
+        return false;
+    }
+};
+
+/// Leaves nobody unless the user is in one of the listed states of retreat.
+class RetreatStateIs final : public BaseRule {
+    std::vector<RetreatState> states;
+
+    void Describe(Fields& fields) override {
+        BaseRule::Describe(fields);
+        fields.Add("states", states);
+    }
+
+    void ProcessRule(UnitShell& skillUser, UnitList& candidates) override {
+        if (!Contains(states, skillUser.RetreatState().Value())) candidates.clear();
+    }
+};
+
+VORLEN_COMPONENT(AngleInRange);
+VORLEN_COMPONENT(ExcludeMyself);
+VORLEN_COMPONENT(ExcludeOwner);
+VORLEN_COMPONENT(FilterByFaction);
+VORLEN_COMPONENT(FilterByUnitGroup);
+VORLEN_COMPONENT(HasNoLockedTargets);
+VORLEN_COMPONENT(OtherUnitInTheLine);
+VORLEN_COMPONENT(RetreatStateIs);
+
+}  // namespace
+
+}  // namespace Vorlen::Battle

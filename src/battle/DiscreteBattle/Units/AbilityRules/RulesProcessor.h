@@ -1,0 +1,27 @@
+#pragma once
+
+#include "battle/DiscreteBattle/Units/AbilityRules/BaseRule.h"
+
+namespace Vorlen::Battle {
+
+/// Applies the rules of its object in the order of their components.
+class RulesProcessor final : public Component {
+public:
+    /// Collects the rules; only the first call counts.
+    void WarmUp();
+    void Process(UnitShell& skillUser, UnitList& candidates) const;
+
+private:
+    bool rulesInitialized = false;
+    std::vector<BaseRule*> skillRules;
+};
+
+/// A working copy of a skill's or a perk's template under `parent`, with its rules warmed up.
+template <class T>
+T& InstantiateWithRules(const T& original, SceneObject& parent) {
+    T& copy = *Instantiate(original, parent.Position(), parent.WorldRotation(), &parent);
+    if (auto* rules = copy.template GetComponent<RulesProcessor>()) rules->WarmUp();
+    return copy;
+}
+
+}  // namespace Vorlen::Battle

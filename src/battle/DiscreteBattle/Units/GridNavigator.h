@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/VectorInt.h"
+#include "engine/scene/Component.h"
+
+namespace Vorlen::Battle {
+
+class UnitShell;
+
+/// The cells that a unit is about to walk through, the next one first.
+class GridNavigator final : public Component {
+public:
+    void Init(UnitShell& owner);
+
+    /// Without a destination, follows the flow field of the owner's side: forward, or back while it retreats.
+    void MakePath(std::optional<Vector3Int> destination, bool ignorePathFinder);
+    void MakeLinePath(Vector3Int from, Vector3Int to);
+    void ResetPath() { path.clear(); }
+
+    bool HasNextPoint() const { return !path.empty(); }
+    Vector3Int GetNextPoint();
+    void SkipNextPoint() { GetNextPoint(); }
+    bool Has2PointsInSameDirection(Vector3Int currentPosition) const;
+
+    /// An enemy building on the owner's cell or on the next one toward the opponent, or null.
+    UnitShell* GetDestroyableObstaclesThatBlocksTheWay() const;
+
+private:
+    void FollowFlowField();
+
+    std::vector<Vector3Int> path;
+    UnitShell* owner = nullptr;
+};
+
+}  // namespace Vorlen::Battle

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/StatefulEvent/StatefulEvent.h"
+#include "engine/scene/Component.h"
+
+namespace Vorlen::Battle {
+
+/// A unit's hit points. They can drop below zero.
+class HealthTracker final : public Component {
+public:
+    /// Raised when the health goes from above zero to zero or less.
+    Event<> OnUnitDeath;
+
+    IStatefulEvent<int>& HealthCurrent() { return healthCurrent; }
+    IStatefulEvent<int>& HealthMax() { return healthMax; }
+    IStatefulEvent<int>& HealthPercent() { return healthPercent; }
+
+    void Init(int maxHealth);
+    void Withdraw(int damage);
+    void Heal(int amount);
+    bool IsDead() const { return healthCurrent.Value() <= 0; }
+
+private:
+    void SetCurrent(int health);
+
+    StatefulEventInt<int> healthCurrent{1};
+    StatefulEventInt<int> healthMax{1};
+    StatefulEventInt<int> healthPercent{1};
+};
+
+}  // namespace Vorlen::Battle

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "battle/DiscreteBattle/Units/UnitList.h"
+#include "data/SharedData/Perk.h"
+
+namespace Vorlen::Battle {
+
+class BattleTracker;
+class RulesProcessor;
+
+/// A passive ability of a unit. It is ticked after each of its owner's turns.
+class BasePerk : public Perk {
+public:
+    LinkToPerkTemplate linkToView;
+
+    void Describe(Fields& fields) override;
+
+    /// Runs when the unit is made, and again at every spawn.
+    void Init(BattleTracker& tracker, UnitShell& unit);
+    void ProcessTick(int tickNumber);
+
+protected:
+    BattleTracker& Tracker() const { return *battleTracker; }
+    UnitShell& Owner() const { return *owner; }
+
+    virtual void Init() {}
+    /// A perk that does not ask for targets is spared the search, and gets none.
+    virtual bool NeedsTargets() const { return false; }
+    /// The targets are the living units that pass the rules on the perk's object.
+    virtual void ProcessTickWithFilteredTargets(int /*tickNumber*/, const UnitList& /*targets*/) {}
+
+    /// Ended before every `Init`, so that a reused unit is not listened to twice.
+    Subscriptions thisLife;
+
+    /// Fills a reference that content left empty from the perk's own object.
+    template <class T>
+    void FindIfUnset(Handle<T>& component) const {
+        if (!component) component = GetComponent<T>();
+    }
+
+private:
+    BattleTracker* battleTracker = nullptr;
+    UnitShell* owner = nullptr;
+    RulesProcessor* rulesProcessor = nullptr;
+};
+
+}  // namespace Vorlen::Battle

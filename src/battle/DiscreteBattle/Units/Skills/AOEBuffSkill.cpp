@@ -1,0 +1,103 @@
+#include "battle/DiscreteBattle/Units/Skills/AOEBuffSkill.h"
+
+#include "battle/DiscreteBattle/BattleTracker.h"
+#include "battle/DiscreteBattle/Units/UnitFilters.h"
+#include "battle/DiscreteBattle/Units/UnitShell.h"
+
+namespace Vorlen::Battle {
+
+VORLEN_COMPONENT(AOEBuffSkill);
+
+void AOEBuffSkill::Describe(Fields& fields) {
+    BaseSkill::Describe(fields);
+    fields.Add("affectVFXLink", affectVFXLink);
+    fields.Add("buffs", buffs);
+    fields.Add("effectsOverTime", effectsOverTime);
+    fields.Add("removeBuffsOnLeavingArea", removeBuffsOnLeavingArea);
+    fields.Add("minEnemiesInRangeToActivate", minEnemiesInRangeToActivate);
+    fields.Add("minAlliesInRangeToActivate", minAlliesInRangeToActivate);
+    fields.Add("startDelayTicks", startDelayTicks);
+    fields.Add("effectRange", effectRange);
+    fields.Add("effectRefreshIntervalTicks", effectRefreshIntervalTicks);
+    fields.Add("affectsAllies", affectsAllies);
+    fields.Add("affectsEnemies", affectsEnemies);
+    fields.Add("filter", filter);
+    fields.Add("includeSkillOwner", includeSkillOwner);
+}
+
+void AOEBuffSkill::OnCreate() {
+    affectedUnits.reserve(UNITS_CACHE_CAPACITY);
+    givenIds.reserve(UNITS_CACHE_CAPACITY * IdsPerUnit());
+}
+
+void AOEBuffSkill::FindUnitsInsideBuffArea(UnitList& toFill) const {
+    const LivingUnitsInRange inRange(Tracker(), Owner().Cell(), Cm::IntToCm(effectRange));
+    toFill = inRange;
+    UnitFilters::ByUnitGroup(toFill, filter.get());
+    if (!includeSkillOwner) std::erase(toFill, &Owner());
+}
+
+bool AOEBuffSkill::ProcessPreparation(UnitShell&) {
+    ScratchUnits inside;
+    FindUnitsInsideBuffArea(inside);
+    const auto count = [&](Factions side) { return std::ranges::count(inside, side, &UnitShell::Faction); };
+    return !inside.empty() && count(Owner().Faction()) >= minAlliesInRangeToActivate &&
+           count(Owner().EnemyFaction()) >= minEnemiesInRangeToActivate;
+}
+
+void AOEBuffSkill::ProcessStart(int tick) {
+    affectedUnits.clear();
+    givenIds.clear();
+    Tracker().OnUnitSpawned.Add(this, &AOEBuffSkill::OnUnitSpawned);
+    startTick = tick;
+    if (startDelayTicks == 0) ProcessTick(tick);
+    OnStart.Raise(tick);
+}
+
+void AOEBuffSkill::OnUnitSpawned() {
+    ProcessTick(Tracker().CurrentTimerTick());
+}
+
+void AOEBuffSkill::ProcessTick(int tick) {
+    const int firstTick = startTick + startDelayTicks;
+    if (tick < firstTick || (tick != firstTick && tick % std::max(effectRefreshIntervalTicks, 1) != 0)) return;
+
+    ScratchUnits inside;
+    FindUnitsInsideBuffArea(inside);
+    UnitFilters::BySideFlags(inside, Owner().Faction(), affectsAllies, affectsEnemies);
+    for (UnitShell* unit : inside) {
+        if (!Contains(affectedUnits, unit)) OnUnitEnteredBuffArea(*unit);
+    }
+    for (size_t index = 0; index < affectedUnits.size();) {
+        if (Contains(inside, affectedUnits[index])) {
+            ++index;
+        } else {
+            Release(index);
+        }
+    }
+}
+
+void AOEBuffSkill::OnUnitEnteredBuffArea(UnitShell& unit) {
+    for (const BuffWrapper& buff : buffs) givenIds.push_back(unit.AddBuff(buff.GetBuff(), affectVFXLink));
+    for (const EffectOverTime& effect : effectsOverTime) givenIds.push_back(unit.AddEffectFromUnit(effect, Owner()));
+    affectedUnits.push_back(&unit);
+}
+
+void AOEBuffSkill::Release(size_t index) {
+    const auto first = givenIds.begin() + index * IdsPerUnit();
+    if (removeBuffsOnLeavingArea) {
+        auto id = first;
+        for (; id != first + buffs.size(); ++id) affectedUnits[index]->RemoveBuffById(*id);
+        for (; id != first + IdsPerUnit(); ++id) affectedUnits[index]->RemoveEffectById(*id);
+    }
+    givenIds.erase(first, first + IdsPerUnit());
+    affectedUnits.erase(affectedUnits.begin() + index);
+}
+
+void AOEBuffSkill::ProcessEnd() {
+    OnEnd.Raise();
+    while (!affectedUnits.empty()) Release(0);
+    Tracker().OnUnitSpawned.Remove(this, &AOEBuffSkill::OnUnitSpawned);
+}
+
+}  // namespace Vorlen::Battle

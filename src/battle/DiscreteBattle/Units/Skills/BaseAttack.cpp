@@ -1,0 +1,126 @@
+#include "battle/DiscreteBattle/Units/Skills/BaseAttack.h"
+
+#include "battle/DiscreteBattle/BattleHelper.h"
+#include "battle/DiscreteBattle/BattleTracker.h"
+#include "battle/DiscreteBattle/Units/UnitFilters.h"
+#include "battle/DiscreteBattle/Units/UnitShell.h"
+#include "core/Helpers/Vector3IntUtil.h"
+
+namespace Vorlen::Battle {
+
+VORLEN_COMPONENT(BaseAttack);
+
+void BaseAttack::Describe(Fields& fields) {
+    BaseSkill::Describe(fields);
+    fields.Add("chargeTicks", chargeTicks);
+    fields.Add("aimTick", aimTick);
+    fields.Add("realFireRange", realFireRange);
+    fields.Add("damagePercentPerShot", damagePercentPerShot);
+    fields.Add("damageDelayTicks", damageDelayTicks);
+    fields.Add("ignoreArmor", ignoreArmor);
+    fields.Add("armorPenetrationPercent", armorPenetrationPercent);
+    fields.Add("spreadAmount", spreadAmount);
+    fields.Add("shotsPerCell", shotsPerCell);
+    fields.Add("delayTicksBetweenShots", delayTicksBetweenShots);
+    fields.Add("targetsCountLimit", targetsCountLimit);
+    fields.Add("allowOnlyUniqueTargets", allowOnlyUniqueTargets);
+    fields.Add("strayHitChance", strayHitChance);
+    fields.Add("additionalAoeDamageOnHit", additionalAoeDamageOnHit);
+    fields.Add("additionalAoeDamageRadius", additionalAoeDamageRadius);
+    fields.Add("additionalAoeDamagePercent", additionalAoeDamagePercent);
+}
+
+void BaseAttack::OnCreate() {
+    RequireRangeRule();
+    if (allowOnlyUniqueTargets) uniqueTargetsCache.reserve(UsualCrowd);
+}
+
+void BaseAttack::FinalTargetValidation(UnitShell& skillUser, UnitList& candidates) {
+    KeepAttackable(skillUser, candidates);
+}
+
+bool BaseAttack::ProcessPreparation(UnitShell& newTarget) {
+    target = &newTarget;
+    OnPreparation.Raise(target);
+    return true;
+}
+
+void BaseAttack::ProcessStart(int tick) {
+    startTick = tick;
+    Aim();
+    Owner().ShowAt(Owner().Cell().ToVector3());
+    Owner().SetLookTarget(aimPoint);
+    OnStopped.Raise(Owner().Stats().stopMovingOnSkillUse);
+    OnBaseAttack.Raise();
+    OnStart.Raise(startTick);
+}
+
+void BaseAttack::Aim() {
+    const Vector3Int toTarget = target->Cell() - Owner().Cell();
+    const int reach = realFireRange + (target->Width() + Owner().Width() + 1) / 2;
+    aimPoint = Owner().Cell() + Vector3IntUtil::ChangeLengthTo(toTarget, reach);
+    spreadStep = std::abs(toTarget.x) <= std::abs(toTarget.z) ? Vector3Int{1, 0, 0} : Vector3Int{0, 0, 1};
+    OnAiming.Raise(realFireRange);
+}
+
+void BaseAttack::ProcessTick(int tick) {
+    if (!target) return;
+    const int elapsed = tick - startTick;
+    if (elapsed == aimTick) Aim();
+
+    uniqueTargetsCache.clear();
+    int due = chargeTicks;
+    for (int spread = -spreadAmount; spread <= spreadAmount; ++spread) {
+        for (int shot = 0; shot < shotsPerCell; ++shot, due += delayTicksBetweenShots) {
+            if (due != elapsed) continue;
+            const Vector3Int from = Owner().Cell();
+            const Vector3Int line =
+                Vector3IntUtil::ChangeLengthTo(aimPoint + spreadStep * spread - from, realFireRange);
+            Fire(*target, from + line, spread == 0, false, tick);
+        }
+    }
+}
+
+void BaseAttack::Fire(UnitShell& mainTarget, Vector3Int shotAim, bool isDirectHit, bool clearUniqueTargetsCache,
+                      int tick) {
+    UnitShell& shooter = Owner();
+    ScratchUnits hits;
+    BattleHelper::FindTargets(shooter, mainTarget, shotAim, isDirectHit, targetsCountLimit, strayHitChance, hits);
+    if (clearUniqueTargetsCache) uniqueTargetsCache.clear();
+
+    DamageEvent damageEvent{
+        .armorPenetration = shooter.GetBuffedArmorPenetration(OwnerArmorPenetration(armorPenetrationPercent)),
+        .ignoreArmor = ignoreArmor || shooter.HasEffect(EffectOverTimeType::IgnoreArmorWhileDealingDamage),
+        .delayTicks = damageDelayTicks,
+    };
+    for (UnitShell* unit : hits) {
+        if (allowOnlyUniqueTargets) {
+            if (Contains(uniqueTargetsCache, unit)) continue;
+            uniqueTargetsCache.push_back(unit);
+        }
+        damageEvent.type = unit == &mainTarget ? DamageEvent::Type::Direct : DamageEvent::Type::StrayHit;
+        damageEvent.sourcePosition = shooter.Cell();
+        damageEvent.eventPosition = unit->Cell();
+        damageEvent.damage = shooter.GetBuffedDamage(OwnerDamage(damagePercentPerShot));
+        Strike(tick, *unit, damageEvent);
+        if (additionalAoeDamageOnHit) Splash(unit->Cell(), mainTarget.Faction(), damageEvent, tick);
+    }
+
+    OnBaseAttackFire.Raise({shooter.Cell(), shotAim, hits.empty() ? shotAim : hits.back()->Cell()});
+    lastFireTick = Tracker().CurrentTimerTick();
+}
+
+/// The unit that was hit is caught in its own splash too.
+void BaseAttack::Splash(Vector3Int center, Factions side, DamageEvent damageEvent, int tick) {
+    LivingUnitsInRange victims(Tracker(), center, additionalAoeDamageRadius);
+    UnitFilters::ByFaction(victims, side);
+    damageEvent.type = DamageEvent::Type::AOE;
+    damageEvent.sourcePosition = center;
+    for (UnitShell* unit : victims) {
+        damageEvent.eventPosition = unit->Cell();
+        damageEvent.damage = Owner().GetBuffedDamage(OwnerDamage(additionalAoeDamagePercent));
+        Strike(tick, *unit, damageEvent);
+    }
+}
+
+}  // namespace Vorlen::Battle

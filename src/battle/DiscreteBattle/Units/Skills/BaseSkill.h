@@ -1,0 +1,78 @@
+#pragma once
+
+#include "battle/DiscreteBattle/Units/UnitList.h"
+#include "data/SharedData/Battle/DamageEvent.h"
+#include "data/SharedData/Skill.h"
+#include "engine/base/VectorInt.h"
+
+namespace Vorlen::Battle {
+
+class BaseSkillAttackEffect;
+class BattleTracker;
+class DistanceInRange;
+class RulesProcessor;
+
+/// Something that a unit does to a target. Its object also carries the rules that choose the target and the effects
+/// of its hits.
+///
+/// One use is `ProcessPreparation`, which may refuse, or change the duration and the cooldown; `GetDuration`; and then
+/// the calls of a task (see `BaseTask`).
+class BaseSkill : public Skill {
+public:
+    VORLEN_NESTED_ENUM(SkillEventType, int32_t, Explosion);
+
+    Event<DamageEvent, int> OnHit;  ///< With the tick at which the damage lands.
+    Event<SkillEventType, Vector3Int> OnSkillEvent;
+
+    LinkToSkillTemplate linkToView;
+
+    void Describe(Fields& fields) override;
+
+    BattleTracker& Tracker() const { return *battleTracker; }
+    UnitShell& Owner() const { return *owner; }
+
+    /// Runs when the unit is made, and again at every spawn.
+    virtual void Init(BattleTracker& tracker, UnitShell& unit);
+
+    /// Narrows the candidates by the rules, and then by `FinalTargetValidation`.
+    void FindSuitableTarget(UnitShell& skillUser, UnitList& candidates);
+    virtual void FinalTargetValidation(UnitShell& /*skillUser*/, UnitList& /*candidates*/) {}
+
+    virtual bool ProcessPreparation(UnitShell& /*target*/) { return true; }
+    /// Without one, only an interruption ends the use.
+    virtual std::optional<int> GetDuration(UnitShell& /*target*/) { return skillDurationTicks; }
+    virtual void ProcessStart(int /*startTick*/) {}
+    virtual void ProcessTick(int /*tickNumber*/) {}
+    virtual void ProcessRealTime(float /*battleTime*/) {}
+    virtual void ProcessUnexpectedEnd() {}
+    virtual void ProcessEnd() {}
+
+    /// Tells the owner, then the hit effects, then `OnHit`. `tickNumber` is when the damage lands.
+    void NotifyAboutAttack(int tickNumber, UnitShell& target, const DamageEvent& damageEvent);
+    void NotifyAboutSkillEvent(SkillEventType skillEvent, Vector3Int position) {
+        OnSkillEvent.Raise(skillEvent, position);
+    }
+
+protected:
+    /// Deals the damage and reports it.
+    void Strike(int tickNumber, UnitShell& target, const DamageEvent& damageEvent);
+
+    /// A share of the owner's own figures, without buffs.
+    int OwnerDamage(int percent) const;
+    int OwnerArmorPenetration(int percent) const;
+
+    /// For a skill that needs a range: finds the object's `DistanceInRange`, or complains and adds a default one.
+    void RequireRangeRule();
+    int RuleRange() const;
+    /// Keeps the candidates within that range and in sight.
+    void KeepAttackable(UnitShell& skillUser, UnitList& candidates) const;
+
+private:
+    BattleTracker* battleTracker = nullptr;
+    UnitShell* owner = nullptr;
+    RulesProcessor* rulesProcessor = nullptr;
+    DistanceInRange* distanceInRangeRule = nullptr;
+    std::vector<BaseSkillAttackEffect*> attackEffects;
+};
+
+}  // namespace Vorlen::Battle

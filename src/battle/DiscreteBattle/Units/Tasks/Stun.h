@@ -1,0 +1,28 @@
+#pragma once
+
+#include "battle/DiscreteBattle/Units/Tasks/BaseTask.h"
+#include "data/SharedData/Config/Links/Links.h"
+#include "engine/base/Event.h"
+
+namespace Vorlen::Battle {
+
+/// Being unable to act.
+class Stun final : public BaseTask {
+public:
+    using BaseTask::BaseTask;
+
+    Event<> OnStart;
+    Event<> OnEnd;
+    Event<LinkToVFXEffect> OnVFXSet;
+
+    void Init(int startTick, int duration, const LinkToVFXEffect& vfxLink) {
+        BaseTask::Init(startTick, duration);
+        OnVFXSet.Raise(vfxLink);
+    }
+
+    void ProcessStart() override { OnStart.Raise(); }
+    void ProcessUnexpectedEnd() override { OnEnd.Raise(); }
+    void ProcessEnd() override { OnEnd.Raise(); }
+};
+
+}  // namespace Vorlen::Battle

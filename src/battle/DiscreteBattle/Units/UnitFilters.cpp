@@ -1,0 +1,92 @@
+#include "battle/DiscreteBattle/Units/UnitFilters.h"
+
+#include "battle/DiscreteBattle/BattleTracker.h"
+#include "battle/DiscreteBattle/Units/UnitShell.h"
+#include "core/Interfaces/IConfigManager.h"
+#include "core/Services.h"
+
+namespace Vorlen::Battle {
+
+namespace {
+
+bool IsInRange(Vector3Int offset, int width, Cm maxRadius) {
+    const Cm reach = maxRadius + Cm::IntToCm(width) / 2;
+    return !(Cm::SquareIntToSquareCm(offset.SqrMagnitude()) > reach * reach);
+}
+
+}  // namespace
+
+LivingUnitsInRange::LivingUnitsInRange(const BattleTracker& tracker, Vector3Int center, Cm maxRadius)
+    : ScratchUnits(tracker.Units()) {
+    UnitFilters::ByRange(*this, center, maxRadius);
+    UnitFilters::ByAlive(*this);
+}
+
+void UnitFilters::ByAlive(UnitList& units) {
+    KeepIf(units, [](const UnitShell& unit) { return unit.IsLiving(); });
+}
+
+void UnitFilters::ByAggroAvailability(UnitList& units) {
+    KeepIf(units, [](const UnitShell& unit) { return unit.IsAvailableForAggro(); });
+}
+
+void UnitFilters::ByEffectPresence(UnitList& units, EffectOverTimeType effectType) {
+    KeepIf(units, [=](const UnitShell& unit) { return unit.HasEffect(effectType); });
+}
+
+void UnitFilters::ByEffectAbsence(UnitList& units, EffectOverTimeType effectType) {
+    KeepIf(units, [=](const UnitShell& unit) { return !unit.HasEffect(effectType); });
+}
+
+void UnitFilters::ByFaction(UnitList& units, Factions faction) {
+    KeepIf(units, [=](const UnitShell& unit) { return unit.Faction() == faction; });
+}
+
+void UnitFilters::ByFaction(std::vector<IBattleUnit*>& units, Factions faction) {
+    KeepIf(units, [=](const IBattleUnit& unit) { return unit.Faction() == faction; });
+}
+
+void UnitFilters::ByUnitType(UnitList& units, UnitType unitType) {
+    KeepIf(units, [=](const UnitShell& unit) { return unit.Stats().unitType == unitType; });
+}
+
+void UnitFilters::ByUnitTypeGroup(UnitList& units, UnitTypeGroup unitTypeGroup) {
+    KeepIf(units, [=](const UnitShell& unit) { return unit.TypeGroup() == unitTypeGroup; });
+}
+
+void UnitFilters::ByRange(UnitList& units, Vector3Int center, Cm maxRadius) {
+    KeepIf(units, [=](const UnitShell& unit) { return IsInRange(unit.Cell() - center, unit.Width(), maxRadius); });
+}
+
+void UnitFilters::ByRange(std::vector<IBattleUnit*>& units, Vector3Int center, Cm maxRadius) {
+    KeepIf(units, [=](IBattleUnit& unit) {
+        return IsInRange(unit.Position().Value() - center, unit.Config().unit.unitWidth, maxRadius);
+    });
+}
+
+void UnitFilters::ByUnitGroup(UnitList& units, const UnitGroup* filter) {
+    if (filter) KeepIf(units, [=](const UnitShell& unit) { return filter->IsValidForGroup(unit.Config().link); });
+}
+
+void UnitFilters::ByTargetPriority(UnitList& units, const UnitShell& searcher, const UnitGroup* filter) {
+    const LinkToUnitGroup* priority = searcher.TryGetPriorityTargetGroup();
+    ByUnitGroup(units, priority ? LoadGroup(*priority).get() : filter);
+}
+
+void UnitFilters::ByVisibilityMask(UnitList& units, const UnitShell& searcher) {
+    const int mask = searcher.GetVisibilityMask();
+    for (size_t index = 0; index < units.size(); ++index) {
+        if (units[index]->GetVisibilityMask() != mask) units.erase(units.begin() + index);
+    }
+}
+
+void UnitFilters::BySideFlags(UnitList& units, Factions ownSide, bool onlyAllies, bool onlyEnemies) {
+    if (onlyAllies) ByFaction(units, ownSide);
+    if (onlyEnemies) ByFaction(units, Invert(ownSide));
+}
+
+std::shared_ptr<const UnitGroup> UnitFilters::LoadGroup(const LinkToUnitGroup& link) {
+    return link.HasValue() ? Services::ConfigManager().GetUnitGroup(link) : nullptr;
+}
+
+}  // namespace Vorlen::Battle

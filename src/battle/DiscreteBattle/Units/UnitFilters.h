@@ -1,0 +1,64 @@
+#pragma once
+
+#include "battle/DiscreteBattle/Units/UnitList.h"
+#include "core/Interfaces/IBattleUnit.h"
+#include "data/SharedData/Battle/BattleEnums.h"
+#include "data/SharedData/Battle/EffectOverTime.h"
+#include "data/SharedData/Cm/Cm.h"
+#include "data/SharedData/Config/Links/Links.h"
+#include "data/SharedData/Config/UnitGroup.h"
+#include "data/SharedData/UnitType.h"
+
+namespace Vorlen::Battle {
+
+class BattleTracker;
+
+/// The search that every area effect starts with.
+class LivingUnitsInRange : public ScratchUnits {
+public:
+    LivingUnitsInRange(const BattleTracker& tracker, Vector3Int center, Cm maxRadius);
+};
+
+/// Filters that narrow a list of units in place. The survivors keep their order.
+namespace UnitFilters {
+
+/// Written without a branch: in a mixed crowd the processor could not predict one.
+template <class T>
+void KeepIf(std::vector<T*>& units, auto test) {
+    T** kept = units.data();
+    for (T* unit : units) {
+        *kept = unit;
+        kept += test(*unit) ? 1 : 0;
+    }
+    units.resize(kept - units.data());
+}
+
+void ByAlive(UnitList& units);
+void ByAggroAvailability(UnitList& units);
+void ByEffectPresence(UnitList& units, EffectOverTimeType effectType);
+void ByEffectAbsence(UnitList& units, EffectOverTimeType effectType);
+void ByFaction(UnitList& units, Factions faction);
+void ByFaction(std::vector<IBattleUnit*>& units, Factions faction);
+void ByUnitType(UnitList& units, UnitType unitType);
+void ByUnitTypeGroup(UnitList& units, UnitTypeGroup unitTypeGroup);
+
+/// Half of a unit's width counts toward the radius.
+void ByRange(UnitList& units, Vector3Int center, Cm maxRadius);
+void ByRange(std::vector<IBattleUnit*>& units, Vector3Int center, Cm maxRadius);
+
+/// Without a group, everyone stays.
+void ByUnitGroup(UnitList& units, const UnitGroup* filter);
+/// The group of the searcher's `TargetPriority` effect takes the place of `filter`.
+void ByTargetPriority(UnitList& units, const UnitShell& searcher, const UnitGroup* filter);
+/// The unit behind a removed one is not tested, and stays whatever its mask. Recorded battles depend on that.
+void ByVisibilityMask(UnitList& units, const UnitShell& searcher);
+
+/// Two filters in a row, so that neither flag keeps both sides and both flags keep nobody.
+void BySideFlags(UnitList& units, Factions ownSide, bool onlyAllies, bool onlyEnemies);
+
+/// Null for an empty link.
+std::shared_ptr<const UnitGroup> LoadGroup(const LinkToUnitGroup& link);
+
+}  // namespace UnitFilters
+
+}  // namespace Vorlen::Battle

@@ -1,0 +1,280 @@
+#include "battle/DiscreteBattle/Units/UnitShell.h"
+
+#include "battle/DiscreteBattle/BattleTracker.h"
+#include "battle/DiscreteBattle/Covers/Cover.h"
+#include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
+#include "battle/DiscreteBattle/Units/GridNavigator.h"
+#include "battle/DiscreteBattle/Units/HealthTracker.h"
+#include "battle/DiscreteBattle/Units/Perks/BasePerk.h"
+#include "battle/DiscreteBattle/Units/Skills/BaseAttack.h"
+#include "engine/base/Log.h"
+
+namespace Vorlen::Battle {
+
+VORLEN_COMPONENT(UnitShell);
+
+namespace {
+
+/// Room for more than a crowded fight needs, so that no tick allocates.
+constexpr size_t UsualDelayedHits = 32;
+constexpr size_t UsualEffectChanges = 8;
+
+}  // namespace
+
+void UnitShell::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("viewOffset", viewOffset);
+}
+
+void UnitShell::Init(BattleTracker& tracker, std::shared_ptr<const UnitFull> unitFull, Factions side) {
+    battleTracker = &tracker;
+    navigation = &tracker.Navigation();
+    settings = &tracker.Settings();
+    faction = side;
+    unitFullCfg = std::move(unitFull);
+    stats = &unitFullCfg->unit;
+    typeGroup = GetUnitTypeGroup(stats->unitType);
+    width = stats->unitWidth;
+    ignoresSpawnZone = unitFullCfg->IgnoresSpawnZone();
+    delayedDamageList.reserve(UsualDelayedHits);
+    expiredEffects.reserve(UsualEffectChanges);
+    scheduledEffects.reserve(UsualEffectChanges);
+
+    healthTracker = GetComponent<HealthTracker>();
+    gridNavigator = GetComponent<GridNavigator>();
+    healthTracker->OnUnitDeath.Add(this, [this] { ScheduleDeath(DeathCause::NoHp); });
+
+    CreateSkills();
+    CreatePerks();
+    if (stats->coverEnabled) coverComponent = GetObject().AddComponent<Cover>();
+    if (IsMovable() && stats->visibilityBlocker)
+        Log::Error("Movable unit {0} can't be a visibility blocker!", GetName());
+    if (IsMovable() && stats->coverEnabled) Log::Error("Movable unit {0} can't be a cover!", GetName());
+    OnInit.Raise();
+}
+
+void UnitShell::CreateSkills() {
+    for (const Skill* original : unitFullCfg->skills) {
+        const auto* battleSkill = dynamic_cast<const BaseSkill*>(original);
+        if (!battleSkill) {
+            Log::Error("can't handle skill of type {0} on unit {1}. Skill: {2}", original->ComponentName(),
+                       unitFullCfg->link.LinkedObjectId(), original->GetObject().Name());
+            continue;
+        }
+        BaseSkill& skill = InstantiateWithRules(*battleSkill, GetObject());
+        skill.Init(*battleTracker, *this);
+        mySkills.push_back({&skill});
+    }
+    if (!mySkills.empty()) baseAttack = dynamic_cast<BaseAttack*>(mySkills.front().skillInstance);
+}
+
+void UnitShell::CreatePerks() {
+    for (const Perk* original : unitFullCfg->perks) {
+        const auto* battlePerk = dynamic_cast<const BasePerk*>(original);
+        if (!battlePerk) {
+            Log::Error("can't handle skill of type {0}", original->ComponentName());
+            continue;
+        }
+        BasePerk& perk = InstantiateWithRules(*battlePerk, GetObject());
+        perk.Init(*battleTracker, *this);
+        myPerks.push_back(&perk);
+    }
+}
+
+void UnitShell::SetUp(Vector3Int cell, Vector3Cm offsetOfView, Quaternion rotation) {
+    RemoveAllListeners();
+    healthTracker->Init(stats->health);
+    SetFacing(rotation);
+    // The sums come from the buffs of the previous life, and hold until the first change of buffs in this one.
+    RecalculateBuffs();
+    ShowAt(cell.ToVector3());
+    gridNavigator->Init(*this);
+    ForgetPreviousLife();
+
+    if (coverComponent) coverComponent->Init(*battleTracker, *this, cell);
+    for (SkillHolder& holder : mySkills) {
+        holder.skillInstance->Init(*battleTracker, *this);
+        holder.unlockTick = 0;
+    }
+    for (BasePerk* perk : myPerks) perk->Init(*battleTracker, *this);
+
+    SetPosition(cell);
+    defferredStun.reset();
+    scheduledDeath.reset();
+    OnSetUp.Raise(offsetOfView);
+}
+
+void UnitShell::RemoveAllListeners() {
+    OnDamaged.Clear();
+    OnDamagedRaw.Clear();
+    OnDeathEnergyGenerated.Clear();
+    aggroState.Reset();
+    aliveState.Reset();
+    movingState.Reset();
+    position.Reset();
+    retreatingState.Reset();
+}
+
+void UnitShell::ForgetPreviousLife() {
+    enemyWeLockedOn = nullptr;
+    occupedCoverSlot = nullptr;
+    groupUpPoint.reset();
+    highPriorityGoToOrder.reset();
+    currentTask = nullptr;
+    lookTarget = {};
+    effectAutoId = 0;
+    buffs.Clear();
+    activeEffects.Clear();
+    effectCounts.fill(0);
+    expiredEffects.clear();
+    delayedDamageList.clear();
+}
+
+void UnitShell::SetFacing(Quaternion rotation) {
+    facing = rotation;
+    GetObject().SetWorldRotation(rotation);
+    // A quarter turn is not exact as a quaternion; to the nearest hundredth of a degree it is.
+    yaw = static_cast<float>(RoundToInt(Rotation::ToEuler(rotation).y * 100)) / 100;
+    forward = Vector3(SinDegrees(yaw), 0, CosDegrees(yaw));
+}
+
+void UnitShell::ProcessTick(int tickNumber) {
+    if (scheduledDeath && scheduledDeath->tick == tickNumber) return Die();
+    ProcessDelayedDamage(tickNumber);
+    if (!IsLiving()) return;
+
+    if (defferredStun && defferredStun->tick == tickNumber) {
+        SetStun(tickNumber, defferredStun->duration, defferredStun->vfxLink);
+        defferredStun.reset();
+    }
+    ProcessBuffs(tickNumber);
+    ProcessEffects(tickNumber);
+    if (tickNumber % settings->ticksPerSecond == 0) Heal(stats->healthRegenerationPerSecond);
+    ProcessTask(tickNumber);
+    for (BasePerk* perk : myPerks) perk->ProcessTick(tickNumber);
+}
+
+/// Any call into a task can replace it, so `currentTask` is read afresh each time.
+void UnitShell::ProcessTask(int tickNumber) {
+    if (currentTask) {
+        if (currentTask->EndTick() >= tickNumber) currentTask->ProcessTick(tickNumber);
+        if (tickNumber < currentTask->EndTick()) return;
+        currentTask->ProcessEnd();
+        currentTask = nullptr;
+    }
+    currentTask = &MakeDecision(tickNumber);
+    currentTask->ProcessStart();
+    if (!IsLiving()) return;
+    currentTask->ProcessTick(tickNumber);
+    movingState.Set(currentTask == &moveTask);
+}
+
+void UnitShell::ProcessRealTime(float battleTime) {
+    if (currentTask) currentTask->ProcessRealTime(battleTime);
+}
+
+void UnitShell::InterruptTask() {
+    if (currentTask) currentTask->ProcessUnexpectedEnd();
+    currentTask = nullptr;
+}
+
+void UnitShell::ScheduleDeath(DeathCause cause) {
+    if (!scheduledDeath) scheduledDeath = Death{Now() + 1, cause};
+}
+
+void UnitShell::Die() {
+    const DeathCause cause = scheduledDeath->cause;
+    InterruptTask();
+    if (cause != DeathCause::GameOver) {
+        if (stats->killReward > 0) OnDeathEnergyGenerated.Raise(this);
+        aliveState.Set(false);
+        if (occupedCoverSlot) occupedCoverSlot->KickOccupant();
+    }
+    OnDeath.Raise(cause);
+}
+
+void UnitShell::HandleGameOver(Factions winningFaction) {
+    ScheduleDeath(DeathCause::GameOver);
+    OnGameOver.Raise(winningFaction);
+}
+
+void UnitShell::SetFaction(Factions side) {
+    faction = side;
+    OnFactionChanged.Raise(side);
+}
+
+int UnitShell::Now() const {
+    return battleTracker->CurrentTimerTick();
+}
+
+IStatefulEvent<int>& UnitShell::HealthCurrent() {
+    return healthTracker->HealthCurrent();
+}
+
+IStatefulEvent<int>& UnitShell::HealthMax() {
+    return healthTracker->HealthMax();
+}
+
+IStatefulEvent<int>& UnitShell::HealthPercent() {
+    return healthTracker->HealthPercent();
+}
+
+std::vector<BaseSkill*> UnitShell::GetSkillObjects() const {
+    std::vector<BaseSkill*> skills;
+    for (const SkillHolder& holder : mySkills) skills.push_back(holder.skillInstance);
+    return skills;
+}
+
+void UnitShell::SetPosition(Vector3Int newPosition) {
+    position.Set(newPosition);
+    if (!navigation->IsPositionIsOnGrid(newPosition)) {
+        Log::Error("unit {0} now in invalid position {1}", GetName(), newPosition);
+    }
+}
+
+void UnitShell::Relocate(Vector3Int cell) {
+    SetPosition(cell);
+    ShowAt(cell.ToVector3());
+    ResetCalculatedPath();
+}
+
+void UnitShell::ResetCalculatedPath() {
+    gridNavigator->ResetPath();
+}
+
+Vector3Cm UnitShell::GetPrecisePosition() const {
+    return Vector3Cm(Cell()) + viewOffset;
+}
+
+std::optional<BattleFieldObstacle> UnitShell::GetBattleFieldObstacle() const {
+    const float sizeX = stats->gridObstacleWidth;
+    const float sizeZ = stats->gridObstacleDepth;
+    if (sizeX <= 0 || sizeZ <= 0) return std::nullopt;
+    const Vector3Cm centre = GetPrecisePosition();
+    return BattleFieldObstacle{
+        .rect = {centre.x.ToMeters() - sizeX / 2, centre.z.ToMeters() - sizeZ / 2, sizeX, sizeZ},
+        .rotation = yaw,
+        .isWalkable = false,
+        .isSeenThrough = !stats->visibilityBlocker,
+    };
+}
+
+Vector3 UnitShell::Turned(Vector3Int offset) const {
+    const Vector3 local = offset.ToVector3();
+    const Vector3 right(forward.z, 0, -forward.x);
+    return right * local.x + Axis::Up * local.y + forward * local.z;
+}
+
+Vector3 UnitShell::ScenePosition() const {
+    return GetObject().Position();
+}
+
+void UnitShell::ShowAt(Vector3 point) {
+    GetObject().SetPosition(point);
+}
+
+float UnitShell::Progress(int fromTick, int toTick, float battleTime) const {
+    return InverseLerp(settings->TicksToTime(fromTick), settings->TicksToTime(toTick), battleTime);
+}
+
+}  // namespace Vorlen::Battle

@@ -1,0 +1,204 @@
+#include "battle/DiscreteBattle/BattleHelper.h"
+#include "battle/DiscreteBattle/BattleTracker.h"
+#include "battle/DiscreteBattle/Covers/Cover.h"
+#include "battle/DiscreteBattle/Covers/CoversTracker.h"
+#include "battle/DiscreteBattle/Randomizer.h"
+#include "battle/DiscreteBattle/Units/GridNavigator.h"
+#include "battle/DiscreteBattle/Units/Skills/BaseAttack.h"
+#include "battle/DiscreteBattle/Units/UnitFilters.h"
+#include "battle/DiscreteBattle/Units/UnitShell.h"
+#include "core/Helpers/Vector3IntUtil.h"
+#include "engine/base/Log.h"
+
+namespace Vorlen::Battle {
+
+BaseTask& UnitShell::MakeDecision(int tickNumber) {
+    BaseTask* task = FollowOrders(tickNumber);
+    if (!task) task = LeaveSharedCell(tickNumber);
+    if (!task) task = UseSkill(tickNumber);
+    if (!task) task = UseCover(tickNumber);
+    if (!task) task = Approach(tickNumber);
+    return task ? *task : Wait(tickNumber);
+}
+
+BaseTask* UnitShell::FollowOrders(int tickNumber) {
+    const auto orWait = [&](BaseTask* task) { return task ? task : &Wait(tickNumber); };
+
+    if (groupUpPoint) {
+        BaseAttack* attack = IsBaseAttackOnCooldown(tickNumber) ? nullptr : baseAttack;
+        return orWait(GenerateMoveTask(tickNumber, groupUpPoint, true, attack));
+    }
+    if (retreatingState.Value() == Data::RetreatState::RetreatMoving) {
+        return orWait(GenerateMoveTask(tickNumber, std::nullopt, false, nullptr));
+    }
+    if (retreatingState.Value() == Data::RetreatState::RetreatStanding) return &Wait(tickNumber);
+    if (!highPriorityGoToOrder) return nullptr;
+
+    BaseTask* task = GenerateMoveTask(tickNumber, highPriorityGoToOrder, true, nullptr);
+    if (task != &moveTask) highPriorityGoToOrder.reset();
+    return task;
+}
+
+BaseTask* UnitShell::LeaveSharedCell(int tickNumber) {
+    if (!gridNavigator->HasNextPoint() || navigation->GetOtherOccupantsCount(Cell(), this, true) == 0) return nullptr;
+    const Vector3Int point = gridNavigator->GetNextPoint();
+    if (!navigation->IsWalkable(point, false)) return nullptr;
+    return &StepTo(tickNumber, point, stats->moveTicksPer2Cells, baseAttack);
+}
+
+BaseTask* UnitShell::UseSkill(int tickNumber) {
+    for (auto holder = mySkills.rbegin(); holder != mySkills.rend(); ++holder) {
+        if (tickNumber < holder->unlockTick) continue;
+        BaseSkill& skill = *holder->skillInstance;
+
+        ScratchUnits candidates;
+        GetTargetsForSkill(skill, candidates);
+        UnitShell* target = candidates.First();
+        if (!target) target = gridNavigator->GetDestroyableObstaclesThatBlocksTheWay();
+        if (!target || !skillWrapper.Prepare(tickNumber, skill, *target)) continue;
+
+        holder->unlockTick = tickNumber + skill.skillCooldownTicks;
+        if (skill.lockOnTarget) enemyWeLockedOn = target;
+        return &skillWrapper;
+    }
+    return nullptr;
+}
+
+BaseTask* UnitShell::UseCover(int tickNumber) {
+    if (!stats->coverUseAllowed) return nullptr;
+    if (!occupedCoverSlot && !IsBaseAttackOnCooldown(tickNumber)) {
+        Cover* cover = battleTracker->Covers().GetClosestAvailableCover(Cell(), faction);
+        if (cover) occupedCoverSlot = cover->TakeSlot(*this);
+    }
+    if (!occupedCoverSlot) return nullptr;
+
+    const Vector3Int slotCell = occupedCoverSlot->Position();
+    if (BaseTask* task = GenerateMoveTask(tickNumber, slotCell, true, baseAttack)) return task;
+    lookTarget = slotCell;
+    OnCoverUsed.Raise(slotCell, occupedCoverSlot->Rotation());
+    return &Wait(tickNumber);
+}
+
+BaseTask* UnitShell::Approach(int tickNumber) {
+    UnitShell* target = enemyWeLockedOn;
+    if (!target || !target->IsLiving() || target->GetVisibilityMask() != GetVisibilityMask()) target = GetUnitToAggro();
+    aggroState.Set(target != nullptr);
+
+    if (!IsMovable() || (IsBaseAttackOnCooldown(tickNumber) && stats->stopMovingOnSkillUse)) return nullptr;
+    if (!target) return GenerateMoveTask(tickNumber, std::nullopt, false, baseAttack);
+    return GenerateMoveTask(tickNumber, target->Cell(), BattleHelper::CanSee(*this, *target), baseAttack);
+}
+
+BaseTask* UnitShell::GenerateMoveTask(int tickNumber, std::optional<Vector3Int> destination, bool ignorePathFinder,
+                                      BaseAttack* baseAttackSkill) {
+    if (!IsMovable()) return nullptr;
+    if (destination == Cell()) return groupUpPoint == destination ? &Wait(tickNumber) : nullptr;
+
+    gridNavigator->MakePath(destination, ignorePathFinder);
+    if (!gridNavigator->HasNextPoint()) {
+        if (retreatingState.Value() != Data::RetreatState::RetreatMoving) {
+            Log::Error("{0} failed to make path from {1} to {2} (Node: {3})", GetName(), Cell(),
+                       destination ? destination->ToString() : "",
+                       destination ? navigation->GetDetailsAtPosition(*destination) : "TheGrandGoalNode");
+        }
+        return &Wait(tickNumber);
+    }
+
+    if (gridNavigator->Has2PointsInSameDirection(Cell())) gridNavigator->SkipNextPoint();
+    const Vector3Int point = gridNavigator->GetNextPoint();
+    const bool busy = navigation->GetOtherOccupantsCount(point, this, false) > 0;
+    const int ticks = stats->moveTicksPer2Cells + (busy ? settings->additionalMoveTicksWhenCellIsBusy : 0);
+    return &StepTo(tickNumber, point, ticks, baseAttackSkill);
+}
+
+BaseTask& UnitShell::StepTo(int tickNumber, Vector3Int point, int ticksPer2Cells, BaseAttack* baseAttackSkill) {
+    moveTask.Init(tickNumber, GetMoveTicksPer2Cells(ticksPer2Cells), Cell(), point, baseAttackSkill,
+                  stats->allowBaseAttackWhileMoving);
+    return moveTask;
+}
+
+BaseTask& UnitShell::Wait(int tickNumber) {
+    idleTask.Init(tickNumber, 1);
+    return idleTask;
+}
+
+bool UnitShell::IsBaseAttackOnCooldown(int tickNumber) const {
+    return mySkills.empty() || tickNumber < mySkills.front().unlockTick;
+}
+
+int UnitShell::GetMoveTicksPer2Cells(int baseValue) const {
+    if (const auto ticks = EffectValue(EffectOverTimeType::OverrideMoveTicksPer2Cells)) return *ticks;
+    return BuffParams::CalculateBuff(baseValue, addBuffParams.moveTicksPer2Cells, multBuffParams.moveTicksPer2Cells);
+}
+
+UnitShell* UnitShell::GetUnitToAggro() {
+    return battleTracker->GetUnitToAggro(*this);
+}
+
+void UnitShell::GetTargetsForSkill(BaseSkill& skill, UnitList& toFill) {
+    if (enemyWeLockedOn && enemyWeLockedOn->IsAvailableForAggro()) {
+        if (enemyWeLockedOn->GetVisibilityMask() == GetVisibilityMask()) toFill.push_back(enemyWeLockedOn);
+    } else {
+        toFill = battleTracker->Units();
+        UnitFilters::KeepIf(toFill,
+                            [this](const UnitShell& unit) { return &unit != this && unit.IsAvailableForAggro(); });
+        UnitFilters::ByTargetPriority(toFill, *this, nullptr);
+        UnitFilters::ByVisibilityMask(toFill, *this);
+    }
+    skill.FindSuitableTarget(*this, toFill);
+}
+
+void UnitShell::CancelGroupUp(Vector3Int point) {
+    if (groupUpPoint != point) groupUpPoint.reset();
+}
+
+void UnitShell::Push(IBattleUnit* pusher, bool interruptCurrentTask, int pushPowerBonus) {
+    if (!IsLiving() || stats->pushPower >= pushPowerBonus + pusher->Config().unit.pushPower) return;
+    // A building cannot be moved, but its direction is still rolled.
+    const Vector3Int destination = Cell() + DirectionAwayFrom(pusher->Position().Value());
+    if (!IsMovable() || !navigation->IsWalkable(destination, false)) return;
+    if (!interruptCurrentTask) {
+        highPriorityGoToOrder = destination;
+        return;
+    }
+
+    InterruptTask();
+    // An interrupted jump lands at once, and may land on the very cell that the push leads to.
+    BaseTask* step = GenerateMoveTask(Now(), destination, true, nullptr);
+    currentTask = step ? step : &Wait(Now());
+    currentTask->ProcessStart();
+    currentTask->ProcessTick(Now());
+}
+
+Vector3Int UnitShell::DirectionAwayFrom(Vector3Int cell) const {
+    Vector3Int direction = Vector3IntUtil::ClampToAbs1(Cell() - cell);
+    if (direction != Vector3Int{}) return direction;
+
+    direction.x = Randomizer::Roll(Cell(), Randomizer::EventType::RandomPushDirection, -1, 1, 0);
+    direction.z = Randomizer::Roll(Cell(), Randomizer::EventType::RandomPushDirection, -1, 1, 1);
+    if (direction != Vector3Int{}) return direction;
+
+    if (faction == Factions::Right) return {-1, 0, 0};
+    return faction == Factions::Left ? Vector3Int{1, 0, 0} : Vector3Int{0, 0, -1};
+}
+
+void UnitShell::JumpTo(Vector3Int point, int durationTicks, const Curve* easing, const Curve* height) {
+    InterruptTask();
+    jumpTask.Init(Now(), durationTicks, point, easing, height);
+    currentTask = &jumpTask;
+    jumpTask.ProcessStart();
+}
+
+void UnitShell::SetStun(int startTick, int durationTicks, const LinkToVFXEffect& vfxLink) {
+    if (Now() < startTick) {
+        defferredStun = DeferredStun{startTick, durationTicks, vfxLink};
+        return;
+    }
+    if (!CanBeStunned()) return;
+    InterruptTask();
+    stunTask.Init(startTick, durationTicks, vfxLink);
+    currentTask = &stunTask;
+    stunTask.ProcessStart();
+}
+
+}  // namespace Vorlen::Battle
