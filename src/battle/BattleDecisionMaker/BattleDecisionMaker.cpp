@@ -65,7 +65,8 @@ void BattleDecisionMaker::Init(IBattleTracker& tracker, IBundlesManager& bundles
     state.Set(initState);
     tracker.BattleTimer().Tick().OnValueChanged.Add(this, &BattleDecisionMaker::OnTimerTickChanged);
     if (config->decisionMakerAbilitiesConfig.HasValue()) {
-        const auto abilities = bundlesManager.GetByLink<DecisionMakerAbilitiesConfig>(config->decisionMakerAbilitiesConfig);
+        const auto abilities =
+            bundlesManager.GetByLink<DecisionMakerAbilitiesConfig>(config->decisionMakerAbilitiesConfig);
         if (abilities) decisionMakerAbilities = std::make_unique<DecisionMakerAbilities>(*this, faction, *abilities);
     }
     if (faction == Factions::Left) {

@@ -29,7 +29,9 @@ void DecisionMakerAbilities::OnBattleTrackerReady(bool ready) {
     attackCardUseCooldownEnd = defenseCardUseCooldownEnd = config.abilitiesUseCooldownTicks;
     battleArea = Services::BattleNavigation().Area();
 
-    const auto follow = [this](BattleDecisionMakerState state) { enabled = state == BattleDecisionMakerState::Enabled; };
+    const auto follow = [this](BattleDecisionMakerState state) {
+        enabled = state == BattleDecisionMakerState::Enabled;
+    };
     untilCleaned += decisionMaker.State().OnValueChanged.Add(this, follow);
     follow(decisionMaker.State().Value());
 }
@@ -105,7 +107,8 @@ std::optional<DecisionMakerAbilities::Spot> DecisionMakerAbilities::FindBestSpot
     const int margin = static_cast<int>(radius * 0.5f);
     Spot best;
     for (int x = xOf(mostLeft) - offset; x <= xOf(mostRight) + offset; x += std::max(config.fieldCheckStepX, 1)) {
-        for (int z = battleArea.yMin + margin; z <= battleArea.YMax() - margin; z += std::max(config.fieldCheckStepZ, 1)) {
+        for (int z = battleArea.yMin + margin; z <= battleArea.YMax() - margin;
+             z += std::max(config.fieldCheckStepZ, 1)) {
             Spot spot{{x, 0, z}};
             unitCache = sideUnits;
             UnitFilters::ByRange(unitCache, spot.point, Cm::RoundToCm(radius));

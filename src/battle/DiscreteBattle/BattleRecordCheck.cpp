@@ -3,9 +3,9 @@
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Services.h"
 #include "data/SharedData/Battle/BattleRecord.h"
+#include "data/SharedData/Config/Battlefield.h"
 #include "data/SharedData/Config/CardGenerator.h"
 #include "engine/base/Log.h"
-#include "data/SharedData/Config/Battlefield.h"
 
 namespace Vorlen::Battle {
 
@@ -15,7 +15,8 @@ bool CanReplay(const BattleRecord& record) {
         return false;
     };
     IBundlesManager& bundles = Services::BundlesManager();
-    if (!bundles.GetByLink<Battlefield>(record.battlefieldLink)) return refuse("battlefield", record.battlefieldLink.LinkedObjectId());
+    if (!bundles.GetByLink<Battlefield>(record.battlefieldLink))
+        return refuse("battlefield", record.battlefieldLink.LinkedObjectId());
     if (!bundles.GetByLink<CardGenerator>(record.cardGeneratorLink)) {
         return refuse("card generator", record.cardGeneratorLink.LinkedObjectId());
     }

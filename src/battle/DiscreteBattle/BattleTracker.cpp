@@ -16,9 +16,9 @@
 #include "core/Interfaces/IScenario.h"
 #include "core/Interfaces/ISceneController.h"
 #include "core/Services.h"
-#include "engine/scene/World.h"
 #include "data/SharedData/Config/CardGenerator.h"
 #include "data/SharedData/Config/GameSettings.h"
+#include "engine/scene/World.h"
 
 namespace Vorlen::Battle {
 

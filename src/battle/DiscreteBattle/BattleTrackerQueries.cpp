@@ -9,12 +9,12 @@
 #include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/DiscreteBattle/Units/UnitShell.h"
 #include "battle/DiscreteBattle/Units/UnitStatGenerator.h"
-#include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IBundlesManager.h"
+#include "core/Interfaces/IProfileManager.h"
 #include "core/Services.h"
+#include "data/SharedData/Battle/EffectOverTime.h"
 #include "data/SharedData/Config/Card.h"
 #include "data/SharedData/Config/GameSettingsBattle.h"
-#include "data/SharedData/Battle/EffectOverTime.h"
 
 namespace Vorlen::Battle {
 

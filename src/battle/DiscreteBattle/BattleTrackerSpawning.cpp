@@ -7,11 +7,11 @@
 #include "battle/DiscreteBattle/Units/UnitShell.h"
 #include "battle/DiscreteBattle/Units/UnitStatGenerator.h"
 #include "core/Interfaces/IBattleNavigation.h"
-#include "engine/scene/Template.h"
+#include "data/SharedData/Battle/DamageEvent.h"
 #include "data/SharedData/Config/Card.h"
 #include "data/SharedData/Config/GameSettingsBattle.h"
 #include "engine/base/Random.h"
-#include "data/SharedData/Battle/DamageEvent.h"
+#include "engine/scene/Template.h"
 
 namespace Vorlen::Battle {
 
@@ -110,7 +110,8 @@ void BattleTracker::AddToDeferredSpawn(DeferredSpawn spawn) {
 void BattleTracker::SpawnUnitNow(const DeferredSpawn& spawn) {
     const auto state = FindState(spawn.faction, spawn.linkToUnit);
     if (!state) {
-        Log::Error("unit state for unit [{0}] of side [{1}] not found", spawn.linkToUnit.LinkedObjectId(), spawn.faction);
+        Log::Error("unit state for unit [{0}] of side [{1}] not found", spawn.linkToUnit.LinkedObjectId(),
+                   spawn.faction);
         return;
     }
     SpawnUnitNow(spawn, UnitStatGenerator::GetConfig(spawn.faction, *state));
@@ -130,7 +131,8 @@ void BattleTracker::SpawnUnitNow(const DeferredSpawn& spawn, const std::shared_p
     for (const Handle<SceneObject>& marker : formation.unitMarkers) {
         const Vector3Int cell = FindMemberCell(spawn, marker->Position());
         UnitShell& shell = pools->GetUnitFromPool(unitFull, spawn.faction);
-        shell.GetObject().SetName(Format("{0}_{1:00000}_{2}", spawn.linkToUnit.LinkedObjectId(), ++unitsCounter, spawn.faction));
+        shell.GetObject().SetName(
+            Format("{0}_{1:00000}_{2}", spawn.linkToUnit.LinkedObjectId(), ++unitsCounter, spawn.faction));
         shell.SetUp(cell, *viewOffset, spawn.rotation);
         shell.OnDamaged.Add(this, &BattleTracker::ReportDamage);
         shell.OnDeathEnergyGenerated.Add(this, &BattleTracker::PayKillReward);
@@ -148,7 +150,8 @@ bool BattleTracker::TryPayForSquad(const DeferredSpawn& spawn, const UnitFull& u
     if (resources && resources->TryWithdraw(spawn.tickNumber, unitFull.unit.spawnCost, unitFull.unit.squadSize)) {
         return true;
     }
-    Log::Warning("trying to spawn '{0}' for {1} but not enough slots or energy", spawn.linkToUnit.LinkedObjectId(), spawn.faction);
+    Log::Warning("trying to spawn '{0}' for {1} but not enough slots or energy", spawn.linkToUnit.LinkedObjectId(),
+                 spawn.faction);
     return false;
 }
 

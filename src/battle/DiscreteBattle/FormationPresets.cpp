@@ -22,7 +22,8 @@ const Formation& FormationPresets::GetFormation(int unitsCount) {
     const int columns = CeilToInt(std::sqrt(static_cast<float>(unitsCount)));
     const float middle = static_cast<float>(columns - 1) * 0.5f;
     for (int index = 0; index < unitsCount; ++index) {
-        SceneObject* marker = SceneObject::Create(Format("formation point {0}-of-{1}", index, unitsCount), &GetObject());
+        SceneObject* marker =
+            SceneObject::Create(Format("formation point {0}-of-{1}", index, unitsCount), &GetObject());
         marker->SetLocalPosition(Vector3(index % columns - middle, 0, index / columns - middle));
         grid.unitMarkers.emplace_back(marker);
     }

@@ -57,7 +57,8 @@ void UnitPools::IncreasePool(UnitPool& pool) {
     object.SetName(config.link.LinkedObjectId());
     if (!Services::HeadlessBuild()) {
         const auto viewLink = config.unit.GetTemplateLinks(config.unitState.level).templateLinkBattle;
-        if (const auto view = viewLink.HasValue() ? Services::BundlesManager().GetByLink<Template>(viewLink) : nullptr) {
+        if (const auto view =
+                viewLink.HasValue() ? Services::BundlesManager().GetByLink<Template>(viewLink) : nullptr) {
             view->Root().Clone(object.Position(), object.WorldRotation(), &object);
         }
     }

@@ -48,7 +48,8 @@ void BattleSandbox::Start(const BattleRecord& record) {
 
 void BattleSandbox::Step() {
     const GameSettingsBattle& settings = tracker.Settings();
-    tracker.BattleTimer().SetNewTime(settings.TicksToTime(tracker.CurrentTimerTick() + 1) + settings.TicksToTime(1) / 2);
+    tracker.BattleTimer().SetNewTime(settings.TicksToTime(tracker.CurrentTimerTick() + 1) +
+                                     settings.TicksToTime(1) / 2);
 }
 
 bool BattleSandbox::IsPlaying() const {
@@ -63,7 +64,8 @@ void BattleSandbox::InitNavigation(const LinkToBattlefield& link) {
 Battle::BattleDecisionMaker* BattleSandbox::AddDecisionMaker(const LinkToBattleDecisionMakerConfig& config,
                                                              bool enabled, Factions side, const BattleStartData& data) {
     IBundlesManager& bundles = Services::BundlesManager();
-    auto* maker = Resources::Load<Template>("BattleDecisionMaker")->Root().Clone()->GetComponent<Battle::BattleDecisionMaker>();
+    auto* maker =
+        Resources::Load<Template>("BattleDecisionMaker")->Root().Clone()->GetComponent<Battle::BattleDecisionMaker>();
     maker->Init(tracker, bundles, bundles.GetByLink<BattleDecisionMakerConfig>(config),
                 enabled ? BattleDecisionMakerState::Enabled : BattleDecisionMakerState::Disabled, side,
                 data.GetDataByFaction(side));

@@ -104,7 +104,9 @@ private:
     IPromise<> ShowOpenLootBoxWindow(const std::vector<Drop>&, const LinkToLootBox&) override { return {}; }
     IPromise<bool> ShowTutorialShowQuestion() override { return {}; }
     IPromise<> ShowTutorialIntro() override { return {}; }
-    IPromise<ShowTutorialResult> ShowTutorialWindow(const TutorialConfig::Step&, ITutorialMarker*) override { return {}; }
+    IPromise<ShowTutorialResult> ShowTutorialWindow(const TutorialConfig::Step&, ITutorialMarker*) override {
+        return {};
+    }
 };
 
 }  // namespace Vorlen::Testing

@@ -65,7 +65,8 @@ void CardUnitSpawner::OnUpdate() {
 
 void CardUnitSpawner::UpdateProgress() {
     const GameSettingsBattle& settings = *gameSettings->battle;
-    const float unlockTime = settings.TicksToTime(battleTracker->PlayerResourceTracker().UnitsSpawnUnlockTick().Value());
+    const float unlockTime =
+        settings.TicksToTime(battleTracker->PlayerResourceTracker().UnitsSpawnUnlockTick().Value());
     const float wait = unlockTime - battleTracker->BattleTimer().TimePassedFloat().Value();
     SetProgress(wait <= 0 ? 1 : Clamp01(1 - wait / settings.TicksToTime(settings.unitsSpawnCooldownTicks)));
 }

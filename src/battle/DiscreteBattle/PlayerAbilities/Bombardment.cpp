@@ -74,7 +74,7 @@ void Bombardment::PlanBombs(int firstTick) {
 void Bombardment::SortBombs(int firstTick) {
     std::ranges::stable_sort(activeBombs, {}, [](const Bomb& bomb) { return bomb.dropPoint.x; });
     if (!leftToRight) std::ranges::reverse(activeBombs);
-    for (int tick = firstTick; Bomb& bomb : activeBombs) {
+    for (int tick = firstTick; Bomb & bomb : activeBombs) {
         bomb.explosionTick = std::exchange(tick, tick + delayBetweenEachBomb);
     }
 }

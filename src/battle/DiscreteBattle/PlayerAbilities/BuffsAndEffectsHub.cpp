@@ -26,7 +26,8 @@ void BuffsAndEffectsHub::AddAll(UnitShell* owner, UnitShell& target, int tickNum
                              : target.AddEffectFromAbility(effect, takeVisual());
         activeEffects.push_back({id, &target});
     }
-    for (const BuffWrapper& buff : buffs) activeBuffs.push_back({target.AddBuff(buff.GetBuff(), takeVisual()), &target});
+    for (const BuffWrapper& buff : buffs)
+        activeBuffs.push_back({target.AddBuff(buff.GetBuff(), takeVisual()), &target});
     if (stunDurationTicks > 0) target.SetStun(tickNumber + stunDelayTicks, stunDurationTicks, takeVisual());
 }
 
