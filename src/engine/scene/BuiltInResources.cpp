@@ -28,10 +28,14 @@ AssetMaker FindAssetMaker(std::string_view path) {
     return nullptr;
 }
 
-void BuiltInResources::Install() {
+std::shared_ptr<BuiltInResources> BuiltInResources::OfApplication() {
     // One for the process, because cached content of other bundles may point into it.
     static const auto resources = std::make_shared<BuiltInResources>(ApplicationFolder() / FileName);
-    Resources::SetSource(resources);
+    return resources;
+}
+
+void BuiltInResources::Install() {
+    Resources::SetSource(OfApplication());
 }
 
 AnyAsset BuiltInResources::Load(std::string_view path) {

@@ -20,7 +20,9 @@ class BuiltInResources final : public IAssetSource {
 public:
     static constexpr std::string_view FileName = "resources.bundle";
 
-    /// Makes the application's own bundle the source of `Resources`. Throws when it is missing or damaged.
+    /// The application's own bundle. Throws when it is missing or damaged.
+    static std::shared_ptr<BuiltInResources> OfApplication();
+    /// Makes that the source of `Resources`.
     static void Install();
 
     explicit BuiltInResources(const std::filesystem::path& file) : bundle(file) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Interfaces/IServerProfileAPI.h"
+#include "data/SharedData/Battle/BattleEnums.h"
 #include "net/Protobuf/Namespaces.h"
 #include "net/Protobuf/client.pb.h"
 
@@ -35,6 +36,13 @@ AttackLog ToAttackLog(const Protobuf::Client::PostMessage::BattleLog& log);
 DuplicatesProductionData ToDuplicatesProductionData(const Protobuf::Client::DuplicatesProductionInfo& info);
 /// Skips the items without content.
 std::vector<Drop> DropFromDropItems(const google::protobuf::RepeatedPtrField<Protobuf::Client::DropItem>& items);
+
+/// Each schema declares the same three results inside a message of its own.
+template <class Message>
+typename Message::Result ToResult(BattleResultType result) {
+    if (result == BattleResultType::Victory) return Message::WIN;
+    return result == BattleResultType::Defeat ? Message::LOSE : Message::SURRENDER;
+}
 
 Protobuf::Client::AccountType ToProtobuf(AccountType accountType);
 Protobuf::DTS::UnitState ToProtobuf(const UnitState& unit);

@@ -68,12 +68,6 @@ BattleArguments ToBattleArguments(const Client::StartBattleResponse& answer) {
     return arguments;
 }
 
-Client::FinishBattleRequest::Result ToResult(BattleResultType result) {
-    if (result == BattleResultType::Victory) return Client::FinishBattleRequest::WIN;
-    if (result == BattleResultType::Defeat) return Client::FinishBattleRequest::LOSE;
-    return Client::FinishBattleRequest::SURRENDER;
-}
-
 }  // namespace
 
 IPromise<BattleArguments> ServerAPIClient::StartBattle(const BattleStartData& battleStartData) {
@@ -85,7 +79,7 @@ IPromise<BattleArguments> ServerAPIClient::StartBattle(const BattleStartData& ba
 IPromise<BattleResult> ServerAPIClient::FinishBattle(uint64_t battleId, const BattleTotalData& battleTotalData) {
     auto request = VORLEN_REQUEST(FINISH_BATTLE, finish_battle);
     request->set_battle_id(battleId);
-    request->set_result(ToResult(battleTotalData.endData.resultType));
+    request->set_result(ToResult<Client::FinishBattleRequest>(battleTotalData.endData.resultType));
     request->set_replay_data(ToJson(battleTotalData.battleRecord).Compact());
     request->set_stars_count(static_cast<uint32_t>(battleTotalData.endData.starsCount));
     request->set_checksum(BattleChecksum(buildNumber, sessionId, *request));

@@ -1,0 +1,73 @@
+#include "app/Root/Scenarios/ScenarioHeadlessBase.h"
+
+#include "app/Root/Scenarios/Headless.h"
+#include "core/Helpers/TimeManager.h"
+#include "core/Interfaces/IBattleTracker.h"
+#include "core/Interfaces/IBundlesManager.h"
+#include "core/Interfaces/ICameraController.h"
+#include "core/Interfaces/ICommonUI.h"
+#include "core/Interfaces/ILocalCacheManager.h"
+#include "core/Services.h"
+#include "engine/scene/World.h"
+
+namespace Vorlen::App {
+
+VORLEN_COMPONENT(ScenarioHeadlessBase);
+VORLEN_COMPONENT(ScenarioValidator);
+
+void ScenarioHeadlessBase::Run() {
+    Services::BundlesManager()
+        .DownloadBundles()
+        .Done(this, &ScenarioHeadlessBase::ReplayStoredRecord)
+        .Fail(this, &Headless::GiveUp);
+}
+
+void ScenarioHeadlessBase::ReplayStoredRecord() {
+    const auto record = Services::LocalCacheManager().TryLoad<BattleRecord>();
+    if (!record) {
+        Log::Error("Can't find saved battle record");
+        if (Services::HeadlessBuild()) World::Current().Quit(EXIT_FAILURE);
+        return;
+    }
+    Replay(*record).Fail(this, &Headless::GiveUp).Done(this, [](const BattleTotalData& total) {
+        Headless::PrintResult(total);
+        if (Services::HeadlessBuild()) World::Current().Quit();
+    });
+}
+
+IPromise<BattleTotalData> ScenarioHeadlessBase::Replay(const BattleRecord& record) {
+    const auto result = Deferred<BattleTotalData>::GetFromPool();
+    const auto battlefield = FindBattlefield(record.battlefieldLink);
+    if (!battlefield) return result.Reject("There is no battlefield '{0}'", record.battlefieldLink);
+
+    TimeManager::SetPause(true);
+    OpenScene(battlefield->sceneLink, GameMode::Battle)
+        .Then(this, [this, record, battlefield] { return StartReplay(record, *battlefield); })
+        .Done(this, [result] { result.Resolve(Services::BattleTracker().GetBattleTotalData()); })
+        .Fail(this, [result](const Failure& failure) { result.Reject(failure); });
+    return result;
+}
+
+IPromise<> ScenarioHeadlessBase::StartReplay(const BattleRecord& record, const Battlefield& battlefield) {
+    if (!Services::HeadlessBuild()) Services::CameraController().Show();
+    TimeManager::SetPause(false);
+    Services::CommonUI().HideLoadingScreen();
+    InitNavigation(battlefield);
+    try {
+        Services::BattleTracker().InitAndRun(record);
+    } catch (...) {
+        return Deferred<>::Rejected(Failure(std::current_exception()));
+    }
+    if (!Services::BattleTracker().InitState().Value()) return Deferred<>::Rejected("The record can't be played");
+    return RunBattle(true);
+}
+
+IPromise<BattleResult> ScenarioHeadlessBase::FinishBattle(const BattleTotalData&) {
+    return Deferred<BattleResult>::Resolved({});
+}
+
+void ScenarioValidator::Run() {
+    Services::BundlesManager().DownloadBundles().Fail(this, &Headless::GiveUp);
+}
+
+}  // namespace Vorlen::App

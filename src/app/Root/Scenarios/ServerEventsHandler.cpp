@@ -1,0 +1,115 @@
+#include "app/Root/Scenarios/ServerEventsHandler.h"
+
+#include "core/Helpers/EmailSender.h"
+#include "core/Interfaces/IBattleTracker.h"
+#include "core/Interfaces/ICommonUI.h"
+#include "core/Interfaces/IConfigManager.h"
+#include "core/Interfaces/IL10nManager.h"
+#include "core/Interfaces/IProfileManager.h"
+#include "core/Interfaces/IServerAPIClient.h"
+#include "core/Interfaces/ITutorialController.h"
+#include "core/Interfaces/IUIManager.h"
+#include "core/Services.h"
+#include "core/Timers/Timers.h"
+#include "data/SharedData/Config/GameSettings.h"
+#include "engine/device/Device.h"
+#include "engine/scene/World.h"
+
+namespace Vorlen::App {
+
+namespace {
+
+constexpr float SilentReconnectionSeconds = 0.5f;
+
+bool IsBattleRunning() {
+    return Services::CurrentGameMode() == GameMode::Battle && !Services::BattleTracker().BattleFinished().Value();
+}
+
+const char* ConnectionErrorKey() {
+    if (Device::InternetReachability() == Reachability::NotReachable) return "#no_internet_connection";
+    return Services::CurrentGameMode() == GameMode::Common ? "#cannot_connect_to_server" : "#connection_lost";
+}
+
+void Quit() {
+    World::Current().Quit();
+}
+
+}  // namespace
+
+void ServerEventsHandler::Listen() {
+    IServerAPIClient& server = Services::ServerAPIClient();
+    server.OnConnectionError.Add(this, &ServerEventsHandler::HandleConnectionError);
+    server.OnConnectedToServer.Add(this, [this] {
+        ResetReconnection();
+        Services::CommonUI().HideConnectionErrorMessage();
+    });
+    server.OnUpdateRequiredReceived.Add(this, &ServerEventsHandler::HandleUpdateRequiredReceived);
+    server.OnBanReceived.Add(this, &ServerEventsHandler::HandleBan);
+    server.OnAnotherLoginDetected.Add(this, &ServerEventsHandler::HandleAnotherLoginDetected);
+}
+
+void ServerEventsHandler::ResetReconnection() {
+    silentReconnectionAttemptsCount = 0;
+    isReconnectingSilently = false;
+}
+
+void ServerEventsHandler::HandleConnectionError() {
+    if (isReconnectingSilently || IsBattleRunning()) return;
+
+    if (silentReconnectionAttemptsCount >= maxSilentReconnectionAttemptsCount) {
+        Services::CommonUI()
+            .ShowRetryConnectionQuestion(false, ConnectionErrorKey())
+            .Done(this, &ServerEventsHandler::HandleRetryAnswer);
+        return;
+    }
+
+    ++silentReconnectionAttemptsCount;
+    isReconnectingSilently = true;
+    Timers::Instance().WaitUnscaled(SilentReconnectionSeconds).Done(this, [this] {
+        isReconnectingSilently = false;
+        Services::ServerAPIClient().RunAgain();
+    });
+}
+
+void ServerEventsHandler::HandleRetryAnswer(bool retry) {
+    ResetReconnection();
+    if (!retry) {
+        Services::UIManager().HideErrorMessage(ErrorType::Disconnect);
+    } else if (Services::ProfileManager().IsLoaded() && Services::TutorialController().ShouldReloadOnDisconnect()) {
+        Services::RestartApplication();
+    } else {
+        Services::ServerAPIClient().RunAgain();
+    }
+}
+
+void ServerEventsHandler::HandleBan(uint64_t userId, const std::string& reason) {
+    Services::ServerAPIClient().OnConnectionError.RemoveAll(this);
+    const auto contactUs = [userId] {
+        EmailSender::SendEmail(Services::ConfigManager().GameSettings()->feedbackMailRecipient,
+                               Services::L10nManager().GetText("#ban_mail_subject"),
+                               Format("My PlayerID: {0}", userId));
+        Quit();
+    };
+    Services::ShowErrorMessage(this, {.type = ErrorType::Ban,
+                                      .messageKey = reason,
+                                      .buttonActionTextKey = "#contact_us",
+                                      .actionButtonHandler = contactUs,
+                                      .cancelButtonHandler = Quit,
+                                      .cancelButtonTextKey = "#exit"});
+}
+
+void ServerEventsHandler::HandleUpdateRequiredReceived() {
+    Services::ServerAPIClient().OnConnectionError.RemoveAll(this);
+    Services::CommonUI().ShowUpdateRequiredMessage().Done(this, [] {
+        Device::OpenUrl(Services::ConfigManager().GameSettings()->storeUrl);
+        Quit();
+    });
+}
+
+void ServerEventsHandler::HandleAnotherLoginDetected() {
+    Services::CommonUI()
+        .ShowForceReloadGameMessage("#another_login_detected_message", "#warning")
+        .Done(this, &Services::RestartApplication);
+}
+
+}  // namespace Vorlen::App

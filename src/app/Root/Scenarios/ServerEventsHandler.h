@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Object.h"
+
+namespace Vorlen::App {
+
+/// What the player sees of the connection's troubles: a lost connection, a ban, a required update, another login.
+class ServerEventsHandler final : public Object {
+public:
+    void Listen();
+    /// Grants a new round of silent reconnections.
+    void ResetReconnection();
+
+private:
+    static constexpr int maxSilentReconnectionAttemptsCount = 5;
+
+    void HandleConnectionError();
+    void HandleRetryAnswer(bool retry);
+    void HandleBan(uint64_t userId, const std::string& reason);
+    void HandleUpdateRequiredReceived();
+    void HandleAnotherLoginDetected();
+
+    int silentReconnectionAttemptsCount = 0;
+    bool isReconnectingSilently = false;
+};
+
+}  // namespace Vorlen::App
