@@ -40,6 +40,8 @@ public:
 
     virtual ~ContentReader() = default;
 
+    /// The last part of the path of the asset that is being read.
+    virtual std::string_view AssetName() const { return {}; }
     /// Empty when there is no such asset.
     virtual AnyAsset LoadAsset(std::string_view) { return {}; }
     /// The object that the text names, or the first of its components, that passes the filter.

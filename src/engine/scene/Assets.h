@@ -29,6 +29,7 @@ AssetReader FindAssetType(std::string_view name);
 template <class T>
 AnyAsset ReadRecordAsset(const Json& json, ContentReader& content) {
     const auto record = std::make_shared<T>();
+    if constexpr (requires { record->assetName; }) record->assetName = content.AssetName();
     Codec<T>::Read(*record, json, &content);
     return record;
 }

@@ -44,11 +44,13 @@ std::optional<std::string> ReadToEnd(Stream* stream, zip_int64_t (*read)(Stream*
 
 class ReferenceReader final : public ContentReader {
 public:
-    explicit ReferenceReader(IAssetSource& source) : source(source) {}
+    ReferenceReader(std::string_view ownPath, IAssetSource& source) : ownPath(ownPath), source(source) {}
 
+    std::string_view AssetName() const override { return ownPath.substr(ownPath.rfind('/') + 1); }
     AnyAsset LoadAsset(std::string_view path) override { return source.Load(path); }
 
 private:
+    std::string_view ownPath;
     IAssetSource& source;
 };
 
@@ -58,7 +60,7 @@ AnyAsset Decode(std::string_view path, std::string_view name, const std::string&
     const std::string type = entry["asset"].AsText();
     const AssetReader reader = FindAssetType(type);
     if (!reader) throw JsonError(Format("unknown asset type '{0}'", type));
-    ReferenceReader references(others);
+    ReferenceReader references(path, others);
     return reader(entry["content"], references);
 }
 

@@ -86,7 +86,7 @@ TEST_F(Config, SkillsAndCardOverridesGoByLevel) {
 TEST_F(Config, BuildingTablesFallBackOnTheLastRow) {
     auto upgrade = FromContent<BuildingUpgrade>(R"({"stages": [[["gold", 0]], [["gold", 1]], [["gold", 2]]],
         "barrackSlotsAmount": [[1, 2], [5, 4]], "amountLimits": [[1, 3], [2, 6]]})");
-    upgrade.name = "Tower";
+    upgrade.assetName = "Tower";
     EXPECT_EQ(upgrade.GetNextUpgradeStage(0).cost.value, 1u);
     EXPECT_EQ(upgrade.GetNextUpgradeStage(2).cost.value, 2u);
     EXPECT_EQ(log.Take("BuildingUpgrade 2 for building of type Tower not defined, using upgrade 2"), 1);

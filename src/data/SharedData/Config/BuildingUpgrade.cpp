@@ -11,11 +11,11 @@ VORLEN_ASSET(BuildingUpgrade);
 
 BuildingUpgradeStage BuildingUpgrade::GetNextUpgradeStage(uint32_t level) const {
     if (stages.empty()) {
-        Log::Warning("Building Upgrade Stages for type {0} are, using default", name);
+        Log::Warning("Building Upgrade Stages for type {0} are, using default", assetName);
         return BuildingUpgradeStage::Default();
     }
     if (level < stages.size() - 1) return stages[level + 1];
-    Log::Warning("BuildingUpgrade {0} for building of type {1} not defined, using upgrade {2}", level, name,
+    Log::Warning("BuildingUpgrade {0} for building of type {1} not defined, using upgrade {2}", level, assetName,
                  stages.size() - 1);
     return stages.back();
 }
@@ -25,7 +25,7 @@ uint32_t BuildingUpgrade::GetBarrackSlotsAmount(uint32_t level) const {
     for (const BarrackSlotsAmount& row : std::views::reverse(barrackSlotsAmount)) {
         if (row.level <= level) return row.slotsAmount;
     }
-    Log::Error("BarrackSlotsAmount for building of type {0} not defined, using {1}", name,
+    Log::Error("BarrackSlotsAmount for building of type {0} not defined, using {1}", assetName,
                barrackSlotsAmount.size() - 1);
     return barrackSlotsAmount.back().slotsAmount;
 }
@@ -35,7 +35,7 @@ uint32_t BuildingUpgrade::GetMaxAmount(uint32_t headquartersLevel) const {
     for (const BuildingAmountLimit& row : std::views::reverse(amountLimits)) {
         if (row.headquartersLevel <= headquartersLevel) return row.maxAmount;
     }
-    Log::Error("Amounts for building of type {0} not defined, using {1}", name, amountLimits.size() - 1);
+    Log::Error("Amounts for building of type {0} not defined, using {1}", assetName, amountLimits.size() - 1);
     return amountLimits.back().maxAmount;
 }
 

@@ -40,7 +40,7 @@ struct BarrackSlotsAmount {
 /// What the levels of one kind of building cost, and how many of it a fort may have. A look-up that matches no row is
 /// logged and has the last one.
 struct BuildingUpgrade {
-    std::string name;                          ///< The asset's, for messages.
+    std::string assetName;                     ///< For messages.
     std::vector<BuildingUpgradeStage> stages;  ///< Indexed by the level that the stage reaches.
     std::vector<BuildingAmountLimit> amountLimits;
     std::vector<BarrackSlotsAmount> barrackSlotsAmount;
