@@ -17,6 +17,16 @@ Ring Circle(Vector3 size, int sides, float y) {
     return ring;
 }
 
+/// An open ring, with a point at either end.
+Ring Arc(Vector3 size, int sides, float degrees) {
+    Ring ring;
+    for (int point = 0; point <= sides; ++point) {
+        const float angle = degrees * point / sides - degrees / 2;
+        ring.emplace_back(SinDegrees(angle) * size.x / 2, 0, CosDegrees(angle) * size.z / 2);
+    }
+    return ring;
+}
+
 Ring Rectangle(Vector3 size, float cut, float y) {
     const float x = size.x / 2;
     const float z = size.z / 2;
@@ -37,6 +47,7 @@ std::vector<Ring> RingsOf(const Shape& shape) {
     const Vector3 size = SizeOf(shape);
     const float top = size.y / 2;
     const int sides = std::max(shape.sides, 3);
+    if (shape.disc && shape.arc < 360) return {Arc(size, sides, shape.arc), Arc(size * shape.hole, sides, shape.arc)};
     if (shape.disc) return {Circle(size, sides, 0), Circle(size * shape.hole, sides, 0)};
     if (shape.cone) return {Circle(size, sides, -top), Circle({}, sides, top)};
     if (shape.wedge) {
@@ -107,6 +118,7 @@ void Shape::Describe(Fields& fields) {
     fields.Add("lean", lean);
     fields.Add("bevel", bevel);
     fields.Add("hole", hole);
+    fields.Add("arc", arc);
     fields.Add("rough", rough);
     fields.Add("count", count);
     fields.Add("step", step);
@@ -128,7 +140,7 @@ void Shape::AddTo(MeshBuilder& builder) const {
         for (size_t level = 1; level < rings.size(); ++level) {
             const auto& below = rings[level - 1];
             const auto& above = rings[level];
-            for (size_t from = 0; from < below.size(); ++from) {
+            for (size_t from = 0; from < below.size() - (disc && arc < 360); ++from) {
                 const size_t to = (from + 1) % below.size();
                 addFace({below[from], below[to], above[to], above[from]});
             }

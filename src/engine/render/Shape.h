@@ -23,6 +23,7 @@ struct Shape {
     Vector2 lean;         ///< How far the top is shifted along x and z.
     float bevel = 0;      ///< Cut off the top edges, and off a box's upright ones.
     float hole = 0;       ///< A disc's inner diameter over its outer.
+    float arc = 360;      ///< How many degrees of a disc there are, around its front.
     float rough = 0;      ///< The furthest that a corner strays.
 
     /// Copies: each is `step` further on and `spin` degrees further about the model's y; `mirror` adds them at -x too.

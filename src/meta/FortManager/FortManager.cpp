@@ -216,9 +216,14 @@ std::vector<BuildingMetaCommand> FortManager::GetAvailableCommands() const {
 void FortManager::ProcessCommand(BuildingMetaCommand cmd) {
     if (!selectedObject) return;
     switch (cmd) {
-        case BuildingMetaCommand::None: break;
-        case BuildingMetaCommand::Ok: TryToPlaceBuilding(*selectedObject); break;
-        case BuildingMetaCommand::Cancel: SelectedObjectCancel(); break;
+        case BuildingMetaCommand::None:
+            break;
+        case BuildingMetaCommand::Ok:
+            TryToPlaceBuilding(*selectedObject);
+            break;
+        case BuildingMetaCommand::Cancel:
+            SelectedObjectCancel();
+            break;
         case BuildingMetaCommand::UpgradeAvailable:
         case BuildingMetaCommand::UpgradeUnavailable:
             Services::MetaUI().ShowUpgradeBuildingWindow(selectedObject->GetFortBuildingData());
@@ -226,7 +231,9 @@ void FortManager::ProcessCommand(BuildingMetaCommand cmd) {
         case BuildingMetaCommand::Remove:
             selectedObject->State() == Placed ? TryRemoveSelected() : SelectedObjectCancel();
             break;
-        case BuildingMetaCommand::ManageBarrackSlots: ManageBarrackSlots(); break;
+        case BuildingMetaCommand::ManageBarrackSlots:
+            ManageBarrackSlots();
+            break;
     }
 }
 

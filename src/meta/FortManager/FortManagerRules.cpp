@@ -67,7 +67,8 @@ std::vector<UnitState> FortManager::GetAvailableUnitsForBarrack() const {
 
 uint32_t FortManager::GetUnlockedBarrackSlotsAmount(const FortBuildingData& fortBuildingData) const {
     const auto upgrade = UpgradeOf(fortBuildingData.linkToUnit);
-    return upgrade ? upgrade->GetBarrackSlotsAmount(fortBuildingData.level) : BuildingUpgrade().defaultBarrackSlotsAmount;
+    return upgrade ? upgrade->GetBarrackSlotsAmount(fortBuildingData.level)
+                   : BuildingUpgrade().defaultBarrackSlotsAmount;
 }
 
 uint32_t FortManager::GetSlotUnlockLevel(const FortBuildingData& buildingData, uint32_t slotIndex) const {
@@ -84,7 +85,8 @@ uint32_t FortManager::GetBuildingPointsCost(const LinkToUnit& linkToUnit) const 
 }
 
 uint32_t FortManager::GetBuildingPointsIncome(const FortBuildingData& fortBuildingData) const {
-    const BuildingLevel level = Services::BundlesManager().GetByType<BuildingLevels>()->GetLevel(fortBuildingData.level);
+    const BuildingLevel level =
+        Services::BundlesManager().GetByType<BuildingLevels>()->GetLevel(fortBuildingData.level);
     return UnitOf(fortBuildingData.linkToUnit).buildingPointsIncome * level.buildingPointsIncome / 100;
 }
 

@@ -103,7 +103,8 @@ void FortObjectWrapper::CreateBuilding() {
     const FortBuilding* original = Services::BundlesManager().GetByLink<FortBuilding>(viewLink);
     if (!original) return Log::Error("building {0} has no FortBuilding component, spawn ignored", unitId);
 
-    buildingInstance = Instantiate(*original, buildingRoot->Position(), buildingRoot->WorldRotation(), buildingRoot.Get());
+    buildingInstance =
+        Instantiate(*original, buildingRoot->Position(), buildingRoot->WorldRotation(), buildingRoot.Get());
     buildingInstance->Init(*this);
     buildingInstance->GetObject().SetName(unitId + "_building");
     restrictionZone->Init(*unitCfg);
