@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Texture.h"
 
 namespace Vorlen::Pack {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/render/Atmosphere.h"
 #include "engine/scene/Template.h"
 #include "pack/picture/Picture.h"
