@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/backend/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/BuiltInResources.h"
 #include "engine/scene/Template.h"
@@ -17,7 +18,8 @@ SceneObject* Place(const std::string& path, Vector3 position) {
 
 /// A whole frame at 1280x720, at each quality level: the meadow with 120 running models in sight.
 void MarchingArmy(benchmark::State& state) {
-    const std::string models[] = {"rifleman", "shieldbearer", "flamer", "jumper", "sniper", "rifleman", "buggy", "tank"};
+    const std::string models[] = {"rifleman", "shieldbearer", "flamer", "jumper",
+                                  "sniper",   "rifleman",     "buggy",  "tank"};
     BuiltInResources::Install();
     World world;
     Window window("Bench", 1280, 720, Window::Kind::Offscreen);
@@ -38,14 +40,18 @@ void MarchingArmy(benchmark::State& state) {
     FrameCost cost;
     for (auto _ : state) {
         world.RunFrame();
-        // Reading the picture back waits for the device.
-        window.Capture();
+        Graphics::Current().Render();
         cost = window.Present();
     }
     state.counters["draw calls"] = cost.drawCalls;
     state.counters["triangles"] = cost.triangles;
 }
-BENCHMARK(MarchingArmy)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(60);
+BENCHMARK(MarchingArmy)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(60);
 
-}
-}
+}  // namespace
+}  // namespace Vorlen

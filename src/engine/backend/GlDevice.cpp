@@ -122,6 +122,10 @@ FrameCost GlDevice::EndFrame(glm::ivec2 windowSize) {
     return std::exchange(cost, {});
 }
 
+void GlDevice::WaitUntilDrawn() {
+    glFinish();
+}
+
 Texture GlDevice::ReadScreen() {
     const GlFramebuffer& framebuffer = FramebufferOf(nullptr);
     framebuffer.Bind();

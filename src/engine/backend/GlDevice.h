@@ -21,6 +21,7 @@ public:
 
     /// Copies the screen's picture to the window, and frees the copies of meshes and textures that are gone.
     FrameCost EndFrame(glm::ivec2 windowSize);
+    void WaitUntilDrawn();
     Texture ReadScreen();
 
 private:

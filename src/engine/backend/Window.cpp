@@ -94,7 +94,7 @@ void Window::ReadEvents() {
 FrameCost Window::Present() {
     const FrameCost cost = device->EndFrame(SizeInPixels());
     SDL_GL_SwapWindow(window.get());
-    if (kind == Kind::OnScreen) WaitForFrameEnd();
+    kind == Kind::OnScreen ? WaitForFrameEnd() : device->WaitUntilDrawn();
     return cost;
 }
 

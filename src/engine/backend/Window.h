@@ -27,7 +27,8 @@ public:
     void Resize(int width, int height);
     void ReadEvents();
 
-    /// Shows the picture last drawn. On screen, this then waits out the rest of the frame at the target frame rate.
+    /// Shows the picture last drawn. On screen, this then waits out the rest of the frame at the target frame rate;
+    /// offscreen it waits for the device, so that a frame can be timed.
     FrameCost Present();
 
     /// Draws the world as it stands.
