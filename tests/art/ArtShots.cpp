@@ -70,13 +70,13 @@ TEST_F(ArtShots, EveryLandWithEveryKindOfModelStaysWithinTheDrawBudget) {
 
 TEST_F(ArtShots, LineUp) {
     Place("Scenery/Homestead");
-    PlaceRow(Infantry, {-54.3f, 0, -9}, {2.6f, 0, 0}, 150, Factions::Left);
-    PlaceRow(Infantry, {-54.3f, 0, -5.5f}, {2.6f, 0, 0}, 210, Factions::Right);
-    PlaceRow(Machines, {-57, 0, 0}, {4.3f, 0, 0}, 155, Factions::Left);
-    PlaceRow({Buildings.begin(), Buildings.begin() + 6}, {-56, 0, 13}, {6.8f, 0, 0}, 180, Factions::Left);
-    PlaceRow({Buildings.begin() + 6, Buildings.end()}, {-50, 0, 6}, {5.6f, 0, 0}, 180, Factions::Right);
-    Place("Models/storage", {-57, 0, 6});
-    LookAt({-40, 0, 2}, 43, 40);
+    PlaceRow(Infantry, {-54.3f, 0, -10}, {2.6f, 0, 0}, 150, Factions::Left);
+    PlaceRow(Infantry, {-54.3f, 0, -6.5f}, {2.6f, 0, 0}, 210, Factions::Right);
+    PlaceRow(Machines, {-57.5f, 0, -1}, {4.6f, 0, 0}, 155, Factions::Left);
+    PlaceRow({Buildings.begin(), Buildings.begin() + 6}, {-56, 0, 15}, {6.8f, 0, 0}, 180, Factions::Left);
+    PlaceRow({Buildings.begin() + 6, Buildings.end()}, {-48, 0, 8}, {5.6f, 0, 0}, 180, Factions::Right);
+    Place("Models/storage", {-20, 0, 8});
+    LookAt({-39.5f, 0, 3}, 50, 40);
     RunFor(1);
     TakeShot(window, "line-up");
 }
@@ -88,8 +88,8 @@ TEST_F(ArtShots, EveryModelAnswersEveryCommandAndStaysDead) {
     Place("Scenery/Homestead");
     PlaceRow(Infantry, {-54.3f, 0, -7}, {2.6f, 0, 0}, 110, Factions::Left);
     PlaceRow(Machines, {-57, 0, 0}, {4.3f, 0, 0}, 130, Factions::Right);
-    PlaceRow(Buildings, {-58, 0, 10}, {6, 0, 0}, 180, Factions::Left);
-    LookAt({-40, 0, 2}, 43, 40);
+    PlaceRow(Buildings, {-61, 0, 11}, {4.4f, 0, 0}, 180, Factions::Left);
+    LookAt({-39.5f, 0, 3}, 50, 40);
     window.Resize(1280, 720);
 
     const std::vector<Animator*> animators = world.FindComponents<Animator>();
