@@ -1,0 +1,79 @@
+#include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
+#include "battle/Units/Arena.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+using namespace Battle;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TargetRules : public Arena {
+protected:
+    /// The places in `candidates` of those that the rules leave.
+    std::vector<int> Survivors(const std::string& rules, UnitShell& user, const UnitList& candidates) {
+        SceneObject& original = DefineTemplate("Rules", "RulesProcessor: {}, " + rules);
+        UnitList left = candidates;
+        InstantiateWithRules(*original.GetComponent<RulesProcessor>(), user.GetRoot()).Process(user, left);
+        std::vector<int> places;
+        for (UnitShell* unit : left) places.push_back(std::ranges::find(candidates, unit) - candidates.begin());
+        return places;
+    }
+};
+
+TEST_F(TargetRules, EachKeepsWhatItShould) {
+    Build(Right, 0, 3, {"unitType: Cover, isObstacle: true, gridObstacleWidth: 1, gridObstacleDepth: 1, gridObstacleStatic: false, visibilityBlocker: true"});
+    UnitShell& user = Ally(0, 0, {.yaw = 90});
+    const UnitList units{&user, &Ally(1, 1), &Enemy(0, 4), &Enemy(4, 1), &Enemy(-4, 1, {"unitType: VehicleUnit"})};
+    const std::string pair = GroupOf({units[2], units[4]}).ToString();
+    const std::string enemies = "FilterByFaction: {allowEnemies: true}, ";
+
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"AngleInRange: {sector: 180}", {0, 1, 2, 3}},
+        {"AngleInRange: {sector: 60}", {0, 3}},
+        {"DistanceInRange: {minDistance: 2, maxDistance: 3}", {2}},
+        {"ExcludeMyself: {}", {1, 2, 3, 4}},
+        {"ExcludeOwner: {}, FilterByFaction: {allowAllies: true}", {1}},
+        {"FilterByFaction: {}", {}},
+        {"FilterByUnitGroup: {unitGroupLink: " + pair + "}", {2, 4}},
+        {"HasNoLockedTargets: {}", {0, 1, 2, 3, 4}},
+        {"OtherUnitInTheLine: {pathPredictionCells: 2}", {2}},
+        {"OtherUnitInTheLine: {pathPredictionCells: 1}", {}},
+        {enemies + "PickClosestTarget: {}", {2}},
+        {enemies + "PickClosestTarget: {visibleTargetHasHigherPriority: true}", {3}},
+        {"PickClosestTarget: {}, FilterByFaction: {allowEnemies: true}", {}},
+        {"PrioritizeMovingTargets: {}", {3}},
+        {"PrioritizeTargetsOfGroup: {group: " + pair + "}", {2, 4}},
+        {enemies + "PrioritizeTargetsOfGroup: {group: heroes}", {2}},
+        {"RetreatStateIs: {states: [NoRetreat]}", {0, 1, 2, 3, 4}},
+        {"RetreatStateIs: {states: [RetreatMoving]}", {}},
+    };
+    for (const auto& [rules, expected] : cases) EXPECT_EQ(Survivors(rules, user, units), expected) << rules;
+}
+
+TEST_F(TargetRules, EffectsOnTheUserWidenItsRangeAndItsChoiceOfSide) {
+    UnitShell& user = Ally(0, 0);
+    const UnitList units{&Ally(9, 0)};
+    const std::string rules = "FilterByFaction: {allowEnemies: true}, DistanceInRange: {maxDistance: 2}";
+    user.AddEffectFromAbility({.type = EffectOverTimeType::FriendlyFire, .duration = 9});
+    EXPECT_THAT(Survivors(rules, user, units), IsEmpty());
+    user.AddEffectFromAbility({.type = EffectOverTimeType::OverrideMaxAtttackRange, .value = 8, .duration = 9});
+    EXPECT_THAT(Survivors(rules, user, units), ElementsAre(0));
+}
+
+TEST_F(TargetRules, TiesForTheMostDangerousTargetGoToTheLaterExceptAmongThree) {
+    UnitShell& user = Ally(0, 0);
+    // With no damage, a unit gets no health either, and so a ratio that is not a number.
+    const std::pair<std::vector<int>, int> cases[] = {{{5, 5}, 1}, {{5, 5, 1}, 0}, {{5, 1, 5}, 2}, {{1, 5, 5}, 2}, {{5, 5, 5}, 2}, {{5, 6, 1}, 1}, {{5, 5, 1, 1}, 1}, {{0, 1, 0, 0}, 1}};
+    for (const auto& [damages, winner] : cases) {
+        UnitList units;
+        for (int damage : damages) {
+            units.push_back(&Enemy(5, 0, {Format("damage: {0}", damage)}));
+            if (damage == 0) units.back()->Damage(nullptr, {.damage = Health});
+        }
+        EXPECT_THAT(Survivors("PrioritizeHighDamageHealthRatioTargets: {}", user, units), ElementsAre(winner)) << testing::PrintToString(damages);
+    }
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing

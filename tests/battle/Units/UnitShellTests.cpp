@@ -1,0 +1,290 @@
+#include "battle/DiscreteBattle/Covers/Cover.h"
+#include "battle/DiscreteBattle/Units/UnitFilters.h"
+#include "battle/DiscreteBattle/Units/UnitStatGenerator.h"
+#include "battle/Units/Arena.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+using namespace Battle;
+using enum EffectOverTimeType;
+using testing::ElementsAre;
+
+using UnitHealth = Arena;
+using UnitEffects = Arena;
+using UnitMovement = Arena;
+using UnitLife = Arena;
+
+/// A unit without skills walks only if it does not stop for them.
+const std::string Walker = "stopMovingOnSkillUse: false, aggroRadius: 0, moveTicksPer2Cells: 10";
+
+TEST_F(UnitHealth, ArmourLessPenetrationReducesDamage) {
+    struct Case {
+        int armor, penetration;
+        bool ignoreArmor;
+        int lost;
+    };
+    for (const Case& each : {Case{0, 0, false, 100}, {50, 0, false, 50}, {100, 30, false, 41}, {10, 30, false, 100}, {100, 0, true, 100}}) {
+        UnitShell& unit = Ally(0, 0, {Format("armor: {0}", each.armor)});
+        unit.Damage(nullptr, {.damage = 100, .armorPenetration = each.penetration, .ignoreArmor = each.ignoreArmor});
+        EXPECT_EQ(Lost(unit), each.lost) << "armour " << each.armor;
+    }
+}
+
+TEST_F(UnitHealth, ADelayedHitIsAnnouncedAtOnceAndLandsLaterThroughTheOldArmour) {
+    UnitShell& unit = Ally(0, 0);
+    const auto& announced = TicksOf(unit.OnDamaged);
+    RunTo(10);
+    unit.Damage(nullptr, {.damage = 100, .delayTicks = 3});
+    unit.AddBuff({.armor = 50});
+    RunTo(20);
+    EXPECT_THAT(announced, ElementsAre(10));
+    EXPECT_EQ(unit.LastDamagedTick().Value(), 13);
+    EXPECT_EQ(Lost(unit), 100);
+}
+
+TEST_F(UnitHealth, AnImmunityBlocksItsOwnKindOfDamageEvenDuringItsDelay) {
+    using Type = DamageEvent::Type;
+    const std::pair<EffectOverTimeType, Type> immunities[] = {{IgnoreStrayHitDamage, Type::StrayHit}, {IgnoreAOEDamage, Type::AOE}, {IgnoreDirectDamage, Type::Direct}, {IgnoreAbilityDamage, Type::Ability}, {IgnoreEffectDamage, Type::Effect}};
+    for (const auto& [effect, blocked] : immunities) {
+        UnitShell& unit = Ally(0, 0);
+        unit.AddEffectFromAbility({.type = effect, .duration = 10, .startDelay = 5});
+        for (Type type : EnumValues<Type>()) EXPECT_EQ(unit.IsDamageIgnored({.type = type}), type == blocked);
+    }
+}
+
+TEST_F(UnitHealth, AnAttackersBonusCountsOnlyAgainstItsGroup) {
+    UnitShell& attacker = Ally(0, 0);
+    UnitShell& listed = Enemy(5, 0);
+    UnitShell& other = Enemy(6, 0);
+    attacker.AddEffectFromAbility({.type = IncreaseDamageTowardSpecificTargets, .value = 250, .duration = 9, .unitGroupFilter = GroupOf({&listed})});
+    for (UnitShell* victim : {&listed, &other}) victim->Damage(&attacker, {.damage = 10});
+    EXPECT_EQ(Lost(listed), 25);
+    EXPECT_EQ(Lost(other), 10);
+}
+
+TEST_F(UnitHealth, DeathComesATickLaterAndHealingDoesNotUndoIt) {
+    UnitShell& unit = Ally(0, 0, {"health: 200, healthRegenerationPerSecond: 7"});
+    const auto& deaths = TicksOf(unit.OnDeath);
+    unit.Damage(nullptr, {.damage = 10});
+    RunTo(25);
+    EXPECT_EQ(Lost(unit), 0) << "two seconds heal 14, up to the maximum";
+
+    unit.Damage(nullptr, {.damage = 230});
+    EXPECT_EQ(unit.HealthPercent().Value(), -15);
+    unit.Heal(100);
+    EXPECT_TRUE(unit.IsLiving());
+    RunTo(30);
+    EXPECT_THAT(deaths, ElementsAre(26));
+}
+
+TEST_F(UnitEffects, BuffsAddUpExpireAndOverwriteTheirEquals) {
+    UnitShell& unit = Ally(0, 0);
+    BuffParams fifthMore = BuffWrapper{BuffEffect::Damage, BuffOperation::Percentage, 0, 1200}.GetBuff();
+    unit.AddBuff(fifthMore);
+    unit.AddBuff(fifthMore);
+    unit.AddBuff({.damagePerShot = 50, .duration = 5});
+    RunTo(4);
+    EXPECT_EQ(unit.GetBuffedDamage(100), 210);
+    RunTo(5);
+    EXPECT_EQ(unit.GetBuffedDamage(100), 140);
+
+    fifthMore.overwriteExistingBuff = true;
+    unit.AddBuff(fifthMore);
+    EXPECT_EQ(unit.GetBuffedDamage(100), 120);
+}
+
+TEST_F(UnitEffects, DamageOverTimeCountsItsIntervalFromTheStartAndScalesWithItsSource) {
+    UnitShell& source = Enemy(9, 0, {"damage: 30"});
+    UnitShell& unit = Ally(0, 0);
+    const auto& hits = TicksOf(unit.OnDamaged);
+    unit.AddEffectFromUnit({.type = ReceiveDamage, .value = 50, .interval = 5, .duration = 8, .startDelay = 7}, source);
+    RunTo(30);
+    EXPECT_THAT(hits, ElementsAre(10, 15));
+    EXPECT_EQ(Lost(unit), 30);
+    EXPECT_FALSE(unit.HasEffect(ReceiveDamage));
+}
+
+TEST_F(UnitEffects, AnOverwritingEffectRestartsItsEqualAndAnEndlessOneNeverExpires) {
+    UnitShell& unit = Ally(0, 0);
+    const EffectOverTime hidden{.type = ImmuneToAggro, .duration = 10, .overwriteExistingEffect = true};
+    const int id = unit.AddEffectFromAbility(hidden);
+    unit.AddEffectFromAbility({.type = VisualOnly, .duration = std::numeric_limits<int>::max(), .startDelay = 3});
+    const auto& removals = TicksOf(unit.OnVFXRemoved);
+    RunTo(6);
+    EXPECT_EQ(unit.AddEffectFromAbility(hidden), id);
+    RunTo(40);
+    EXPECT_THAT(removals, ElementsAre(16));
+}
+
+TEST_F(UnitEffects, ANewEffectTakesTheSlotFreedLastAndTheFirstSlotCounts) {
+    UnitShell& unit = Ally(0, 0);
+    const auto mask = [&](int value) { return unit.AddEffectFromAbility({.type = VisibilityMask, .value = value, .duration = 99}); };
+    const int first = mask(1);
+    const int second = mask(2);
+    mask(3);
+    unit.RemoveEffectById(first);
+    unit.RemoveEffectById(second);
+    mask(4);
+    EXPECT_EQ(unit.GetVisibilityMask(), 4);
+    mask(5);
+    EXPECT_EQ(unit.GetVisibilityMask(), 5);
+}
+
+TEST_F(UnitEffects, TheLastWaitingStunWinsAndRocksIgnoreStuns) {
+    UnitShell& unit = Ally(0, 0);
+    const auto& starts = TicksOf(unit.TaskStun().OnStart);
+    const auto& ends = TicksOf(unit.TaskStun().OnEnd);
+    unit.SetStun(3, 50);
+    unit.SetStun(6, 4);
+    RunTo(20);
+    EXPECT_THAT(starts, ElementsAre(6));
+    EXPECT_THAT(ends, ElementsAre(10));
+
+    UnitShell& rock = Ally(5, 5, {"unitType: Rock"});
+    rock.SetStun(Now(), 10);
+    EXPECT_FALSE(rock.IsStunned());
+}
+
+TEST_F(UnitEffects, TheMaskFilterLetsThroughTheUnitBehindARemovedOne) {
+    UnitShell& searcher = Ally(0, 0);
+    UnitList units{&Enemy(1, 0), &Enemy(2, 0), &Enemy(3, 0)};
+    const UnitList expected{units[1], units[2]};
+    for (int index : {0, 1}) units[index]->AddEffectFromAbility({.type = VisibilityMask, .value = 1, .duration = 9});
+    UnitFilters::ByVisibilityMask(units, searcher);
+    EXPECT_EQ(units, expected);
+}
+
+TEST_F(UnitEffects, HalfAUnitsWidthCountsTowardARadius) {
+    Enemy(5, 0, {"unitWidth: 3"});
+    EXPECT_EQ(LivingUnitsInRange(Tracker(), {}, Cm(350)).size(), 1u);
+    EXPECT_EQ(LivingUnitsInRange(Tracker(), {}, Cm(349)).size(), 0u);
+}
+
+TEST_F(UnitMovement, AStraightRunGoesTwoCellsAStepAtTheBuffedPace) {
+    UnitShell& unit = Ally(0, 0, {Walker});
+    const auto& steps = TicksOf(unit.TaskMove().OnStart);
+    RunTo(15);
+    unit.AddBuff({.moveTicksPer2Cells = -4});
+    RunTo(28);
+    unit.AddEffectFromAbility({.type = OverrideMoveTicksPer2Cells, .value = 2, .duration = 99});
+    RunTo(37);
+    EXPECT_THAT(steps, ElementsAre(1, 11, 21, 27, 33, 35, 37));
+    EXPECT_EQ(unit.Cell(), Cell(12, 0));
+}
+
+TEST_F(UnitMovement, AStepChangesCellHalfWayAndABusyCellSlowsIt) {
+    UnitShell& unit = Ally(0, 0, {Walker});
+    unit.GroupUp(Cell(0, 1));
+    RunTo(3);
+    EXPECT_EQ(unit.Cell(), Cell(0, 0));
+    RunTo(4);
+    EXPECT_EQ(unit.Cell(), Cell(0, 1));
+
+    RunTo(10);
+    Ally(1, 2);
+    unit.GroupUp(Cell(1, 2));
+    RunTo(11);
+    EXPECT_EQ(unit.TaskMove().EndTick(), 11 + 9) << "a diagonal at 10 + 3 ticks for two cells";
+}
+
+TEST_F(UnitMovement, AGroupUpOrderHoldsUntilCancelledForAnotherCell) {
+    UnitShell& unit = Ally(0, 0, {Walker});
+    unit.GroupUp(Cell(-3, 3));
+    unit.CancelGroupUp(Cell(-3, 3));
+    RunTo(60);
+    EXPECT_EQ(unit.Cell(), Cell(-3, 3));
+    unit.CancelGroupUp(Cell(0, 0));
+    RunTo(80);
+    EXPECT_GT(unit.Cell().x, -3);
+}
+
+TEST_F(UnitMovement, OnlyAStrongerUnitPushes) {
+    UnitShell& pusher = Ally(0, 0, {"pushPower: 2"});
+    UnitShell& equal = Ally(1, 0, {"pushPower: 2"});
+    UnitShell& weaker = Ally(0, 1, {"pushPower: 1"});
+    UnitShell& stunned = Ally(-1, -1);
+    stunned.SetStun(0, 100);
+    equal.Push(&pusher, false, 0);
+    weaker.Push(&pusher, false, 0);
+    stunned.Push(&pusher, true, 0);
+    RunTo(20);
+    EXPECT_EQ(equal.Cell(), Cell(1, 0));
+    EXPECT_EQ(weaker.Cell(), Cell(0, 2));
+    EXPECT_EQ(stunned.Cell(), Cell(-2, -2));
+}
+
+TEST_F(UnitMovement, APushOntoTheLandingCellOfAJumpIsSurvived) {
+    UnitShell& pusher = Ally(0, 0, {"pushPower: 2"});
+    UnitShell& unit = Ally(1, 0);
+    unit.JumpTo(Cell(2, 0), 10, nullptr, nullptr);
+    unit.Push(&pusher, true, 0);
+    RunTo(5);
+    EXPECT_EQ(unit.Cell(), Cell(2, 0));
+}
+
+TEST_F(UnitMovement, AChaserWalksRoundARockAndBreaksAWallInItsWay) {
+    Build(Right, 5, 0, {"unitType: Rock, isObstacle: true, gridObstacleWidth: 1, gridObstacleDepth: 5, visibilityBlocker: true"});
+    Build(Right, 30, 0, {"unitType: Cover, health: 150, isObstacle: true, gridObstacleWidth: 1, gridObstacleDepth: 45, gridObstacleStatic: false"});
+    UnitShell& hero = Enemy(10, 0, {"unitType: Gorlass, isGorlass: true, health: 100"});
+    UnitShell& unit = Ally(0, 0, {.unit = "aggroTargets: " + GroupOf({&hero}).ToString(), .skills = {Aimed(Shot, "DistanceInRange: {maxDistance: 1}, FilterByUnitGroup: {unitGroupLink: " + GroupOf({&hero}).ToString() + "}")}});
+    UnitShell& wall = *Tracker().Units()[1];
+    unit.Position().OnValueChanged.Add(this, [&](Vector3Int cell) { EXPECT_TRUE(unit.Navigation().IsWalkable(cell, !wall.IsLiving())) << cell.ToString(); });
+    RunTo(200);
+    EXPECT_FALSE(hero.IsLiving());
+    EXPECT_FALSE(wall.IsLiving());
+    EXPECT_GT(unit.Cell().x, 30);
+}
+
+TEST_F(UnitMovement, SoldiersHoldCoverSlotsUntilTheyOrTheCoverDie) {
+    UnitShell& cover = Ally(10, 0, {.unit = "unitType: Cover, coverEnabled: true, coverSlotOffsets: [[1, 0, -2]]", .yaw = 90});
+    const Spec soldier{"coverUseAllowed: true", {Aimed(Shot)}};
+    UnitShell& first = Ally(0, 0, soldier);
+    UnitShell& second = Ally(0, 0, soldier);
+    RunTo(80);
+    EXPECT_EQ(first.Cell(), Cell(8, -1));
+    EXPECT_GT(second.Cell().x, 20);
+
+    Kill(first);
+    UnitShell& third = Ally(5, 0, soldier);
+    Tick(40);
+    EXPECT_EQ(third.Cell(), Cell(8, -1));
+    Kill(cover);
+    Tick(20);
+    EXPECT_GT(third.Cell().x, 10);
+}
+
+TEST_F(UnitLife, AReusedUnitStartsAfreshButKeepsItsOldBuffSums) {
+    UnitShell& unit = Ally(0, 0);
+    unit.AddBuff({.armor = 30});
+    unit.AddEffectFromAbility({.type = ImmuneToAggro, .duration = 99});
+    unit.Damage(nullptr, {.damage = 500, .delayTicks = 5});
+    unit.SetStun(6, 50);
+    Kill(unit);
+
+    Respawn(unit, 3, 3);
+    Tick(10);
+    EXPECT_TRUE(unit.IsAvailableForAggro());
+    EXPECT_FALSE(unit.IsStunned());
+    EXPECT_EQ(Lost(unit), 0);
+    EXPECT_EQ(unit.GetBuffedArmor(), 30);
+    unit.AddBuff({.armor = 1});
+    EXPECT_EQ(unit.GetBuffedArmor(), 1);
+}
+
+TEST_F(UnitLife, RecordsAreSharedOnlyByTheSameUnitLevelSideAndBuilding) {
+    log.Allow("not defined in UnitLevels");
+    DefineUnit("gun");
+    DefineUnit("gun1");
+    const auto get = [](const char* id, uint32_t level, Factions side = Left, const FortBuildingData* building = nullptr) {
+        return UnitStatGenerator::GetConfig(side, UnitState(LinkToUnit(id), level, 0), building);
+    };
+    const FortBuildingData building{.instanceId = "b17"};
+    EXPECT_EQ(get("gun", 11), get("gun", 11));
+    EXPECT_NE(get("gun", 11), get("gun1", 1));
+    EXPECT_NE(get("gun", 11), get("gun", 11, Right));
+    EXPECT_NE(get("gun", 11), get("gun", 11, Left, &building));
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing
