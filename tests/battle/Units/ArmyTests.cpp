@@ -30,7 +30,7 @@ private:
 };
 
 TEST_F(Army, EachStapleHasACounter) {
-    const std::pair<std::string, std::string> counters[] = {{"tank", "rifleman"}, {"sniper", "tank"}, {"jumper", "sniper"}, {"shade", "howitzer"}, {"flamer", "shieldbearer"}, {"rifleman", "shade"}};
+    const std::pair<std::string, std::string> counters[] = {{"tank", "rifleman"}, {"sniper", "tank"}, {"jumper", "sniper"}, {"shade", "howitzer"}, {"flamer", "shade"}, {"brute", "buggy"}};
     for (const auto& [winner, loser] : counters) {
         EXPECT_EQ(Winner(winner, loser, 1), Left) << winner << " against " << loser;
         EXPECT_EQ(Winner(loser, winner, 2), Right) << loser << " against " << winner;
