@@ -16,7 +16,8 @@ Json FromYaml(const std::string& fields) {
 
 std::string Arena::Aimed(const std::string& skill, const std::string& others) {
     const bool hasRange = others.find("DistanceInRange") != std::string::npos;
-    return skill + ", RulesProcessor: {}, FilterByFaction: {allowEnemies: true}, " + (hasRange ? "" : "DistanceInRange: {}, ") + others;
+    return skill + ", RulesProcessor: {}, FilterByFaction: {allowEnemies: true}, " +
+           (hasRange ? "" : "DistanceInRange: {}, ") + others;
 }
 
 void Arena::Define(const std::string& path, std::string_view type, const std::string& fields) {

@@ -33,8 +33,12 @@ protected:
 
     /// Only before the first unit is placed.
     FortBuildingData& Build(Factions side, int x, int z, const Spec& spec);
-    Battle::UnitShell& Ally(int x, int z, const Spec& spec = {}) { return Spawn(Left, MakeUnit(spec), Cell(x, z), spec.yaw); }
-    Battle::UnitShell& Enemy(int x, int z, const Spec& spec = {}) { return Spawn(Right, MakeUnit(spec), Cell(x, z), spec.yaw); }
+    Battle::UnitShell& Ally(int x, int z, const Spec& spec = {}) {
+        return Spawn(Left, MakeUnit(spec), Cell(x, z), spec.yaw);
+    }
+    Battle::UnitShell& Enemy(int x, int z, const Spec& spec = {}) {
+        return Spawn(Right, MakeUnit(spec), Cell(x, z), spec.yaw);
+    }
     /// Brings a dead unit back out of its pool.
     void Respawn(Battle::UnitShell& unit, int x, int z);
 

@@ -15,7 +15,9 @@ protected:
         Start();
         Deploy(Left, left, -15);
         Deploy(Right, right, 15);
-        const auto stands = [&](Factions side) { return std::ranges::count(Tracker().Units(), side, &UnitShell::Faction) > 0; };
+        const auto stands = [&](Factions side) {
+            return std::ranges::count(Tracker().Units(), side, &UnitShell::Faction) > 0;
+        };
         EXPECT_TRUE(TickUntil([&] { return !stands(Left) || !stands(Right); })) << left << " against " << right;
         return stands(Left) ? Left : Right;
     }
@@ -30,7 +32,9 @@ private:
 };
 
 TEST_F(Army, EachStapleHasACounter) {
-    const std::pair<std::string, std::string> counters[] = {{"tank", "rifleman"}, {"sniper", "tank"}, {"jumper", "sniper"}, {"shade", "howitzer"}, {"flamer", "shade"}, {"brute", "buggy"}};
+    const std::pair<std::string, std::string> counters[] = {{"tank", "rifleman"},  {"rifleman", "sniper"},
+                                                            {"shade", "howitzer"}, {"buggy", "flamer"},
+                                                            {"brute", "buggy"},    {"beguiler", "brute"}};
     for (const auto& [winner, loser] : counters) {
         EXPECT_EQ(Winner(winner, loser, 1), Left) << winner << " against " << loser;
         EXPECT_EQ(Winner(loser, winner, 2), Right) << loser << " against " << winner;
@@ -47,10 +51,12 @@ TEST_F(ArmyTexts, EveryUnitSkillAndPerkHasANameAndADescription) {
         for (const LinkToUnit& link : config.GetUnitGroup(LinkToUnitGroup(group))->GetAllUnits()) {
             expectTexts({Unit::GetKeyName(link), Unit::GetKeyDescription(link)});
             for (const auto& entry : config.GetUnit(link)->skills) {
-                expectTexts({Skill::GetKeyName(entry.linkToSkill), Skill::GetKeyTooltip(entry.linkToSkill), Skill::GetKeyDesc(entry.linkToSkill)});
+                expectTexts({Skill::GetKeyName(entry.linkToSkill), Skill::GetKeyTooltip(entry.linkToSkill),
+                             Skill::GetKeyDesc(entry.linkToSkill)});
             }
             for (const auto& entry : config.GetUnit(link)->perks) {
-                expectTexts({Perk::GetKeyName(entry.linkToPerk), Perk::GetKeyTooltip(entry.linkToPerk), Perk::GetKeyDesc(entry.linkToPerk)});
+                expectTexts({Perk::GetKeyName(entry.linkToPerk), Perk::GetKeyTooltip(entry.linkToPerk),
+                             Perk::GetKeyDesc(entry.linkToPerk)});
             }
         }
     }

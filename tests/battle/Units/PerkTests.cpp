@@ -10,11 +10,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const std::string ArmourBundle = "BuffsAndEffectsHub: {buffs: [{targetStat: Armor, absoluteValue: 9}]}";
-const std::string NearAllies = "RulesProcessor: {}, ExcludeOwner: {}, FilterByFaction: {allowAllies: true}, DistanceInRange: {maxDistance: 3}";
+const std::string NearAllies =
+    "RulesProcessor: {}, ExcludeOwner: {}, FilterByFaction: {allowAllies: true}, DistanceInRange: {maxDistance: 3}";
 
 class Perks : public Arena {
 protected:
-    UnitShell& Bearer(const std::string& perk, const std::string& unit = "") { return Ally(0, 0, {.unit = unit, .perks = {perk}}); }
+    UnitShell& Bearer(const std::string& perk, const std::string& unit = "") {
+        return Ally(0, 0, {.unit = unit, .perks = {perk}});
+    }
 
     template <class T>
     static T& PerkOf(UnitShell& unit) {
@@ -30,7 +33,8 @@ protected:
 
     /// The tick and the cell of every unit that appears from now on.
     const std::vector<std::pair<int, Vector3Int>>& Arrivals() {
-        Tracker().OnUnitSpawned.Add(this, [this](IBattleUnit* unit) { arrivals.emplace_back(Now(), unit->Position().Value()); });
+        Tracker().OnUnitSpawned.Add(
+            this, [this](IBattleUnit* unit) { arrivals.emplace_back(Now(), unit->Position().Value()); });
         return arrivals;
     }
 
@@ -39,21 +43,27 @@ private:
 };
 
 TEST_F(Perks, AShieldArmoursOnlyAgainstTheFrontAndOnlyForTheHit) {
-    UnitShell& unit = Bearer("Shield: {angle: 90, allActivatorsRequired: true, breakers: [Stunned], buffs: [{targetStat: Armor, absoluteValue: 50}]}");
+    UnitShell& unit = Bearer(
+        "Shield: {angle: 90, allActivatorsRequired: true, breakers: [Stunned], buffs: [{targetStat: Armor, "
+        "absoluteValue: 50}]}");
     unit.SetLookTarget(Cell(5, 0));
     const auto lossFrom = [&](Vector3Int source) {
         const int before = Lost(unit);
         unit.Damage(nullptr, {.sourcePosition = source, .damage = 100});
         return Lost(unit) - before;
     };
-    EXPECT_THAT((std::array{lossFrom(Cell(1, 20)), lossFrom(Cell(0, 20)), lossFrom(Cell(-3, 0)), lossFrom(Cell(0, 0))}), ElementsAre(50, 100, 100, 50));
+    EXPECT_THAT((std::array{lossFrom(Cell(1, 20)), lossFrom(Cell(0, 20)), lossFrom(Cell(-3, 0)), lossFrom(Cell(0, 0))}),
+                ElementsAre(50, 100, 100, 50));
     EXPECT_EQ(unit.GetBuffedArmor(), 0);
     unit.SetStun(Now(), 5);
     EXPECT_EQ(lossFrom(Cell(5, 0)), 100);
 }
 
 TEST_F(Perks, ADeploymentStunsItsOwnerAndTriggersOnSchedule) {
-    UnitShell& unit = Bearer("DeployPerk: {stunDurationTicks: 30, triggerDelayTicks: 2, triggerCount: 3, triggerInterval: 5}, CustomAOEEffect: {radius: 300, affectsEnemies: true}, " + ArmourBundle);
+    UnitShell& unit = Bearer(
+        "DeployPerk: {stunDurationTicks: 30, triggerDelayTicks: 2, triggerCount: 3, triggerInterval: 5}, "
+        "CustomAOEEffect: {radius: 300, affectsEnemies: true}, " +
+        ArmourBundle);
     UnitShell& bare = Bearer("DeployPerk: {}");
     UnitShell& enemy = Enemy(2, 0);
     const auto& triggers = TicksOf(PerkOf<DeployPerk>(unit).OnDeployTriggered);
@@ -73,14 +83,17 @@ TEST_F(Perks, AHurtUnitRetreatsStandsAndReturnsAsItHeals) {
     EXPECT_THAT(states, IsEmpty());
     unit.Damage(nullptr, {.damage = 10});
     RunTo(100);
-    EXPECT_THAT(states, ElementsAre(RetreatState::RetreatMoving, RetreatState::RetreatStanding, RetreatState::NoRetreat));
+    EXPECT_THAT(states,
+                ElementsAre(RetreatState::RetreatMoving, RetreatState::RetreatStanding, RetreatState::NoRetreat));
     EXPECT_THAT(unit.Cell().x, testing::AllOf(testing::Le(-10), testing::Ge(-16)));
 }
 
 TEST_F(Perks, SelfDestructionCountsItsOwnMeasureAfreshInEachLife) {
     UnitShell& other = Enemy(9, 0, {"health: 9999"});
-    for (const auto& [activator, lifetime] : {std::pair("DamageDealt", 3), {"DamageRecieved", 5}, {"TicksPassed", 41}}) {
-        UnitShell& unit = Bearer(Format("SelfDestroyOnConditionPerk: {{activator: {0}, activationValue: 40}}", activator));
+    for (const auto& [activator, lifetime] :
+         {std::pair("DamageDealt", 3), {"DamageRecieved", 5}, {"TicksPassed", 41}}) {
+        UnitShell& unit =
+            Bearer(Format("SelfDestroyOnConditionPerk: {{activator: {0}, activationValue: 40}}", activator));
         for (int life = 0; life < 2; ++life) {
             if (life > 0) Respawn(unit, 0, 0);
             int ticks = 0;
@@ -102,7 +115,10 @@ TEST_F(Perks, AGorlassHaltsAtItsDistanceFromTheEnemyOne) {
 }
 
 TEST_F(Perks, AConditionalPerkDropsOnAttackOrListedDamageAndComesBack) {
-    UnitShell& unit = Bearer("ConditionalPerk: {startDelay: 10, cooldown: 20, canBeReActivated: true, deactivateOnAttack: true, deactivateOnDamageType: [AOE]}, " + ArmourBundle);
+    UnitShell& unit = Bearer(
+        "ConditionalPerk: {startDelay: 10, cooldown: 20, canBeReActivated: true, deactivateOnAttack: true, "
+        "deactivateOnDamageType: [AOE]}, " +
+        ArmourBundle);
     const auto& on = TicksOf(PerkOf<ConditionalPerk>(unit).OnActivation);
     const auto& off = TicksOf(PerkOf<ConditionalPerk>(unit).OnDeactivation);
     for (int tick : {15, 16}) {
@@ -133,7 +149,10 @@ TEST_F(Perks, AnAuraIsCarriedOnlyNearItsLivingOwner) {
 }
 
 TEST_F(Perks, ABuffFromOthersFollowsTheirNumber) {
-    UnitShell& unit = Bearer("BuffFromOthers: {buffParams1: {absoluteValue: 1}, buffParams2: {absoluteValue: 20}, buffParams3: {absoluteValue: 300}}, " + NearAllies);
+    UnitShell& unit = Bearer(
+        "BuffFromOthers: {buffParams1: {absoluteValue: 1}, buffParams2: {absoluteValue: 20}, buffParams3: "
+        "{absoluteValue: 300}}, " +
+        NearAllies);
     const UnitList others{&Ally(1, 0), &Ally(2, 0), &Ally(0, 1), &Ally(0, 2)};
     std::vector<int> bonuses;
     for (UnitShell* other : others) {
@@ -157,7 +176,11 @@ TEST_F(Perks, ABuffOnHealthLossGrowsUpToItsThreshold) {
 TEST_F(Perks, DeathPerksActOnceForTheirCauseAtTheOwnersCell) {
     const LinkToUnit crew = MakeUnit({});
     UnitShell& enemy = Enemy(2, 0);
-    UnitShell& unit = Ally(0, 0, {.perks = {"SpawnOnDeathPerk: {linkToUnit: " + crew.ToString() + "}", "AOEBuffOnDeathPerk: {activateOnDeathCauses: [NoHp]}, CustomAOEEffect: {radius: 300}, " + ArmourBundle}});
+    UnitShell& unit =
+        Ally(0, 0,
+             {.perks = {"SpawnOnDeathPerk: {linkToUnit: " + crew.ToString() + "}",
+                        "AOEBuffOnDeathPerk: {activateOnDeathCauses: [NoHp]}, CustomAOEEffect: {radius: 300}, " +
+                            ArmourBundle}});
     Kill(unit);
     EXPECT_EQ(enemy.GetBuffedArmor(), 9);
     EXPECT_EQ(Tracker().Units().size(), 1u);
@@ -174,14 +197,20 @@ TEST_F(Perks, DeathPerksActOnceForTheirCauseAtTheOwnersCell) {
 TEST_F(Perks, ASkillsExplosionSetsOffAnAreaEffectWhereItHappens) {
     log.Allow("Found no main target");
     UnitShell& target = Enemy(9, 0);
-    Ally(0, 0, {.skills = {Aimed("KamikazeSkill: {explosionSettings: [[0, 0]]}")}, .perks = {"AOEBuffOnDeathPerkNew: {activateOnSkillEvent: [Explosion]}, CustomAOEEffect: {}, " + ArmourBundle}});
+    Ally(0, 0,
+         {.skills = {Aimed("KamikazeSkill: {explosionSettings: [[0, 0]]}")},
+          .perks = {"AOEBuffOnDeathPerkNew: {activateOnSkillEvent: [Explosion]}, CustomAOEEffect: {}, " +
+                    ArmourBundle}});
     RunTo(5);
     EXPECT_EQ(target.GetBuffedArmor(), 9);
 }
 
 TEST_F(Perks, AMineGoesOffOnceWhenProvokedOrDestroyed) {
-    DefineTemplate("Blast", "Clatterpod: {startDelayTicks: 1, effectDurationTicks: 0, affectsEnemies: true, damageBase: 100}");
-    const std::string mine = "ActivateAbilityOnAggro: {ability: 'asset:Blast', abilityStartDelay: 0.5, dieOnActivation: true, activateOnDeath: true}";
+    DefineTemplate("Blast",
+                   "Clatterpod: {startDelayTicks: 1, effectDurationTicks: 0, affectsEnemies: true, damageBase: 100}");
+    const std::string mine =
+        "ActivateAbilityOnAggro: {ability: 'asset:Blast', abilityStartDelay: 0.5, dieOnActivation: true, "
+        "activateOnDeath: true}";
     UnitShell& enemy = Enemy(5, 0);
     const auto& hits = TicksOf(enemy.OnDamaged);
     UnitShell& provoked = Bearer(mine, "unitType: Trap, aggroRadius: 5");
@@ -196,21 +225,30 @@ TEST_F(Perks, AMineGoesOffOnceWhenProvokedOrDestroyed) {
 TEST_F(Perks, ABarrackSendsItsUsableSlotsWaveAfterWaveFromItsDoor) {
     Define("Configs/BuildingUpgrades/two_slots", "BuildingUpgrade", "defaultBarrackSlotsAmount: 2");
     const LinkToUnit squad = Enlist(data.playerData, "spawnCost: 10");
-    Build(Left, -20, 0, {.unit = "unitType: Barrack, buildingUpgrade: two_slots, spawnOffset: [0, 0, 3], spawnResourceIncomePer10Ticks: 10, barrackSpawnCostOffset: 10", .perks = {"SpawnPerk: {}"}, .yaw = 90}).units = {LinkToUnit("nobody"), squad, LinkToUnit(), squad, squad};
+    Build(Left, -20, 0,
+          {.unit = "unitType: Barrack, buildingUpgrade: two_slots, spawnOffset: [0, 0, 3], "
+                   "spawnResourceIncomePer10Ticks: 10, barrackSpawnCostOffset: 10",
+           .perks = {"SpawnPerk: {}"},
+           .yaw = 90})
+        .units = {LinkToUnit("nobody"), squad, LinkToUnit(), squad, squad};
     log.Allow("nobody");
     Start();
     const auto& arrivals = Arrivals();
     Tracker().Units().front()->ShowAt({9, 0, 9});
     RunTo(50);
     const Vector3Int door = Cell(-17, 0);
-    EXPECT_THAT(arrivals, ElementsAre(std::pair(11, door), std::pair(16, door), std::pair(41, door), std::pair(46, door)));
+    EXPECT_THAT(arrivals,
+                ElementsAre(std::pair(11, door), std::pair(16, door), std::pair(41, door), std::pair(46, door)));
     EXPECT_TRUE(log.Contains("Cannot find unit nobody in slot 0"));
 }
 
 TEST_F(Perks, AnAmbushSpringsOnlyBehindAnEnemyThatWalkedIn) {
     const LinkToUnit squad = Enlist(data.playerData, "");
     Build(Left, -50, 0, {"unitType: Headquarters"});
-    Build(Left, -30, 0, {.unit = "unitType: Trap, buildingUpgrade: ambush_trap", .perks = {"TrapSpawnPerk: {distanceToHqThreshold: 5}"}}).units = {squad};
+    Build(Left, -30, 0,
+          {.unit = "unitType: Trap, buildingUpgrade: ambush_trap",
+           .perks = {"TrapSpawnPerk: {distanceToHqThreshold: 5}"}})
+        .units = {squad};
     Start();
     UnitShell& trap = *Tracker().Units().back();
     Enemy(-45, 9, {.perks = {"IgnoreSpawnZonePerk: {}"}});

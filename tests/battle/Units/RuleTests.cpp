@@ -22,7 +22,9 @@ protected:
 };
 
 TEST_F(TargetRules, EachKeepsWhatItShould) {
-    Build(Right, 0, 3, {"unitType: Cover, isObstacle: true, gridObstacleWidth: 1, gridObstacleDepth: 1, gridObstacleStatic: false, visibilityBlocker: true"});
+    Build(Right, 0, 3,
+          {"unitType: Cover, isObstacle: true, gridObstacleWidth: 1, gridObstacleDepth: 1, gridObstacleStatic: false, "
+           "visibilityBlocker: true"});
     UnitShell& user = Ally(0, 0, {.yaw = 90});
     const UnitList units{&user, &Ally(1, 1), &Enemy(0, 4), &Enemy(4, 1), &Enemy(-4, 1, {"unitType: VehicleUnit"})};
     const std::string pair = GroupOf({units[2], units[4]}).ToString();
@@ -64,14 +66,17 @@ TEST_F(TargetRules, EffectsOnTheUserWidenItsRangeAndItsChoiceOfSide) {
 TEST_F(TargetRules, TiesForTheMostDangerousTargetGoToTheLaterExceptAmongThree) {
     UnitShell& user = Ally(0, 0);
     // With no damage, a unit gets no health either, and so a ratio that is not a number.
-    const std::pair<std::vector<int>, int> cases[] = {{{5, 5}, 1}, {{5, 5, 1}, 0}, {{5, 1, 5}, 2}, {{1, 5, 5}, 2}, {{5, 5, 5}, 2}, {{5, 6, 1}, 1}, {{5, 5, 1, 1}, 1}, {{0, 1, 0, 0}, 1}};
+    const std::pair<std::vector<int>, int> cases[] = {{{5, 5}, 1},       {{5, 5, 1}, 0},   {{5, 1, 5}, 2},
+                                                      {{1, 5, 5}, 2},    {{5, 5, 5}, 2},   {{5, 6, 1}, 1},
+                                                      {{5, 5, 1, 1}, 1}, {{0, 1, 0, 0}, 1}};
     for (const auto& [damages, winner] : cases) {
         UnitList units;
         for (int damage : damages) {
             units.push_back(&Enemy(5, 0, {Format("damage: {0}", damage)}));
             if (damage == 0) units.back()->Damage(nullptr, {.damage = Health});
         }
-        EXPECT_THAT(Survivors("PrioritizeHighDamageHealthRatioTargets: {}", user, units), ElementsAre(winner)) << testing::PrintToString(damages);
+        EXPECT_THAT(Survivors("PrioritizeHighDamageHealthRatioTargets: {}", user, units), ElementsAre(winner))
+            << testing::PrintToString(damages);
     }
 }
 

@@ -16,7 +16,8 @@ class Skills : public Arena {
 protected:
     /// A unit at the origin that uses the skill in tick 1 and then stands still.
     UnitShell& User(const std::string& type, const std::string& fields, const std::string& others = "", int yaw = 0) {
-        return Ally(0, 0, {.skills = {Aimed(type + ": {skillCooldownTicks: 999, " + fields + "}", others)}, .yaw = yaw});
+        return Ally(0, 0,
+                    {.skills = {Aimed(type + ": {skillCooldownTicks: 999, " + fields + "}", others)}, .yaw = yaw});
     }
 
     /// The same for one shot straight at the nearest enemy.
@@ -40,7 +41,8 @@ TEST_F(Skills, AnAttackFansItsShotsAcrossTheAimUntilItsTimeIsUp) {
     RunTo(30);
     EXPECT_EQ(attack.AimPoint(), Cell(13, 17));
     EXPECT_THAT(shots, ElementsAre(3, 4, 5, 6, 7, 8, 9, 10));
-    EXPECT_THAT(aims, ElementsAre(Cell(11, 17), Cell(11, 17), Cell(12, 16), Cell(12, 16), Cell(12, 16), Cell(12, 16), Cell(13, 15), Cell(13, 15)));
+    EXPECT_THAT(aims, ElementsAre(Cell(11, 17), Cell(11, 17), Cell(12, 16), Cell(12, 16), Cell(12, 16), Cell(12, 16),
+                                  Cell(13, 15), Cell(13, 15)));
 }
 
 TEST_F(Skills, AShotHitsWhatStandsOnItsLine) {
@@ -62,7 +64,9 @@ TEST_F(Skills, AShotHitsWhatStandsOnItsLine) {
         UnitShell& friendly = Ally(7, 0);
         Shooter(each.fields);
         Tick(1);
-        EXPECT_EQ(std::tuple(Lost(target), Lost(inFront), Lost(beside), Lost(friendly)), std::tuple(each.targetLoses, each.inFrontLoses, each.besideLoses, 0)) << each.fields;
+        EXPECT_EQ(std::tuple(Lost(target), Lost(inFront), Lost(beside), Lost(friendly)),
+                  std::tuple(each.targetLoses, each.inFrontLoses, each.besideLoses, 0))
+            << each.fields;
         ClearField();
     }
 }
@@ -84,7 +88,9 @@ TEST_F(Skills, AnAttackWithoutARangeComplainsAndGetsOne) {
 
 TEST_F(Skills, AUnitThatMayFireOnTheMoveDoesSoAtItsCooldown) {
     UnitShell& target = Enemy(10, 5);
-    UnitShell& user = Ally(0, 0, {"allowBaseAttackWhileMoving: true, moveTicksPer2Cells: 40", {Aimed("BaseAttack: {skillCooldownTicks: 7}")}});
+    UnitShell& user = Ally(
+        0, 0,
+        {"allowBaseAttackWhileMoving: true, moveTicksPer2Cells: 40", {Aimed("BaseAttack: {skillCooldownTicks: 7}")}});
     user.GroupUp(Cell(20, 0));
     const auto& hits = TicksOf(target.OnDamaged);
     RunTo(30);
@@ -93,7 +99,9 @@ TEST_F(Skills, AUnitThatMayFireOnTheMoveDoesSoAtItsCooldown) {
 
 TEST_F(Skills, TheLastSlotGoesFirstAndALockHoldsAgainstNearerTargets) {
     UnitShell& far = Enemy(9, 0);
-    Ally(0, 0, {.skills = {Aimed(Shot, "PickClosestTarget: {}"), Aimed("Empty: {lockOnTarget: true, skillDurationTicks: 4}", "HasNoLockedTargets: {}")}});
+    Ally(0, 0,
+         {.skills = {Aimed(Shot, "PickClosestTarget: {}"),
+                     Aimed("Empty: {lockOnTarget: true, skillDurationTicks: 4}", "HasNoLockedTargets: {}")}});
     const auto& hits = TicksOf(far.OnDamaged);
     RunTo(2);
     UnitShell& near = Enemy(0, 3);
@@ -109,11 +117,16 @@ TEST_F(Skills, TheLastSlotGoesFirstAndALockHoldsAgainstNearerTargets) {
 TEST_F(Skills, ARandomSkillChoosesByWeightAndTakesTheChosenCooldown) {
     const auto child = [&](int percent) {
         const std::string path = Format("Child{0}", percent);
-        DefineTemplate(path, Aimed(Format("BaseAttack: {{spreadAmount: 0, shotsPerCell: 1, skillDurationTicks: 1, skillCooldownTicks: 7, damagePercentPerShot: {0}}}", percent)));
+        DefineTemplate(path, Aimed(Format("BaseAttack: {{spreadAmount: 0, shotsPerCell: 1, skillDurationTicks: 1, "
+                                          "skillCooldownTicks: 7, damagePercentPerShot: {0}}}",
+                                          percent)));
         return "skill: 'asset:" + path + "'";
     };
     UnitShell& target = Enemy(5, 0);
-    Ally(0, 0, {.skills = {Aimed("BaseRandomSkill: {skillCooldownTicks: 2, possibleSkills: [{weight: 2, useSkillCooldown: true, " + child(1) + "}, {weight: 0, " + child(2) + "}, {weight: 5, " + child(3) + "}]}")}});
+    Ally(0, 0,
+         {.skills = {
+              Aimed("BaseRandomSkill: {skillCooldownTicks: 2, possibleSkills: [{weight: 2, useSkillCooldown: true, " +
+                    child(1) + "}, {weight: 0, " + child(2) + "}, {weight: 5, " + child(3) + "}]}")}});
     std::set<std::pair<int, int>> damageAndWait;
     std::optional<std::pair<int, int>> last;
     target.OnDamaged.Add(this, [&](UnitShell*, const DamageEvent& hit) {
@@ -126,8 +139,14 @@ TEST_F(Skills, ARandomSkillChoosesByWeightAndTakesTheChosenCooldown) {
 
 TEST_F(Skills, AHubUsesItsFirstPossibleChildWhoseOwnRulesWork) {
     DefineTemplate("Plain", Aimed(Shot));
-    DefineTemplate("Shell", Aimed("ActiveAimMortar: {targetSearchTickRate: 1, projectileFlyTime: 2, spreadRadius: 100, damageRadius: 200, damagePercent: 7}"));
-    UnitShell& user = Ally(0, 0, {.skills = {Aimed("SkillsWithRequirementsHub: {}", "SkillWithEffectRequirement a: {skill: 'asset:Plain', defaultPriority: 2}, SkillWithEffectRequirement b: {skill: 'asset:Shell', defaultPriority: 1, requiredEffects: [VisualOnly]}")}});
+    DefineTemplate("Shell", Aimed("ActiveAimMortar: {targetSearchTickRate: 1, projectileFlyTime: 2, spreadRadius: 100, "
+                                  "damageRadius: 200, damagePercent: 7}"));
+    UnitShell& user = Ally(
+        0, 0,
+        {.skills = {Aimed(
+             "SkillsWithRequirementsHub: {}",
+             "SkillWithEffectRequirement a: {skill: 'asset:Plain', defaultPriority: 2}, SkillWithEffectRequirement b: "
+             "{skill: 'asset:Shell', defaultPriority: 1, requiredEffects: [VisualOnly]}")}});
     Ally(-9, 0);
     UnitShell& target = Enemy(9, 0);
     user.AddEffectFromAbility({.type = VisualOnly, .duration = 5});
@@ -140,20 +159,27 @@ TEST_F(Skills, AHubUsesItsFirstPossibleChildWhoseOwnRulesWork) {
 TEST_F(Skills, AChainLeapsToTheNearestEnemyLeftAndFades) {
     const UnitList enemies{&Enemy(5, 0), &Enemy(8, 0), &Enemy(5, 2), &Enemy(5, -2), &Enemy(20, 0)};
     UnitShell& friendly = Ally(5, 1);
-    User("ChainedAttack", "jumpsAmountRange: [9, 10], baseDamageRangePercent: [100, 101], jumpRadiusMeters: 4, ticksBetweenJumps: 2, damageReductionWithEachJump: 200");
+    User("ChainedAttack",
+         "jumpsAmountRange: [9, 10], baseDamageRangePercent: [100, 101], jumpRadiusMeters: 4, ticksBetweenJumps: 2, "
+         "damageReductionWithEachJump: 200");
     RunTo(20);
     std::vector<std::pair<int, int>> lostAndTick;
     for (UnitShell* unit : enemies) lostAndTick.emplace_back(Lost(*unit), std::max(unit->LastDamagedTick().Value(), 0));
-    EXPECT_THAT(lostAndTick, ElementsAre(std::pair(100, 4), std::pair(64, 8), std::pair(52, 10), std::pair(80, 6), std::pair(0, 0)));
+    EXPECT_THAT(lostAndTick,
+                ElementsAre(std::pair(100, 4), std::pair(64, 8), std::pair(52, 10), std::pair(80, 6), std::pair(0, 0)));
     EXPECT_EQ(Lost(friendly), 0);
 }
 
 TEST_F(Skills, AFixedMortarShellsTheSameAreaAheadWhicheverWayItFaces) {
-    const std::pair<int, Vector3Int> cases[] = {{0, Cell(0, 10)}, {90, Cell(10, 0)}, {180, Cell(0, -10)}, {270, Cell(-10, 0)}, {45, Cell(8, 8)}};
+    const std::pair<int, Vector3Int> cases[] = {
+        {0, Cell(0, 10)}, {90, Cell(10, 0)}, {180, Cell(0, -10)}, {270, Cell(-10, 0)}, {45, Cell(8, 8)}};
     for (const auto& [yaw, center] : cases) {
         UnitShell& target = Enemy(center.x, center.z);
         const int start = Now();
-        UnitShell& user = User("StaticAimMortar", "distance: 1000, areaRadius: 350, damageRadius: 200, targetSearchTickRate: 1, projectileFlyTime: 12, shotsPerCell: 2, delayBetweenShots: 3", "", yaw);
+        UnitShell& user = User("StaticAimMortar",
+                               "distance: 1000, areaRadius: 350, damageRadius: 200, targetSearchTickRate: 1, "
+                               "projectileFlyTime: 12, shotsPerCell: 2, delayBetweenShots: 3",
+                               "", yaw);
         SkillOf<Mortar>(user).OnMortarHit.Add(this, [center = center](const Mortar::Hit& hit) {
             const Vector3Int miss = hit.hitPosition - center;
             EXPECT_TRUE(miss == Cell(0, 0) || miss == Cell(-1, 0) || miss == Cell(0, -1)) << hit.hitPosition.ToString();
@@ -203,7 +229,10 @@ TEST_F(Skills, AKamikazeBlastsALineThroughItsTargetByCellsNotByPictures) {
     log.Allow("Found no main target");
     UnitShell& target = Enemy(7, 0);
     UnitShell& behind = Enemy(11, 0);
-    UnitShell& user = User("KamikazeSkill", "damagePercent: 100, jumpDurationTicksPer2Cells: 4, delayBetweenExplosionsTicks: 5, explosionSettings: [[0, 0], [2, 0], [4, 0]], dealExtraDamageForUnits: [[" + GroupOf({&behind}).ToString() + ", 50]]");
+    UnitShell& user = User("KamikazeSkill",
+                           "damagePercent: 100, jumpDurationTicksPer2Cells: 4, delayBetweenExplosionsTicks: 5, "
+                           "explosionSettings: [[0, 0], [2, 0], [4, 0]], dealExtraDamageForUnits: [[" +
+                               GroupOf({&behind}).ToString() + ", 50]]");
     user.ShowAt({7, 0, 9});
     std::vector<std::pair<int, Vector3Int>> blasts;
     SkillOf<KamikazeSkill>(user).OnExplosion.Add(this, [&](Vector3Int cell) { blasts.emplace_back(Now(), cell); });
@@ -218,7 +247,10 @@ TEST_F(Skills, AKamikazeBlastsALineThroughItsTargetByCellsNotByPictures) {
 TEST_F(Skills, AKamikazeThatNeverLeapsExplodesOnceALife) {
     data.playerData.winReasons = {BattleObjectives::destroy_enemy_hq};
     Build(Right, 20, 0, {"unitType: Headquarters"});
-    UnitShell& user = Ally(16, 0, {.skills = {"KamikazeSkill: {damagePercent: 100, deathDamageRadius: 300}, RulesProcessor: {}, FilterByFaction: {}"}});
+    UnitShell& user = Ally(
+        16, 0,
+        {.skills = {
+             "KamikazeSkill: {damagePercent: 100, deathDamageRadius: 300}, RulesProcessor: {}, FilterByFaction: {}"}});
     UnitShell& headquarters = *Tracker().Units().front();
     user.SetPosition(Cell(19, 1));
     EXPECT_EQ(Lost(headquarters), 0) << "a diagonal neighbour is not near enough";
@@ -234,7 +266,8 @@ TEST_F(Skills, AKamikazeThatNeverLeapsExplodesOnceALife) {
 
 TEST_F(Skills, ATeleportIsSafeOnlyOnTheWayAndANegativeOffsetEndsBeyondTheTarget) {
     Enemy(10, 0, {"unitWidth: 3"});
-    UnitShell& user = User("TeleportSkill", "chargeTicks: 2, teleportTimeTicks: 3, teleportOffset: -2, teleportPointSearchAttempts: 1");
+    UnitShell& user = User("TeleportSkill",
+                           "chargeTicks: 2, teleportTimeTicks: 3, teleportOffset: -2, teleportPointSearchAttempts: 1");
     std::vector<int> safeTicks;
     for (int tick = 1; tick <= 8; ++tick) {
         RunTo(tick);
@@ -246,7 +279,10 @@ TEST_F(Skills, ATeleportIsSafeOnlyOnTheWayAndANegativeOffsetEndsBeyondTheTarget)
 
 TEST_F(Skills, ABackstabWorksOnceALife) {
     UnitShell& target = Enemy(10, 5, {.yaw = 270});
-    UnitShell& user = Ally(0, 0, {"moveTicksPer2Cells: 999", {Aimed("TeleportBehindBackSkill: {spreadAmount: 0, shotsPerCell: 1, teleportPointSearchAttempts: 1}")}});
+    UnitShell& user =
+        Ally(0, 0,
+             {"moveTicksPer2Cells: 999",
+              {Aimed("TeleportBehindBackSkill: {spreadAmount: 0, shotsPerCell: 1, teleportPointSearchAttempts: 1}")}});
     RunTo(40);
     EXPECT_EQ(user.Cell(), Cell(11, 5));
     EXPECT_EQ(Lost(target), 100);
@@ -258,7 +294,11 @@ TEST_F(Skills, ABackstabWorksOnceALife) {
 
 TEST_F(Skills, AnAreaBuffFollowsWhoIsInsideAndEndsWithAnInterruption) {
     Enemy(15, 0);
-    UnitShell& user = User("AOEBuffSkill", "skillDurationTicks: 99, startDelayTicks: 3, effectRange: 4, effectRefreshIntervalTicks: 0, affectsAllies: true, minAlliesInRangeToActivate: 1, removeBuffsOnLeavingArea: true, buffs: [{targetStat: Armor, absoluteValue: 9}], effectsOverTime: [{type: VisualOnly, duration: 999}]");
+    UnitShell& user =
+        User("AOEBuffSkill",
+             "skillDurationTicks: 99, startDelayTicks: 3, effectRange: 4, effectRefreshIntervalTicks: 0, "
+             "affectsAllies: true, minAlliesInRangeToActivate: 1, removeBuffsOnLeavingArea: true, buffs: [{targetStat: "
+             "Armor, absoluteValue: 9}], effectsOverTime: [{type: VisualOnly, duration: 999}]");
     UnitShell& leaver = Ally(2, 0);
     UnitShell& enemy = Enemy(0, 2);
     const auto isBuffed = [](UnitShell& unit) {
@@ -269,7 +309,8 @@ TEST_F(Skills, AnAreaBuffFollowsWhoIsInsideAndEndsWithAnInterruption) {
     EXPECT_FALSE(isBuffed(leaver));
     RunTo(9);
     UnitShell& newcomer = Ally(-2, 0);
-    EXPECT_THAT((std::array{isBuffed(leaver), isBuffed(newcomer), isBuffed(enemy), isBuffed(user)}), ElementsAre(true, true, false, false));
+    EXPECT_THAT((std::array{isBuffed(leaver), isBuffed(newcomer), isBuffed(enemy), isBuffed(user)}),
+                ElementsAre(true, true, false, false));
 
     leaver.SetPosition(Cell(5, 0));
     Tick(1);
@@ -287,9 +328,15 @@ TEST_F(HitEffects, OnlyAnEffectOverTimeSkipsTheRollForACertainty) {
         {"BuffAttackEffect: {chance: 100, buff: {armor: 5}}", true, true},
         {"BuffAttackEffect: {chance: 0, buff: {armor: 5}}", true, false},
         {"StunAttackEffect: {chance: 100, delayTicks: 0}", true, true},
-        {"EffectOverTimeAttackEffect: {chance: 100, vulnerableUnitGroupLink: all, effect: {type: VisualOnly, duration: 9}}", false, true},
-        {"EffectOverTimeAttackEffect: {chance: 0, vulnerableUnitGroupLink: all, effect: {type: VisualOnly, duration: 9}}", true, false},
-        {"EffectOverTimeAttackEffect: {chance: 99, vulnerableUnitGroupLink: heroes, effect: {type: VisualOnly, duration: 9}}", false, false},
+        {"EffectOverTimeAttackEffect: {chance: 100, vulnerableUnitGroupLink: all, effect: {type: VisualOnly, duration: "
+         "9}}",
+         false, true},
+        {"EffectOverTimeAttackEffect: {chance: 0, vulnerableUnitGroupLink: all, effect: {type: VisualOnly, duration: "
+         "9}}",
+         true, false},
+        {"EffectOverTimeAttackEffect: {chance: 99, vulnerableUnitGroupLink: heroes, effect: {type: VisualOnly, "
+         "duration: 9}}",
+         false, false},
     };
     for (const auto& [effect, rolls, takesHold] : cases) {
         UnitShell& target = Enemy(5, 0);
@@ -297,7 +344,8 @@ TEST_F(HitEffects, OnlyAnEffectOverTimeSkipsTheRollForACertainty) {
         const int seed = Randomizer::Seed();
         Tick(1);
         EXPECT_EQ(Randomizer::Seed() != seed, rolls) << effect;
-        EXPECT_EQ(target.GetBuffedArmor() > 0 || target.IsStunned() || target.HasEffect(VisualOnly), takesHold) << effect;
+        EXPECT_EQ(target.GetBuffedArmor() > 0 || target.IsStunned() || target.HasEffect(VisualOnly), takesHold)
+            << effect;
         ClearField();
     }
 }
@@ -307,7 +355,9 @@ TEST_F(HitEffects, AnAreaEffectReachesTheSidesThatItNames) {
         for (bool enemies : {false, true}) {
             UnitShell& target = Enemy(5, 0);
             UnitShell& friendly = Ally(5, 1);
-            Shooter("", Format("AOEAttackEffect: {{radius: 100, affectAllies: {0}, affectEnemies: {1}}}, ", allies, enemies) + "BuffsAndEffectsHub: {stunDurationTicks: 9}");
+            Shooter("", Format("AOEAttackEffect: {{radius: 100, affectAllies: {0}, affectEnemies: {1}}}, ", allies,
+                               enemies) +
+                            "BuffsAndEffectsHub: {stunDurationTicks: 9}");
             Tick(1);
             EXPECT_EQ(std::pair(friendly.IsStunned(), target.IsStunned()), std::pair(allies, enemies));
             ClearField();
@@ -320,20 +370,25 @@ TEST_F(HitEffects, APushThrowsNeighboursToTheFarthestFreeCellWhenTheDamageLands)
     UnitShell& target = Enemy(5, 0);
     UnitShell& blocked = Enemy(5, 1);
     UnitShell& free = Enemy(5, -1);
-    Shooter("damageDelayTicks: 3", "PickClosestTarget: {}, CustomBehaviourAttackEffect: {}, PushAway: {pushRadius: 200, pushDistance: 2, jumpDurationTicks: 4, stunDuration: 6, affectsAllies: true}");
+    Shooter("damageDelayTicks: 3",
+            "PickClosestTarget: {}, CustomBehaviourAttackEffect: {}, PushAway: {pushRadius: 200, pushDistance: 2, "
+            "jumpDurationTicks: 4, stunDuration: 6, affectsAllies: true}");
     const auto& jumps = TicksOf(free.TaskJump().OnStart);
     RunTo(6);
     EXPECT_THAT(jumps, ElementsAre(4));
     EXPECT_TRUE(free.IsDamageIgnored({}) && !free.IsAvailableForAggro());
     RunTo(9);
     EXPECT_TRUE(free.IsStunned());
-    EXPECT_THAT((std::array{target.Cell(), blocked.Cell(), free.Cell()}), ElementsAre(Cell(5, 0), Cell(5, 3), Cell(5, -4)));
+    EXPECT_THAT((std::array{target.Cell(), blocked.Cell(), free.Cell()}),
+                ElementsAre(Cell(5, 0), Cell(5, 3), Cell(5, -4)));
 }
 
 TEST_F(HitEffects, AStealTakesSoldiersDamagesVehiclesAndKillsWhenThereIsNoRoom) {
     const auto steal = [&](const std::string& victim) -> UnitShell& {
         UnitShell& target = Enemy(5, 0, {victim});
-        Shooter("damagePercentPerShot: 0", "PickClosestTarget: {}, StealUnitAttackEffect: {stunDuration: 4, damagePercentToBuildings: 30, instaKillTargetIfNoRoomForUnitLeft: true}");
+        Shooter("damagePercentPerShot: 0",
+                "PickClosestTarget: {}, StealUnitAttackEffect: {stunDuration: 4, damagePercentToBuildings: 30, "
+                "instaKillTargetIfNoRoomForUnitLeft: true}");
         Tick(3);
         return target;
     };

@@ -24,7 +24,11 @@ TEST_F(UnitHealth, ArmourLessPenetrationReducesDamage) {
         bool ignoreArmor;
         int lost;
     };
-    for (const Case& each : {Case{0, 0, false, 100}, {50, 0, false, 50}, {100, 30, false, 41}, {10, 30, false, 100}, {100, 0, true, 100}}) {
+    for (const Case& each : {Case{0, 0, false, 100},
+                             {50, 0, false, 50},
+                             {100, 30, false, 41},
+                             {10, 30, false, 100},
+                             {100, 0, true, 100}}) {
         UnitShell& unit = Ally(0, 0, {Format("armor: {0}", each.armor)});
         unit.Damage(nullptr, {.damage = 100, .armorPenetration = each.penetration, .ignoreArmor = each.ignoreArmor});
         EXPECT_EQ(Lost(unit), each.lost) << "armour " << each.armor;
@@ -45,7 +49,11 @@ TEST_F(UnitHealth, ADelayedHitIsAnnouncedAtOnceAndLandsLaterThroughTheOldArmour)
 
 TEST_F(UnitHealth, AnImmunityBlocksItsOwnKindOfDamageEvenDuringItsDelay) {
     using Type = DamageEvent::Type;
-    const std::pair<EffectOverTimeType, Type> immunities[] = {{IgnoreStrayHitDamage, Type::StrayHit}, {IgnoreAOEDamage, Type::AOE}, {IgnoreDirectDamage, Type::Direct}, {IgnoreAbilityDamage, Type::Ability}, {IgnoreEffectDamage, Type::Effect}};
+    const std::pair<EffectOverTimeType, Type> immunities[] = {{IgnoreStrayHitDamage, Type::StrayHit},
+                                                              {IgnoreAOEDamage, Type::AOE},
+                                                              {IgnoreDirectDamage, Type::Direct},
+                                                              {IgnoreAbilityDamage, Type::Ability},
+                                                              {IgnoreEffectDamage, Type::Effect}};
     for (const auto& [effect, blocked] : immunities) {
         UnitShell& unit = Ally(0, 0);
         unit.AddEffectFromAbility({.type = effect, .duration = 10, .startDelay = 5});
@@ -57,7 +65,10 @@ TEST_F(UnitHealth, AnAttackersBonusCountsOnlyAgainstItsGroup) {
     UnitShell& attacker = Ally(0, 0);
     UnitShell& listed = Enemy(5, 0);
     UnitShell& other = Enemy(6, 0);
-    attacker.AddEffectFromAbility({.type = IncreaseDamageTowardSpecificTargets, .value = 250, .duration = 9, .unitGroupFilter = GroupOf({&listed})});
+    attacker.AddEffectFromAbility({.type = IncreaseDamageTowardSpecificTargets,
+                                   .value = 250,
+                                   .duration = 9,
+                                   .unitGroupFilter = GroupOf({&listed})});
     for (UnitShell* victim : {&listed, &other}) victim->Damage(&attacker, {.damage = 10});
     EXPECT_EQ(Lost(listed), 25);
     EXPECT_EQ(Lost(other), 10);
@@ -119,7 +130,9 @@ TEST_F(UnitEffects, AnOverwritingEffectRestartsItsEqualAndAnEndlessOneNeverExpir
 
 TEST_F(UnitEffects, ANewEffectTakesTheSlotFreedLastAndTheFirstSlotCounts) {
     UnitShell& unit = Ally(0, 0);
-    const auto mask = [&](int value) { return unit.AddEffectFromAbility({.type = VisibilityMask, .value = value, .duration = 99}); };
+    const auto mask = [&](int value) {
+        return unit.AddEffectFromAbility({.type = VisibilityMask, .value = value, .duration = 99});
+    };
     const int first = mask(1);
     const int second = mask(2);
     mask(3);
@@ -224,12 +237,21 @@ TEST_F(UnitMovement, APushOntoTheLandingCellOfAJumpIsSurvived) {
 }
 
 TEST_F(UnitMovement, AChaserWalksRoundARockAndBreaksAWallInItsWay) {
-    Build(Right, 5, 0, {"unitType: Rock, isObstacle: true, gridObstacleWidth: 1, gridObstacleDepth: 5, visibilityBlocker: true"});
-    Build(Right, 30, 0, {"unitType: Cover, health: 150, isObstacle: true, gridObstacleWidth: 1, gridObstacleDepth: 45, gridObstacleStatic: false"});
+    Build(Right, 5, 0,
+          {"unitType: Rock, isObstacle: true, gridObstacleWidth: 1, gridObstacleDepth: 5, visibilityBlocker: true"});
+    Build(Right, 30, 0,
+          {"unitType: Cover, health: 150, isObstacle: true, gridObstacleWidth: 1, gridObstacleDepth: 45, "
+           "gridObstacleStatic: false"});
     UnitShell& hero = Enemy(10, 0, {"unitType: Gorlass, isGorlass: true, health: 100"});
-    UnitShell& unit = Ally(0, 0, {.unit = "aggroTargets: " + GroupOf({&hero}).ToString(), .skills = {Aimed(Shot, "DistanceInRange: {maxDistance: 1}, FilterByUnitGroup: {unitGroupLink: " + GroupOf({&hero}).ToString() + "}")}});
+    UnitShell& unit =
+        Ally(0, 0,
+             {.unit = "aggroTargets: " + GroupOf({&hero}).ToString(),
+              .skills = {Aimed(Shot, "DistanceInRange: {maxDistance: 1}, FilterByUnitGroup: {unitGroupLink: " +
+                                         GroupOf({&hero}).ToString() + "}")}});
     UnitShell& wall = *Tracker().Units()[1];
-    unit.Position().OnValueChanged.Add(this, [&](Vector3Int cell) { EXPECT_TRUE(unit.Navigation().IsWalkable(cell, !wall.IsLiving())) << cell.ToString(); });
+    unit.Position().OnValueChanged.Add(this, [&](Vector3Int cell) {
+        EXPECT_TRUE(unit.Navigation().IsWalkable(cell, !wall.IsLiving())) << cell.ToString();
+    });
     RunTo(200);
     EXPECT_FALSE(hero.IsLiving());
     EXPECT_FALSE(wall.IsLiving());
@@ -237,7 +259,8 @@ TEST_F(UnitMovement, AChaserWalksRoundARockAndBreaksAWallInItsWay) {
 }
 
 TEST_F(UnitMovement, SoldiersHoldCoverSlotsUntilTheyOrTheCoverDie) {
-    UnitShell& cover = Ally(10, 0, {.unit = "unitType: Cover, coverEnabled: true, coverSlotOffsets: [[1, 0, -2]]", .yaw = 90});
+    UnitShell& cover =
+        Ally(10, 0, {.unit = "unitType: Cover, coverEnabled: true, coverSlotOffsets: [[1, 0, -2]]", .yaw = 90});
     const Spec soldier{"coverUseAllowed: true", {Aimed(Shot)}};
     UnitShell& first = Ally(0, 0, soldier);
     UnitShell& second = Ally(0, 0, soldier);
@@ -276,7 +299,8 @@ TEST_F(UnitLife, RecordsAreSharedOnlyByTheSameUnitLevelSideAndBuilding) {
     log.Allow("not defined in UnitLevels");
     DefineUnit("gun");
     DefineUnit("gun1");
-    const auto get = [](const char* id, uint32_t level, Factions side = Left, const FortBuildingData* building = nullptr) {
+    const auto get = [](const char* id, uint32_t level, Factions side = Left,
+                        const FortBuildingData* building = nullptr) {
         return UnitStatGenerator::GetConfig(side, UnitState(LinkToUnit(id), level, 0), building);
     };
     const FortBuildingData building{.instanceId = "b17"};

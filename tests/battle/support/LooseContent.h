@@ -9,7 +9,7 @@ namespace Vorlen::Testing {
 /// The packed content, read from the folder that the build unpacks it into, without its looks: templates keep only
 /// the battle's components, and every picture is a blank. So a battle needs no archive, download or graphics code,
 /// and no edit of a model or an icon can change it. It is also the source of `Resources` while it lives.
-class LooseContent final : public IBundlesManager, private IAssetSource, private ContentReader {
+class LooseContent final : public Object, public IBundlesManager, private IAssetSource, private ContentReader {
 public:
     /// The folder "unpacked" beside the program's `bin`.
     static std::filesystem::path OfThisBuild();
