@@ -129,6 +129,21 @@ TEST_F(PictureTest, OverlaysAreTexturedClippedAndGreyed) {
     EXPECT_THAT(At(10, 35), IsRgb(0, 0, 1));
 }
 
+TEST_F(PictureTest, ASectorHasALineAlongItsFrontierAndFlashes) {
+    const auto material = std::make_shared<Material>(Shader::Sector);
+    material->SetColor("_Color", {0, 0, 1});
+    material->SetColor("_LineColor", {1, 0, 0});
+    material->SetFloat("_LineWidth", 0.2f);
+    // The second texture coordinate reaches the frontier's value 70 pixels up.
+    AddOverlay({.material = material}, {0, 0, 100, 100}, {});
+    EXPECT_THAT(At(50, 50), IsRgb(0, 0, 1));
+    EXPECT_THAT(At(50, 62), IsRgb(1, 0, 0));
+
+    material->SetColor("_FlashColor", {0, 1, 0});
+    RunFor(0.25);
+    EXPECT_THAT(At(50, 50), IsRgb(0, 1, 0));
+}
+
 TEST_F(PictureTest, AHookCopiesItsCamerasPictureEvenInAFrameThatIsNotDrawn) {
     MeshRenderer& leftHalf = AddMesh(R"("box": [50, 1, 100])", {25, 0, 50});
     const auto still = Texture::Target("still", 100, 100);
