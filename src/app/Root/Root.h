@@ -18,9 +18,6 @@ public:
     /// Throws when there is none.
     static Root& Instance();
 
-    /// A battle is run in a scene that was opened directly: modes go unchecked, and the profile hears nothing.
-    static inline bool TestBattleMode = false;
-
     ~Root() override;
 
     void RunScenario(ScenarioBase& newScenario);

@@ -121,7 +121,7 @@ GameMode Root::CurrentGameMode() const {
 }
 
 void Root::GameModeCheck(GameMode moduleGameMode) const {
-    if (moduleGameMode == currentGameMode || TestBattleMode) return;
+    if (moduleGameMode == currentGameMode || Services::TestBattleMode()) return;
     Log::Error("Module from {0} mode can't be used in {1} mode!", moduleGameMode, currentGameMode);
 }
 

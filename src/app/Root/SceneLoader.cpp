@@ -1,10 +1,10 @@
 #include "app/Root/SceneLoader.h"
 
-#include "app/Root/Root.h"
 #include "app/SceneController/SceneControllerWrapper.h"
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/ICommonUI.h"
 #include "core/Interfaces/ISceneController.h"
+#include "core/Services.h"
 #include "engine/scene/World.h"
 
 namespace Vorlen::App {
@@ -97,7 +97,7 @@ IPromise<> SceneLoader::FindSceneControllerWrapper() {
 }
 
 ISceneController* SceneLoader::GetCurrentSceneController() {
-    if (Root::TestBattleMode) FindSceneControllerWrapper();
+    if (Services::TestBattleMode()) FindSceneControllerWrapper();
     return currentSceneController.Get();
 }
 

@@ -137,7 +137,7 @@ IPromise<> ScenarioBase::EndBattle(bool isReplay) {
 }
 
 IPromise<BattleResult> ScenarioBase::FinishBattle(const BattleTotalData& total) {
-    if (!Root::TestBattleMode) {
+    if (!Services::TestBattleMode()) {
         IProfileBattle& battles = Services::ProfileManager().Battle();
         const bool isLocal =
             total.startData.battleType == BattleType::TryBase || Services::BattleTracker().ReplayMode();

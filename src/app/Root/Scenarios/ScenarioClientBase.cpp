@@ -1,5 +1,6 @@
 #include "app/Root/Scenarios/ScenarioClientBase.h"
 
+#include "battle/DiscreteBattle/BattleRecordCheck.h"
 #include "core/Helpers/TimeManager.h"
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/IBattleUI.h"
@@ -111,8 +112,8 @@ void ScenarioClientBase::StartBattle(BattleStartData data, const Battlefield& ba
 }
 
 void ScenarioClientBase::ReplayBattle(BattleRecord record) {
+    if (!Battle::CanReplay(record)) return;
     const auto battlefield = FindBattlefield(record.battlefieldLink);
-    if (!battlefield) return;
     Services::ProfileManager().Battle().RegisterBattleLocally(record.CreateBattleStartData());
     TimeManager::SetPause(true);
     OpenScene(battlefield->sceneLink, GameMode::Battle).Done(this, [this, record, battlefield] {
@@ -123,8 +124,6 @@ void ScenarioClientBase::ReplayBattle(BattleRecord record) {
 void ScenarioClientBase::StartReplay(const BattleRecord& record, const Battlefield& battlefield) {
     InitNavigation(battlefield);
     Services::BattleTracker().InitAndRun(record);
-    if (!Services::BattleTracker().InitState().Value()) return ReturnToMetaSkipResults();  // It refused the record.
-
     Services::SceneController().Init(GameMode::Battle);
     ShowCamera();
     TimeManager::SetPause(false);

@@ -1,6 +1,7 @@
 #include "app/Root/Scenarios/ScenarioHeadlessBase.h"
 
 #include "app/Root/Scenarios/Headless.h"
+#include "battle/DiscreteBattle/BattleRecordCheck.h"
 #include "core/Helpers/TimeManager.h"
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/IBundlesManager.h"
@@ -37,8 +38,8 @@ void ScenarioHeadlessBase::ReplayStoredRecord() {
 
 IPromise<BattleTotalData> ScenarioHeadlessBase::Replay(const BattleRecord& record) {
     const auto result = Deferred<BattleTotalData>::GetFromPool();
+    if (!Battle::CanReplay(record)) return result.Reject("the record can't be replayed");
     const auto battlefield = FindBattlefield(record.battlefieldLink);
-    if (!battlefield) return result.Reject("There is no battlefield '{0}'", record.battlefieldLink);
 
     TimeManager::SetPause(true);
     OpenScene(battlefield->sceneLink, GameMode::Battle)
@@ -58,7 +59,6 @@ IPromise<> ScenarioHeadlessBase::StartReplay(const BattleRecord& record, const B
     } catch (...) {
         return Deferred<>::Rejected(Failure(std::current_exception()));
     }
-    if (!Services::BattleTracker().InitState().Value()) return Deferred<>::Rejected("The record can't be played");
     return RunBattle(true);
 }
 

@@ -49,7 +49,7 @@ void TestBattleLoader::Describe(Fields& fields) {
 }
 
 void TestBattleLoader::OnCreate() {
-    Root::TestBattleMode = true;
+    Services::SetTestBattleMode(true);
 }
 
 void TestBattleLoader::OnStart() {
