@@ -10,7 +10,7 @@ function(vorlen_schemas name folder)
     list(TRANSFORM schemas REPLACE "(.*)\\.proto" "${generated}/\\1.pb.cc" OUTPUT_VARIABLE sources)
     list(TRANSFORM schemas REPLACE "(.*)\\.proto" "${generated}/\\1.pb.h" OUTPUT_VARIABLE headers)
     add_custom_command(OUTPUT ${sources} ${headers}
-        COMMAND ${PROTOC} --cpp_out=${generated} ${schemas}
+        COMMAND ${PROTOC} -I . -I ${CMAKE_SOURCE_DIR}/src --cpp_out=${generated} ${schemas}
         DEPENDS ${schemas}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
 

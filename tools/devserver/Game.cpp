@@ -1,0 +1,186 @@
+#include "devserver/Game.h"
+
+#include "devserver/rules/Account.h"
+#include "devserver/rules/Ladder.h"
+#include "devserver/rules/Mail.h"
+#include "devserver/rules/Rules.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Serialisation.h"
+
+namespace Vorlen::DevServer {
+
+namespace {
+
+std::string AccountCredential(const auto& account) {
+    return Format("account {0} {1}", static_cast<int>(account.account_type()), account.account_value());
+}
+
+}  // namespace
+
+Game::Game(Options options, std::string httpUrl)
+    : options(options),
+      httpUrl(std::move(httpUrl)),
+      content(options.contentFolder),
+      database(options.dataFolder / "players.db"),
+      random(options.seed) {}
+
+Client::LoginResponse Game::LogIn(const Client::LoginRequest& request) {
+    const std::lock_guard lock(mutex);
+    Client::LoginResponse answer;
+    database.InTransaction([&] {
+        Player player = FindPlayer(request);
+        player.set_session_count(player.session_count() + 1);
+        player.set_build_number(request.build_number());
+        Turn turn = TurnOf(player);
+        Rules::CatchUp(turn);
+        database.SavePlayer(player);
+
+        *answer.mutable_profile() = WithReplayUrls(player.profile());
+        answer.set_session_id(Account::SessionId(player, player.session_count()));
+        answer.set_server_time(turn.now);
+    });
+    return answer;
+}
+
+Player Game::FindPlayer(const Client::LoginRequest& request) {
+    Require(!request.device_id().empty(), "the login names no device");
+    for (const auto& account : request.additional_auth()) {
+        if (const auto id = database.PlayerOf(AccountCredential(account))) return database.LoadPlayer(*id).value();
+    }
+    const std::string device = "device " + request.device_id();
+    if (const auto id = database.PlayerOf(device)) return database.LoadPlayer(*id).value();
+
+    Player player = NewPlayer();
+    database.Link(device, player.profile().id().value());
+    return player;
+}
+
+Player Game::NewPlayer() {
+    Player player;
+    const uint64_t id = database.AddPlayer();
+    player.mutable_profile()->mutable_id()->set_value(id);
+    player.set_skips_tutorial(options.skipTutorial);
+    Turn turn = TurnOf(player);
+    Account::Found(turn);
+
+    const std::string replay = Format("first-attack-{0}.json", id);
+    database.SaveReplay(replay, ToJson(Mail::Welcome(turn, std::string(ReplayFolder) + replay)).Compact());
+    Rules::CatchUp(turn);
+    if (options.onNewPlayer) options.onNewPlayer(turn.Profile());
+    return player;
+}
+
+Game::Messages Game::Handle(uint64_t playerId, const Client::ToServer& request) {
+    Client::ToClient answer;
+    Client::Profile changes = Update(playerId, [&](Turn& turn) { Attempt(turn, request, answer); });
+    // The client puts the new tier in the old one's place itself.
+    if (request.type() == Client::UNLOCK_NEXT_UNIT_TIER) changes.clear_units();
+
+    Messages messages = PushOf(changes);
+    answer.set_type(request.type());
+    messages.push_back(std::move(answer));
+    return messages;
+}
+
+Game::Messages Game::Edit(uint64_t playerId, const ProfileEdit& edit) {
+    return PushOf(Update(playerId, [&](Turn& turn) { edit(turn.Profile()); }));
+}
+
+Client::Profile Game::Update(uint64_t playerId, const std::function<void(Turn&)>& change) {
+    const std::lock_guard lock(mutex);
+    Client::Profile changes;
+    database.InTransaction([&] {
+        Player player = database.LoadPlayer(playerId).value();
+        const Client::Profile before = player.profile();
+        Turn turn = TurnOf(player);
+        Rules::CatchUp(turn);
+        change(turn);
+        Rules::CatchUp(turn);
+        database.SavePlayer(player);
+        changes = Rules::Changes(before, player.profile());
+    });
+    return changes;
+}
+
+void Game::Attempt(Turn& turn, const Client::ToServer& request, Client::ToClient& answer) {
+    const Player before = turn.player;
+    const std::string digest = Digest::Md5(request.SerializeAsString());
+    try {
+        Answer(turn, request, answer);
+        if (Rules::Changes(before.profile(), turn.Profile()).ByteSizeLong() == 0) return;
+        auto& exchange = *turn.player.mutable_last_change();
+        exchange.set_request_digest(digest);
+        exchange.set_session(turn.player.session_count());
+        *exchange.mutable_answer() = answer;
+    } catch (const Refusal& refusal) {
+        turn.player = before;
+        // A claim that comes again after a new login was carried out, but its answer was lost with the connection.
+        const auto& last = before.last_change();
+        if (last.request_digest() == digest && last.session() != before.session_count()) {
+            answer = last.answer();
+            turn.player.mutable_last_change()->set_session(before.session_count());
+        } else {
+            answer.Clear();
+            Log::Info("Refused {0}: {1}", Client::MsgType_Name(request.type()), refusal.what());
+        }
+    }
+}
+
+void Game::Answer(Turn& turn, const Client::ToServer& request, Client::ToClient& answer) {
+    if (request.type() == Client::LINK_ACCOUNT) {
+        *answer.mutable_link_account() = LinkAccount(turn, request.link_account());
+    } else if (request.type() == Client::GET_PUBLIC_PROFILE) {
+        *answer.mutable_get_public_profile()->mutable_public_profile() =
+            PublicProfileOf(turn, request.get_public_profile().user_id());
+    } else {
+        Rules::Answer(turn, request, answer);
+    }
+}
+
+Client::LinkAccountResponse Game::LinkAccount(Turn& turn, const Client::LinkAccountRequest& request) {
+    Require(!request.account_value().empty(), "the request names no account");
+    const uint64_t id = turn.Profile().id().value();
+    const uint64_t owner = database.PlayerOf(AccountCredential(request)).value_or(id);
+    Client::LinkAccountResponse answer;
+    answer.set_success(owner == id);
+    if (answer.success()) {
+        database.Link(AccountCredential(request), id);
+    } else {
+        const Client::Profile other = database.LoadPlayer(owner).value().profile();
+        answer.mutable_existing_account()->set_nickname(other.name().value());
+        answer.mutable_existing_account()->set_level(other.level_info().level());
+    }
+    return answer;
+}
+
+Client::PublicProfile Game::PublicProfileOf(Turn& turn, uint64_t id) {
+    if (const auto rival = Ladder::RivalsProfile(turn, id)) return *rival;
+    std::optional<Player> player = database.LoadPlayer(id);
+    Require(player.has_value(), "there is no such player");
+    Turn theirs = TurnOf(*player);
+    return Account::PublicProfileOf(theirs);
+}
+
+std::optional<std::string> Game::Replay(const std::string& name) {
+    const std::lock_guard lock(mutex);
+    return database.LoadReplay(name);
+}
+
+Client::Profile Game::WithReplayUrls(Client::Profile profile) const {
+    for (Client::PostMessage& post : *profile.mutable_post_messages()) {
+        if (post.battle_log().replay_url().starts_with(ReplayFolder)) {
+            post.mutable_battle_log()->mutable_replay_url()->insert(0, httpUrl);
+        }
+    }
+    return profile;
+}
+
+Game::Messages Game::PushOf(const Client::Profile& changes) const {
+    if (changes.ByteSizeLong() == 0) return {};
+    Client::ToClient push;
+    push.set_type(Client::PROFILE_CHANGES);
+    *push.mutable_profile_changes()->mutable_profile() = WithReplayUrls(changes);
+    return {push};
+}
+
+}  // namespace Vorlen::DevServer

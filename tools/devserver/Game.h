@@ -1,0 +1,58 @@
+#pragma once
+
+#include <mutex>
+
+#include "devserver/Options.h"
+#include "devserver/rules/Turn.h"
+#include "devserver/storage/Database.h"
+
+namespace Vorlen::DevServer {
+
+/// The rules joined to the stored players, without any network. Each call is one transaction; any thread may call.
+class Game {
+public:
+    /// What to send, in order: the changes of the profile, if there are any, and then the answer.
+    using Messages = std::vector<Client::ToClient>;
+
+    /// Replays are served from this path, below the address `httpUrl`.
+    static constexpr std::string_view ReplayFolder = "/replays/";
+
+    Game(Options options, std::string httpUrl);
+
+    uint64_t Now() const { return static_cast<uint64_t>(options.clock()); }
+
+    /// A device that is not known gets a new player.
+    Client::LoginResponse LogIn(const Client::LoginRequest& request);
+    Messages Handle(uint64_t playerId, const Client::ToServer& request);
+    /// Changes a profile outside the rules.
+    Messages Edit(uint64_t playerId, const ProfileEdit& edit);
+
+    std::optional<std::string> Replay(const std::string& name);
+
+private:
+    Turn TurnOf(Player& player) { return {content, player, Now(), random}; }
+
+    Player FindPlayer(const Client::LoginRequest& request);
+    Player NewPlayer();
+    /// Runs `change` between two catch-ups, and gives what the client has not seen.
+    Client::Profile Update(uint64_t playerId, const std::function<void(Turn&)>& change);
+    void Attempt(Turn& turn, const Client::ToServer& request, Client::ToClient& answer);
+    void Answer(Turn& turn, const Client::ToServer& request, Client::ToClient& answer);
+
+    Client::LinkAccountResponse LinkAccount(Turn& turn, const Client::LinkAccountRequest& request);
+    Client::PublicProfile PublicProfileOf(Turn& turn, uint64_t id);
+
+    /// Stored logs hold only the path, since the port can differ from run to run.
+    Client::Profile WithReplayUrls(Client::Profile profile) const;
+    Messages PushOf(const Client::Profile& changes) const;
+
+    const Options options;
+    const std::string httpUrl;
+
+    std::mutex mutex;
+    Content content;
+    Database database;
+    std::mt19937_64 random;
+};
+
+}  // namespace Vorlen::DevServer

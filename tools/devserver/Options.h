@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "engine/base/Time.h"
+#include "net/Protobuf/Namespaces.h"
+
+namespace Vorlen::DevServer {
+
+using ProfileEdit = std::function<void(Protobuf::Client::Profile&)>;
+
+struct Options {
+    /// Where the players are kept.
+    std::filesystem::path dataFolder;
+    /// The packed bundles.
+    std::filesystem::path contentFolder;
+    /// 0 picks a free port.
+    uint16_t httpPort = 0;
+    uint16_t gamePort = 0;
+
+    /// New players get none of the tutorial's quests, so the game takes the tutorial for done.
+    bool skipTutorial = false;
+    /// Changes each new player's starting profile.
+    ProfileEdit onNewPlayer;
+    /// In Unix seconds; called from the server's threads.
+    std::function<double()> clock = Time::Utc;
+    uint64_t seed = std::random_device()();
+};
+
+}  // namespace Vorlen::DevServer

@@ -1,0 +1,51 @@
+#include "devserver/Server.h"
+
+#include "devserver/GameServer.h"
+#include "devserver/WebServer.h"
+
+namespace Vorlen::DevServer {
+
+struct Server::Parts {
+    explicit Parts(const Options& options)
+        : web(options.httpPort), game(options, web.Url()), gameServer(game, options.gamePort) {}
+
+    WebServer web;
+    Game game;
+    GameServer gameServer;
+};
+
+Server::Server(const Options& options) : parts(std::make_unique<Parts>(options)) {
+    parts->web.Start(options.contentFolder, GameAddress(), Game::ReplayFolder,
+                     [&game = parts->game](const std::string& name) { return game.Replay(name); });
+}
+
+// The web server is made first, for its address, but must not outlast the game that it reads from.
+Server::~Server() {
+    parts->web.Stop();
+}
+
+std::string Server::Url() const {
+    return parts->web.Url();
+}
+
+ServerAddress Server::GameAddress() const {
+    return {"127.0.0.1", parts->gameServer.Port()};
+}
+
+void Server::EditProfile(const ProfileEdit& edit) {
+    parts->gameServer.EditProfile(edit);
+}
+
+void Server::CutConnections() {
+    parts->gameServer.CutConnections();
+}
+
+void Server::RefuseNextRequest() {
+    parts->gameServer.Arrange(GameServer::Mishap::Refusal);
+}
+
+void Server::LoseNextAnswer() {
+    parts->gameServer.Arrange(GameServer::Mishap::LostAnswer);
+}
+
+}  // namespace Vorlen::DevServer

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "data/SharedData/Config/ServerAddress.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace Vorlen::DevServer {
+
+/// Stands in for the content storage: the packed bundles and the game server's address, for any build number, and the
+/// stored replays. Nothing else can be reached through it.
+class WebServer {
+public:
+    using FindReplay = std::function<std::optional<std::string>(const std::string& name)>;
+
+    /// Takes the port, so that the address is known; nothing is answered before `Start`.
+    explicit WebServer(uint16_t port);
+    ~WebServer();
+
+    const std::string& Url() const { return url; }
+
+    void Start(const std::filesystem::path& contentFolder, const ServerAddress& gameAddress,
+               std::string_view replayFolder, FindReplay findReplay);
+    void Stop();
+
+private:
+    std::unique_ptr<httplib::Server> server;
+    std::string url;
+    std::thread thread;
+};
+
+}  // namespace Vorlen::DevServer

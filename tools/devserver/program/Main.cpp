@@ -1,0 +1,75 @@
+#include <charconv>
+#include <csignal>
+#include <iostream>
+
+#include "data/Bundles/BundlesHelper.h"
+#include "devserver/Server.h"
+#include "engine/scene/BuiltInResources.h"
+
+namespace {
+
+using namespace Vorlen;
+
+constexpr const char* usage =
+    "usage: vorlen-devserver --data FOLDER --port PORT [--game-port PORT] [--skip-tutorial]\n"
+    "Port 0 picks a free one. The game's port is the one after --port unless it is given.\n";
+
+std::optional<uint16_t> ReadPort(std::string_view text) {
+    uint16_t port = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
+    return error == std::errc() && end == text.end() ? std::optional(port) : std::nullopt;
+}
+
+std::optional<DevServer::Options> ReadOptions(std::span<char*> arguments) {
+    DevServer::Options options{.contentFolder = ApplicationFolder() / BundlesHelper::PackagedFolderName};
+    std::map<std::string_view, std::string_view> values;
+    for (size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view name = arguments[index];
+        if (name == "--skip-tutorial") {
+            options.skipTutorial = true;
+        } else if ((name == "--data" || name == "--port" || name == "--game-port") && ++index < arguments.size()) {
+            values[name] = arguments[index];
+        } else {
+            return std::nullopt;
+        }
+    }
+
+    const auto port = ReadPort(values["--port"]);
+    if (!port || values["--data"].empty()) return std::nullopt;
+    // Tied to the first, so that a client finds a restarted server where it was.
+    const auto gamePort = values.contains("--game-port") ? ReadPort(values["--game-port"])
+                                                         : static_cast<uint16_t>(*port == 0 ? 0 : *port + 1);
+    if (!gamePort) return std::nullopt;
+    options.dataFolder = values["--data"];
+    options.httpPort = *port;
+    options.gamePort = *gamePort;
+    return options;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    const auto options = ReadOptions({arguments + 1, arguments + count});
+    if (!options) {
+        std::cerr << usage;
+        return 2;
+    }
+
+    // Blocked before any thread starts, so that only the wait below sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    try {
+        const DevServer::Server server(*options);
+        const ServerAddress game = server.GameAddress();
+        std::cout << "storage " << server.Url() << "\ngame " << game.serverAddress << ':' << game.serverPort << std::endl;
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "vorlen-devserver: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <random>
+
+#include "devserver/rules/Content.h"
+#include "net/Protobuf/Namespaces.h"
+#include "storage/player.pb.h"
+
+namespace Vorlen::DevServer {
+
+namespace Client = Protobuf::Client;
+namespace DTS = Protobuf::DTS;
+
+using Player = messages::devserver::Player;
+using DropItems = google::protobuf::RepeatedPtrField<Client::DropItem>;
+
+inline constexpr uint64_t SecondsPerDay = 86'400;
+
+/// Sunday is 0.
+constexpr uint32_t WeekDayOf(uint64_t time) {
+    return (time / SecondsPerDay + 4) % 7;
+}
+
+/// The first of `items` whose `field` has that value; null when there is none.
+template <class Items, class Field, class Value>
+auto* Find(Items& items, Field field, const Value& value) {
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&](const auto& item) { return std::invoke(field, item) == value; });
+    return found != items.end() ? &*found : nullptr;
+}
+
+/// All that a rule works with: one player, at one moment.
+struct Turn {
+    Content& content;
+    Player& player;
+    /// In Unix seconds.
+    uint64_t now;
+    std::mt19937_64& random;
+
+    const GameSettings& Settings() const { return content.Settings(); }
+    Client::Profile& Profile() const { return *player.mutable_profile(); }
+    const Client::PvpRating& Rating() const { return player.profile().user_pvp_summary().user_rating(); }
+
+    uint64_t NewEntityId() const;
+
+    /// From `min` to `max`, both included.
+    int64_t Roll(int64_t min, int64_t max) const;
+    /// The index of one weight, each as likely as it is large; all alike when they are all 0.
+    size_t RollWeighted(const std::vector<double>& weights) const;
+};
+
+}  // namespace Vorlen::DevServer
