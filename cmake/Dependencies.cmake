@@ -24,3 +24,9 @@ vorlen_library(zip libzip)
 
 # The library's flags define _REENTRANT, which does nothing but keep the compiler from using the precompiled header.
 set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
+
+# Protobuf's headers add members under the thread sanitizer, and then no longer fit the installed library. The standard
+# library must still know that the sanitizer is on.
+if(CMAKE_CXX_FLAGS MATCHES sanitize=thread)
+    add_compile_options(-U__SANITIZE_THREAD__ -D_GLIBCXX_TSAN=1)
+endif()

@@ -20,7 +20,7 @@ std::string AccountCredential(const auto& account) {
 Game::Game(Options options, std::string httpUrl)
     : options(options),
       httpUrl(std::move(httpUrl)),
-      content(options.contentFolder),
+      content(options.applicationFolder),
       database(options.dataFolder / "players.db"),
       random(options.seed) {}
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/base/Time.h"
+#include "engine/scene/BuiltInResources.h"
 #include "net/Protobuf/Namespaces.h"
 
 namespace Vorlen::DevServer {
@@ -14,8 +15,8 @@ using ProfileEdit = std::function<void(Protobuf::Client::Profile&)>;
 struct Options {
     /// Where the players are kept.
     std::filesystem::path dataFolder;
-    /// The packed bundles.
-    std::filesystem::path contentFolder;
+    /// Holds the packed content.
+    std::filesystem::path applicationFolder = ApplicationFolder();
     /// 0 picks a free port.
     uint16_t httpPort = 0;
     uint16_t gamePort = 0;

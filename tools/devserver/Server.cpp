@@ -1,5 +1,6 @@
 #include "devserver/Server.h"
 
+#include "data/Bundles/BundlesHelper.h"
 #include "devserver/GameServer.h"
 #include "devserver/WebServer.h"
 
@@ -15,7 +16,7 @@ struct Server::Parts {
 };
 
 Server::Server(const Options& options) : parts(std::make_unique<Parts>(options)) {
-    parts->web.Start(options.contentFolder, GameAddress(), Game::ReplayFolder,
+    parts->web.Start(options.applicationFolder / BundlesHelper::PackagedFolderName, GameAddress(), Game::ReplayFolder,
                      [&game = parts->game](const std::string& name) { return game.Replay(name); });
 }
 

@@ -2,9 +2,7 @@
 #include <csignal>
 #include <iostream>
 
-#include "data/Bundles/BundlesHelper.h"
 #include "devserver/Server.h"
-#include "engine/scene/BuiltInResources.h"
 
 namespace {
 
@@ -21,7 +19,7 @@ std::optional<uint16_t> ReadPort(std::string_view text) {
 }
 
 std::optional<DevServer::Options> ReadOptions(std::span<char*> arguments) {
-    DevServer::Options options{.contentFolder = ApplicationFolder() / BundlesHelper::PackagedFolderName};
+    DevServer::Options options;
     std::map<std::string_view, std::string_view> values;
     for (size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view name = arguments[index];

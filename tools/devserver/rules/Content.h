@@ -9,11 +9,11 @@
 
 namespace Vorlen::DevServer {
 
-/// The records of the packed content, without their pictures and templates.
+/// The records of the packed content, with a blank in place of every picture.
 class Content final : private ContentReader {
 public:
-    /// Throws when the folder holds no packed content.
-    explicit Content(const std::filesystem::path& folder);
+    /// Throws when the packer has not written its files into the folder.
+    explicit Content(const std::filesystem::path& applicationFolder);
 
     const GameSettings& Settings() { return Get<GameSettings>(); }
     const LocalServerSettings& ServerSettings() { return At<LocalServerSettings>(LocalServerSettings::AssetPath); }
@@ -46,8 +46,8 @@ private:
         return *record;
     }
 
+    void AddRecordsOf(const std::filesystem::path& file);
     AnyAsset LoadAsset(std::string_view path) override;
-    bool AllowsMissingAssets() const override { return true; }
 
     /// Both by asset path.
     std::map<std::string, std::string, std::less<>> texts;
