@@ -7,6 +7,7 @@
 #include "devserver/rules/Fort.h"
 #include "devserver/rules/Ladder.h"
 #include "devserver/rules/Rewards.h"
+#include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "net/ServerAPIClient/Conversions.h"
 
