@@ -4,8 +4,9 @@
 #include "data/L10n/L10nSheet.h"
 #include "data/SharedData/Config/ConfigPathProvider.h"
 #include "engine/base/Serialisation.h"
-#include "engine/scene/BuiltInResources.h"
+#include "engine/scene/Bundle.h"
 #include "pack/AssetKind.h"
+#include "pack/picture/Icon.h"
 
 namespace Vorlen::Pack {
 
@@ -109,10 +110,10 @@ AnyAsset Packer::Load(std::string_view path) {
 
     const Source* source = FindAsset(path);
     if (!source) {
-        const AssetMaker maker = FindAssetMaker(path);
-        const AnyAsset made = maker ? maker(path) : AnyAsset();
-        if (made) loaded.emplace(path, Loaded{made});
-        return made;
+        const std::optional<Texture> icon = PaintIcon(path);
+        if (!icon) return {};
+        packed.push_back({std::string(path), ".png", icon->ToPng()});
+        return loaded.emplace(path, Loaded{FindAssetFormat(".png")(path, packed.back().bytes)}).first->second.asset;
     }
 
     Loaded& state = loaded.emplace(path, Loaded{.inProgress = true}).first->second;

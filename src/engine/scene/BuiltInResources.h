@@ -7,14 +7,6 @@ namespace Vorlen::inline Engine {
 /// The folder that the application is installed in: the one above the program's own `bin`.
 std::filesystem::path ApplicationFolder();
 
-/// Makes an asset that has no file, such as an icon from a font; empty for a path that names nothing.
-using AssetMaker = AnyAsset (*)(std::string_view path);
-
-/// Built-in paths that begin with `prefix` are the maker's to answer.
-bool RegisterAssetMaker(std::string_view prefix, AssetMaker maker);
-/// Null when the path has no maker.
-AssetMaker FindAssetMaker(std::string_view path);
-
 /// The assets of the one bundle that ships with the program, kept once they are read.
 class BuiltInResources final : public IAssetSource {
 public:

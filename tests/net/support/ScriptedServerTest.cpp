@@ -22,11 +22,4 @@ void ScriptedServerTest::AcceptLogin(const std::string& profile) {
     WaitForNetwork([&] { return logins > before; });
 }
 
-std::string ScriptedServerTest::FailureOf(const IPromise<>& promise) {
-    WaitForNetwork([&] { return !promise.IsPending(); });
-    std::string message;
-    promise.Fail(this, [&](const Failure& failure) { message = failure.Message(); });
-    return message;
-}
-
 }  // namespace Vorlen::Testing

@@ -12,7 +12,7 @@
 namespace Vorlen::Testing {
 
 /// The real server client, on a real socket, against a peer that the test works.
-class ScriptedServerTest : public ServicesTest {
+class ScriptedServerTest : public ServicesTest, protected NetworkOutcomes {
 protected:
     static constexpr uint64_t BuildNumber = 42;
     static constexpr const char* SessionId = "secret_00007";
@@ -23,17 +23,6 @@ protected:
     void LogIn(const std::string& profile = "id { value: 7 }");
     /// Answers the login of an attempt that is under way.
     void AcceptLogin(const std::string& profile = "id { value: 7 }");
-
-    /// Waits for the promise; gives its failure's message, or an empty text when it resolves.
-    std::string FailureOf(const IPromise<>& promise);
-
-    template <class T>
-    T ResultOf(const IPromise<T>& promise) {
-        T result{};
-        EXPECT_EQ(FailureOf(promise), "");
-        promise.Done(this, [&](const T& value) { result = value; });
-        return result;
-    }
 
     TemporaryDevice device;
     FakeSocialManager social;

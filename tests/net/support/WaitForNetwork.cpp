@@ -16,4 +16,11 @@ void WaitForNetwork(const std::function<bool()>& condition) {
     }
 }
 
+std::string NetworkOutcomes::FailureOf(const IPromise<>& promise) {
+    WaitForNetwork([&] { return !promise.IsPending(); });
+    std::string message;
+    promise.Fail(Object::Process(), [&](const Failure& failure) { message = failure.Message(); });
+    return message;
+}
+
 }  // namespace Vorlen::Testing

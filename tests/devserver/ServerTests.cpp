@@ -1,0 +1,192 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "data/SharedData/Battle/BattleTotalData.h"
+#include "devserver/support/LocalServerTest.h"
+#include "engine/base/Files.h"
+#include "engine/base/Serialisation.h"
+#include "engine/device/HttpRequest.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+class ServerTest : public LocalServerTest {
+protected:
+    ServerTest() {
+        client.OnResourceUpdate.Add(this, [this](const LinkToResource& link, uint32_t count) {
+            if (link.LinkedObjectId() == "Resource1") gold = count;
+        });
+        client.OnUserLogin.Add(this, [this](const PlayerInfo& info) { player = info; });
+        client.OnBattleLogUpdate.Add(this, [this](const AttackLog& entry) { replayUrl = entry.replayUrl; });
+    }
+
+    static HttpRequest Fetch(const std::string& url) {
+        HttpRequest request = HttpRequest::Get(url);
+        WaitForNetwork([&] { return request.Poll(); });
+        return request;
+    }
+
+    Net::ServerAPIClient& AnotherClient() {
+        auto& other = *SceneObject::Create("Another")->AddComponent<Net::ServerAPIClient>();
+        other.Init(social, 1);
+        other.Run(server->GameAddress());
+        return other;
+    }
+
+    uint32_t gold = 0;
+    PlayerInfo player;
+    std::string replayUrl;
+};
+
+TEST_F(ServerTest, ServesTheContentTheAddressAndReplaysAndNothingElse) {
+    server.Start();
+    LogIn();
+    const std::string index = Files::Read(ApplicationFolder() / "content/storage_index.json");
+    EXPECT_EQ(Fetch(server->Url() + "/storage_index.json").Body(), index);
+    EXPECT_EQ(Fetch(server->Url() + "/77/storage_index.json").Body(), index);
+    EXPECT_EQ(ParseJson<ServerAddress>(Fetch(server->Url() + "/77/server.json").Body()).value().serverPort,
+              server->GameAddress().serverPort);
+    EXPECT_FALSE(ParseJson<BattleRecord>(Fetch(replayUrl).Body()).value().deferredSpawns.empty());
+
+    for (const char* path : {"/", "/missing.bundle", "/%2e%2e/resources.bundle", "/1/..%2fresources.bundle",
+                             "/%2fetc%2fpasswd", "/replays/players.db", "/replays/..%2fplayers.db"}) {
+        EXPECT_TRUE(Fetch(server->Url() + path).IsHttpError()) << path;
+    }
+}
+
+TEST_F(ServerTest, PushesComeBeforeTheAnswerAndARefusalChangesNothing) {
+    server.Start();
+    LogIn();
+    const uint32_t before = gold;
+    uint32_t inCallback = 0;
+    ResultOf(client.BuyBuilding(LinkToUnit("wall")).Done(this, [&] { inCallback = gold; }));
+    EXPECT_LT(inCallback, before);
+
+    EXPECT_THAT(FailureOf(client.BuyBuilding(LinkToUnit("headquarters"))), testing::StartsWith("typed answer"));
+    server->RefuseNextRequest();
+    EXPECT_NE(FailureOf(client.BuyBuilding(LinkToUnit("wall"))), "");
+    EXPECT_EQ(gold, inCallback);
+}
+
+TEST_F(ServerTest, AReportWhoseAnswerWasLostIsAnsweredAgainAndRewardsOnce) {
+    server.Start();
+    LogIn();
+    const uint32_t before = gold;
+    const uint64_t id = ResultOf(client.StartBattle({.battleType = BattleType::Challenge})).battleId;
+
+    IPromise<BattleResult> report;
+    server->LoseNextAnswer();
+    LoseConnection([&] { report = client.FinishBattle(id, {.endData = {.resultType = BattleResultType::Victory}}); });
+    LogIn();
+    const uint32_t reward = ResultOf(report).drop.at(0).quantity;
+    EXPECT_EQ(gold, before + reward);
+}
+
+TEST_F(ServerTest, AReportSignedBeforeARestartStillCounts) {
+    server.Start();
+    LogIn();
+    const uint64_t id = ResultOf(client.StartBattle({.battleType = BattleType::Challenge})).battleId;
+    IPromise<BattleResult> report;
+    LoseConnection([&] {
+        server.Stop();
+        report = client.FinishBattle(id, {.endData = {.resultType = BattleResultType::Victory}});
+    });
+    server.Start();
+    LogIn();
+    EXPECT_EQ(FailureOf(report), "");
+    EXPECT_EQ(player.GetSessionNumber(), 2);
+}
+
+TEST_F(ServerTest, ASecondLoginTellsTheFirstAndLeavesItOpenButPowerless) {
+    server.Start();
+    LogIn();
+    bool told = false;
+    client.OnAnotherLoginDetected.Add(this, [&] { told = true; });
+    client.OnConnectionError.Add(this, [] { ADD_FAILURE(); });
+    auto& second = AnotherClient();
+    WaitForNetwork([&] { return told; });
+    EXPECT_NE(FailureOf(client.SetPlayerName("First")), "");
+    EXPECT_EQ(FailureOf(second.SetPlayerName("Second")), "");
+}
+
+TEST_F(ServerTest, ALinkedAccountBringsItsPlayerToAnotherDevice) {
+    server.Start();
+    LogIn();
+    client.SetPlayerName("Ann");
+    EXPECT_TRUE(ResultOf(client.LinkAccount(AccountType::Google, "ann@example")).success);
+
+    const std::string firstDevice = Device::UniqueId();
+    const TemporaryDevice secondDevice;
+    const LinkAccountResult taken = ResultOf(AnotherClient().LinkAccount(AccountType::Google, "ann@example"));
+    EXPECT_FALSE(taken.success);
+    EXPECT_EQ(taken.existingAccountName, "Ann");
+
+    social.account = Deferred<AccountType, std::string>::Resolved(AccountType::Google, "ann@example");
+    EXPECT_THAT(ResultOf(AnotherClient().GetPersonalData()), testing::HasSubstr("Ann"));
+
+    for (const auto& file : std::filesystem::directory_iterator(server.options.dataFolder)) {
+        EXPECT_THAT(Files::Read(file),
+                    testing::Not(testing::AnyOf(testing::HasSubstr(firstDevice), testing::HasSubstr("ann@"))));
+    }
+}
+
+/// The real program, with its output in a file.
+class Program {
+public:
+    Program(const std::filesystem::path& data, uint16_t gamePort) : output(data / "output") {
+        Files::Replace(output, "");
+        const std::string path = ApplicationFolder() / "bin/vorlen-devserver";
+        const std::string port = std::to_string(gamePort);
+        const char* arguments[] = {path.c_str(), "--data",      data.c_str(), "--port",
+                                   "0",          "--game-port", port.c_str(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY, 0);
+        const int error = posix_spawn(&id, path.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error) throw std::system_error(error, std::generic_category(), path);
+    }
+    ~Program() {
+        if (id) End(SIGKILL);
+    }
+
+    ServerAddress Address() const {
+        WaitForNetwork([this] { return std::ranges::count(Files::Read(output), '\n') == 2; });
+        const std::string text = Files::Read(output);
+        return {"127.0.0.1", static_cast<uint16_t>(std::stoi(text.substr(text.rfind(':') + 1)))};
+    }
+
+    int End(int signal) {
+        int status = 0;
+        kill(id, signal);
+        waitpid(std::exchange(id, 0), &status, 0);
+        return status;
+    }
+
+private:
+    std::filesystem::path output;
+    pid_t id = 0;
+};
+
+TEST_F(ServerTest, TheProgramKeepsProgressThroughAKillAndStopsCleanly) {
+    const TemporaryFolder data;
+    Program first(data.Path(), 0);
+    const ServerAddress address = first.Address();
+    client.Run(address);
+    EXPECT_EQ(FailureOf(client.SetPlayerName("Survivor")), "");
+    EXPECT_TRUE(player.IsFirstSession());
+    LoseConnection([&] { first.End(SIGKILL); });
+
+    Program second(data.Path(), address.serverPort);
+    second.Address();
+    EXPECT_EQ(FailureOf(client.GetQuests()), "");
+    EXPECT_EQ(player.displayName, "Survivor");
+    EXPECT_EQ(second.End(SIGTERM), 0);
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing
