@@ -120,7 +120,7 @@ TEST_F(ServerTest, ALinkedAccountBringsItsPlayerToAnotherDevice) {
     EXPECT_TRUE(ResultOf(client.LinkAccount(AccountType::Google, "ann@example")).success);
 
     const std::string firstDevice = Device::UniqueId();
-    const TemporaryDevice secondDevice;
+    const Testing::TemporaryDevice secondDevice;
     const LinkAccountResult taken = ResultOf(AnotherClient().LinkAccount(AccountType::Google, "ann@example"));
     EXPECT_FALSE(taken.success);
     EXPECT_EQ(taken.existingAccountName, "Ann");

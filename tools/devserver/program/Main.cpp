@@ -1,6 +1,8 @@
 #include <charconv>
 #include <csignal>
 #include <iostream>
+#include <map>
+#include <span>
 
 #include "devserver/Server.h"
 
