@@ -198,7 +198,8 @@ TEST_F(RulesTest, BuildingsAreBoughtPlacedAndUpgradedWithinTheHeadquartersLimits
     EXPECT_TRUE(IsRefused("UP_BUILDING_LEVEL", "up_building_level { " + id + " }"));
 
     EXPECT_FALSE(IsRefused("STASH_BUILDING", "stash_building { " + id + " }"));
-    EXPECT_TRUE(IsRefused("STASH_BUILDING", "stash_building { entity_id: '" + profile.buildings(0).entity_id() + "' }"));
+    EXPECT_TRUE(
+        IsRefused("STASH_BUILDING", "stash_building { entity_id: '" + profile.buildings(0).entity_id() + "' }"));
 }
 
 TEST_F(RulesTest, TheStorageFillsWithTimeUpToItsCapacity) {
@@ -253,9 +254,11 @@ TEST_F(RulesTest, AForgedReportIsRefused) {
 }
 
 TEST_F(RulesTest, RevengeIsTakenOnceAndOnlyInTime) {
-    const std::string revenge = Format("pvp {{ revenge_battle_log_id: {0} }}", profile.post_messages(1).battle_log().id());
+    const std::string revenge =
+        Format("pvp {{ revenge_battle_log_id: {0} }}", profile.post_messages(1).battle_log().id());
     Fight(revenge, true);
-    EXPECT_EQ(pushed.post_messages(0).battle_log().revenge_state(), Client::PostMessage::BattleLog::DENIED_AS_COMPLETED);
+    EXPECT_EQ(pushed.post_messages(0).battle_log().revenge_state(),
+              Client::PostMessage::BattleLog::DENIED_AS_COMPLETED);
     EXPECT_TRUE(IsRefused("START_BATTLE", "start_battle { " + revenge + " }"));
 
     Edit([](auto& stored) { stored.mutable_post_messages(1)->mutable_battle_log()->clear_revenge_state(); });
@@ -328,7 +331,9 @@ TEST_F(RulesTest, AHeroThatIsLeftAloneTakesProvincesUntilItIsBeatenBack) {
     const uint32_t home = SideOf(Side::USER).capital_province_id();
     const uint32_t lair = SideOf(Side::AI).capital_province_id();
     const auto pawn = [this] { return SideOf(Side::AI).pawn(); };
-    const auto borders = [&](uint32_t a, uint32_t b) { return std::ranges::count(config.sectors[a].neighbours, b) > 0; };
+    const auto borders = [&](uint32_t a, uint32_t b) {
+        return std::ranges::count(config.sectors[a].neighbours, b) > 0;
+    };
     EXPECT_TRUE(IsRefused("START_BATTLE", Format("start_battle {{ campaign {{ province_id: {0} }} }}", lair)));
     EXPECT_TRUE(IsRefused("START_BATTLE", Format("start_battle {{ campaign {{ province_id: {0} }} }}", home)));
 

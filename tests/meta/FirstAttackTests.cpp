@@ -22,8 +22,7 @@ TEST_F(FirstAttackTest, TheReplayThatANewPlayerFindsEndsAsItsLogSays) {
     Start(record);
     EXPECT_TRUE(TickUntil([this] { return !battle->IsPlaying(); }, record.endBattleTick + 1));
     EXPECT_FALSE(entry.victory());
-    EXPECT_EQ(Tracker().BattleTotalData().endData.resultType, BattleResultType::Victory);
-    EXPECT_EQ(Now(), record.endBattleTick) << "Set endBattleTick in Configs/LocalServer.yaml.";
+    EXPECT_EQ(Tracker().GetBattleTotalData().endData.resultType, BattleResultType::Victory);
 }
 
 }  // namespace

@@ -53,12 +53,14 @@ Game::Messages GameServer::Respond(TcpSocket& socket, const Client::ToServer& re
     Client::ToClient answer;
     answer.set_type(request.type());
     try {
-        const auto* session = Find(sessions, [](const auto& entry) { return entry.second; }, &socket);
+        const auto* session = Find(
+            sessions, [](const auto& entry) { return entry.second; }, &socket);
         if (request.type() == Client::PING_PONG) {
             answer.mutable_pingpong()->set_server_time(game.Now());
         } else if (request.type() == Client::LOGIN) {
             *answer.mutable_login() = LogIn(socket, request.login());
-        } else if (const Mishap mishap = std::exchange(nextMishap, Mishap::None); session && mishap != Mishap::Refusal) {
+        } else if (const Mishap mishap = std::exchange(nextMishap, Mishap::None);
+                   session && mishap != Mishap::Refusal) {
             const Game::Messages messages = game.Handle(session->first, request);
             if (mishap == Mishap::LostAnswer) socket.Interrupt();
             return messages;

@@ -64,7 +64,8 @@ int main(int count, char** arguments) {
     try {
         const DevServer::Server server(*options);
         const ServerAddress game = server.GameAddress();
-        std::cout << "storage " << server.Url() << "\ngame " << game.serverAddress << ':' << game.serverPort << std::endl;
+        std::cout << "storage " << server.Url() << "\ngame " << game.serverAddress << ':' << game.serverPort
+                  << std::endl;
         int received = 0;
         sigwait(&stopSignals, &received);
         return 0;

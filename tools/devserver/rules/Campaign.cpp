@@ -21,7 +21,8 @@ LinkToCampaign NextCampaign(Turn& turn) {
 void OfferChest(Turn& turn, const CampaignConfig& config) {
     Client::Campaign::BattlesChest& chest = *turn.Profile().mutable_campaign()->mutable_chest() = {};
     if (config.campaignLootBoxes.empty()) return;
-    const auto& next = config.campaignLootBoxes[turn.player.campaign().chests_opened() % config.campaignLootBoxes.size()];
+    const auto& next =
+        config.campaignLootBoxes[turn.player.campaign().chests_opened() % config.campaignLootBoxes.size()];
     chest.set_config_id(next.linkToLootBox.LinkedObjectId());
     chest.set_required_value(next.winsToGet);
 }

@@ -207,7 +207,9 @@ const CampaignPlayerConfig& CampaignMap::ConfigOf(const Side& side) const {
 }
 
 CampaignMap::Side* CampaignMap::HeroTargeting(uint64_t provinceId) const {
-    const auto targetsIt = [&](const Side& side) { return side.has_pawn() && side.pawn().target_sector() == provinceId; };
+    const auto targetsIt = [&](const Side& side) {
+        return side.has_pawn() && side.pawn().target_sector() == provinceId;
+    };
     return Find(*state.mutable_players(), targetsIt, true);
 }
 

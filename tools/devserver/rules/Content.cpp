@@ -8,7 +8,8 @@ namespace Vorlen::DevServer {
 
 Content::Content(const std::filesystem::path& applicationFolder) {
     AddRecordsOf(applicationFolder / BuiltInResources::FileName);
-    for (const auto& file : std::filesystem::directory_iterator(applicationFolder / BundlesHelper::PackagedFolderName)) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(applicationFolder / BundlesHelper::PackagedFolderName)) {
         if (file.path().extension() == ".bundle") AddRecordsOf(file.path());
     }
     paths = &At<ConfigPathProvider>(BundlesHelper::PathProviderAssetPath);

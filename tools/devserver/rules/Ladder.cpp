@@ -70,7 +70,8 @@ void OfferRivals(Turn& turn) {
     const auto ratingOf = [&](uint32_t index) { return Rivals(turn)[index].rating; };
     std::vector<uint32_t> offer(Rivals(turn).size());
     std::iota(offer.begin(), offer.end(), 0);
-    std::ranges::stable_sort(offer, {}, [&](uint32_t index) { return std::abs(ratingOf(index) - turn.Rating().total()); });
+    std::ranges::stable_sort(offer, {},
+                             [&](uint32_t index) { return std::abs(ratingOf(index) - turn.Rating().total()); });
     offer.resize(std::min<size_t>(offer.size(), pvp.enemyCount));
     std::ranges::shuffle(offer, turn.random);
     offer.resize(std::min<size_t>(offer.size(), pvp.enemiesSelectionAmount));

@@ -20,7 +20,8 @@ void CatchUp(Turn& turn);
 
 /// Chooses the battle's rival and puts its fort and army into the answer.
 void StartBattle(Turn& turn, messages::devserver::Battle& battle);
-void FinishBattle(Turn& turn, const messages::devserver::Battle& battle, bool won, Client::FinishBattleResponse& answer);
+void FinishBattle(Turn& turn, const messages::devserver::Battle& battle, bool won,
+                  Client::FinishBattleResponse& answer);
 
 Client::GetPvpEnemiesResponse Enemies(Turn& turn, const Client::GetPvpEnemiesRequest& request);
 Client::LadderInfoResponse Standings(Turn& turn);

@@ -68,7 +68,8 @@ Client::OpenLootBoxResponse Open(Turn& turn, const Client::OpenLootBoxRequest& r
     Client::LootBoxSlot& slot = FilledSlot(turn, request.slot_index());
     const GameSettingsPVP& pvp = *turn.Settings().pvp;
     const uint64_t step = std::max(pvp.instantOpenSecondsDenominator, 1u);
-    const auto price = static_cast<uint32_t>(pvp.instantOpenMinimumCost * ((SecondsLeft(turn, slot) + step - 1) / step));
+    const auto price =
+        static_cast<uint32_t>(pvp.instantOpenMinimumCost * ((SecondsLeft(turn, slot) + step - 1) / step));
     Require(price <= request.instant_open_cost(), "the price is higher than the player agreed to");
     Rewards::Pay(turn, {pvp.instantOpenResource, price});
 

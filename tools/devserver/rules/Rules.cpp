@@ -26,87 +26,87 @@ void CatchUp(Turn& turn) {
 
 void Answer(Turn& turn, const Client::ToServer& request, Client::ToClient& answer) {
     switch (request.type()) {
-case Client::CHANGE_PROFILE:
-*answer.mutable_change_profile() = Account::Change(turn, request.change_profile());
-return;
-case Client::UP_USER_LEVEL:
-*answer.mutable_up_user_level() = Account::LevelUp(turn);
-return;
-case Client::GET_PERSONAL_DATA:
-*answer.mutable_get_personal_data() = Account::PersonalData(turn);
-return;
-case Client::UPGRADE_UNIT_LVL:
-*answer.mutable_up_unit_level() = Units::LevelUp(turn, request.up_unit_level());
-return;
-case Client::UNLOCK_NEXT_UNIT_TIER:
-*answer.mutable_unlock_next_unit_tier() = Units::UnlockNextTier(turn, request.unlock_next_unit_tier());
-return;
-case Client::BUY_BUILDING:
-*answer.mutable_buy_building() = Fort::Buy(turn, request.buy_building());
-return;
-case Client::PLACE_BUILDING:
-*answer.mutable_place_building() = Fort::Place(turn, request.place_building());
-return;
-case Client::STASH_BUILDING:
-*answer.mutable_stash_building() = Fort::Stash(turn, request.stash_building());
-return;
-case Client::UP_BUILDING_LEVEL:
-*answer.mutable_up_building_level() = Fort::LevelUp(turn, request.up_building_level());
-return;
-case Client::CLAIM_DUPLICATES:
-*answer.mutable_claim_duplicates() = Duplicates::Claim(turn);
-return;
-case Client::EXTEND_DUPLICATES_STORAGE:
-*answer.mutable_extend_duplicates_storage() = Duplicates::Extend(turn);
-return;
-case Client::FETCH_DUPLICATES_STORAGE:
-answer.mutable_fetch_duplicates_storage();  // Catching up is all that it asks for.
-return;
-case Client::ACTIVATE_LOOT_BOX:
-*answer.mutable_activate_loot_box() = LootBoxes::Activate(turn, request.activate_loot_box());
-return;
-case Client::OPEN_LOOT_BOX:
-*answer.mutable_open_loot_box() = LootBoxes::Open(turn, request.open_loot_box());
-return;
-case Client::BUY_SHOP_LOT:
-*answer.mutable_buy_shop_lot() = Shop::Buy(turn, request.buy_shop_lot());
-return;
-case Client::CLAIM_DAILY_REWARDS:
-*answer.mutable_claim_daily_rewards() = DailyRewards::Claim(turn);
-return;
-case Client::MAIL_OPEN:
-*answer.mutable_open_mail() = Mail::Open(turn, request.open_mail());
-return;
-case Client::GET_QUESTS:
-*answer.mutable_get_quests() = Quests::List(turn);
-return;
-case Client::QUEST_PROGRESS:
-*answer.mutable_progress_quest() = Quests::Progress(turn, request.progress_quest());
-return;
-case Client::QUEST_CLOSE:
-*answer.mutable_close_quest() = Quests::Close(turn, request.close_quest());
-return;
-case Client::START_BATTLE:
-*answer.mutable_start_battle() = Battles::Start(turn, request.start_battle());
-return;
-case Client::FINISH_BATTLE:
-*answer.mutable_finish_battle() = Battles::Finish(turn, request.finish_battle());
-return;
-case Client::GET_ENEMIES:
-*answer.mutable_get_enemies() = Ladder::Enemies(turn, request.get_enemies());
-return;
-case Client::GET_LADDER_INFO:
-*answer.mutable_ladder_info() = Ladder::Standings(turn);
-return;
-case Client::GET_PVP_SEASON_REWARD:
-*answer.mutable_get_pvp_season_reward() = Ladder::ClaimSeasonReward(turn);
-return;
-case Client::OPEN_CAMPAIGN_BATTLES_CHEST:
-*answer.mutable_open_campaign_battle_chest() = Campaign::OpenChest(turn);
-return;
-case Client::FINISH_CAMPAIGN:
-*answer.mutable_finish_campaign() = Campaign::Finish(turn);
-return;
+        case Client::CHANGE_PROFILE:
+            *answer.mutable_change_profile() = Account::Change(turn, request.change_profile());
+            return;
+        case Client::UP_USER_LEVEL:
+            *answer.mutable_up_user_level() = Account::LevelUp(turn);
+            return;
+        case Client::GET_PERSONAL_DATA:
+            *answer.mutable_get_personal_data() = Account::PersonalData(turn);
+            return;
+        case Client::UPGRADE_UNIT_LVL:
+            *answer.mutable_up_unit_level() = Units::LevelUp(turn, request.up_unit_level());
+            return;
+        case Client::UNLOCK_NEXT_UNIT_TIER:
+            *answer.mutable_unlock_next_unit_tier() = Units::UnlockNextTier(turn, request.unlock_next_unit_tier());
+            return;
+        case Client::BUY_BUILDING:
+            *answer.mutable_buy_building() = Fort::Buy(turn, request.buy_building());
+            return;
+        case Client::PLACE_BUILDING:
+            *answer.mutable_place_building() = Fort::Place(turn, request.place_building());
+            return;
+        case Client::STASH_BUILDING:
+            *answer.mutable_stash_building() = Fort::Stash(turn, request.stash_building());
+            return;
+        case Client::UP_BUILDING_LEVEL:
+            *answer.mutable_up_building_level() = Fort::LevelUp(turn, request.up_building_level());
+            return;
+        case Client::CLAIM_DUPLICATES:
+            *answer.mutable_claim_duplicates() = Duplicates::Claim(turn);
+            return;
+        case Client::EXTEND_DUPLICATES_STORAGE:
+            *answer.mutable_extend_duplicates_storage() = Duplicates::Extend(turn);
+            return;
+        case Client::FETCH_DUPLICATES_STORAGE:
+            answer.mutable_fetch_duplicates_storage();  // Catching up is all that it asks for.
+            return;
+        case Client::ACTIVATE_LOOT_BOX:
+            *answer.mutable_activate_loot_box() = LootBoxes::Activate(turn, request.activate_loot_box());
+            return;
+        case Client::OPEN_LOOT_BOX:
+            *answer.mutable_open_loot_box() = LootBoxes::Open(turn, request.open_loot_box());
+            return;
+        case Client::BUY_SHOP_LOT:
+            *answer.mutable_buy_shop_lot() = Shop::Buy(turn, request.buy_shop_lot());
+            return;
+        case Client::CLAIM_DAILY_REWARDS:
+            *answer.mutable_claim_daily_rewards() = DailyRewards::Claim(turn);
+            return;
+        case Client::MAIL_OPEN:
+            *answer.mutable_open_mail() = Mail::Open(turn, request.open_mail());
+            return;
+        case Client::GET_QUESTS:
+            *answer.mutable_get_quests() = Quests::List(turn);
+            return;
+        case Client::QUEST_PROGRESS:
+            *answer.mutable_progress_quest() = Quests::Progress(turn, request.progress_quest());
+            return;
+        case Client::QUEST_CLOSE:
+            *answer.mutable_close_quest() = Quests::Close(turn, request.close_quest());
+            return;
+        case Client::START_BATTLE:
+            *answer.mutable_start_battle() = Battles::Start(turn, request.start_battle());
+            return;
+        case Client::FINISH_BATTLE:
+            *answer.mutable_finish_battle() = Battles::Finish(turn, request.finish_battle());
+            return;
+        case Client::GET_ENEMIES:
+            *answer.mutable_get_enemies() = Ladder::Enemies(turn, request.get_enemies());
+            return;
+        case Client::GET_LADDER_INFO:
+            *answer.mutable_ladder_info() = Ladder::Standings(turn);
+            return;
+        case Client::GET_PVP_SEASON_REWARD:
+            *answer.mutable_get_pvp_season_reward() = Ladder::ClaimSeasonReward(turn);
+            return;
+        case Client::OPEN_CAMPAIGN_BATTLES_CHEST:
+            *answer.mutable_open_campaign_battle_chest() = Campaign::OpenChest(turn);
+            return;
+        case Client::FINISH_CAMPAIGN:
+            *answer.mutable_finish_campaign() = Campaign::Finish(turn);
+            return;
         default:
             throw Refusal("the game never asks for this");
     }

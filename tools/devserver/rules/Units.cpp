@@ -19,7 +19,9 @@ const UnitLevels& LevelsOf(Turn& turn, const LinkToUnit& unit) {
 }
 
 DTS::UnitState* OwnedOf(Turn& turn, const UnitFamily& family) {
-    const auto isOfFamily = [&](const DTS::UnitState& unit) { return family.ContainsUnit(LinkToUnit(unit.config_id())); };
+    const auto isOfFamily = [&](const DTS::UnitState& unit) {
+        return family.ContainsUnit(LinkToUnit(unit.config_id()));
+    };
     return Find(*turn.Profile().mutable_units(), isOfFamily, true);
 }
 
@@ -42,7 +44,8 @@ Client::UpUnitLevelResponse LevelUp(Turn& turn, const Client::UpUnitLevelRequest
     Rewards::Pay(turn, {levels.linkToResource, static_cast<uint32_t>(next.costResource)});
 
     const auto& experience = turn.content.Get<PlayerLevels>();
-    Rewards::AddExperience(turn, experience.unitLevelUpBaseExp * std::pow(experience.unitLevelUpRateExp, unit->level()));
+    Rewards::AddExperience(turn,
+                           experience.unitLevelUpBaseExp * std::pow(experience.unitLevelUpRateExp, unit->level()));
     unit->set_cards(unit->cards() - next.costCards);
     unit->set_level(unit->level() + 1);
     Quests::Count(turn, {.type = "UpgradeUnit", .unit = link});

@@ -74,7 +74,9 @@ std::optional<std::string> Database::Run(const char* sql, std::initializer_list<
     sqlite3_stmt* prepared = nullptr;
     sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
-    const auto fail = [this] { return std::runtime_error(std::string("Database: ") + sqlite3_errmsg(connection.get())); };
+    const auto fail = [this] {
+        return std::runtime_error(std::string("Database: ") + sqlite3_errmsg(connection.get()));
+    };
     if (!statement) throw fail();
 
     int position = 0;
