@@ -1,0 +1,125 @@
+#include "ui/Helpers/ButtonDraggable.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/render/Screen.h"
+
+namespace Vorlen::UI {
+
+VORLEN_COMPONENT(ButtonDraggable);
+
+namespace {
+
+constexpr float MinDragOffset = 0.05f;  ///< As a share of the screen.
+constexpr double LongTapTimeout = 1;
+constexpr double MaxDoubleClickTime = 0.1;
+
+}  // namespace
+
+void ButtonDraggable::Describe(Fields& fields) {
+    Button::Describe(fields);
+    fields.Add("parentScrollView", parentScrollView);
+    fields.Add("ButtonIsDraggable", buttonIsDraggable);
+}
+
+void ButtonDraggable::ImitateEvent(PointerEventType eventType, const PointerEventData& eventData) {
+    if (Interactable()) OnEvent(eventType, eventData);
+}
+
+void ButtonDraggable::OnPointerDown(const PointerEventData& pointer) {
+    Button::OnPointerDown(pointer);
+    ImitateEvent(PointerEventType::Down, pointer);
+}
+
+void ButtonDraggable::OnPointerUp(const PointerEventData& pointer) {
+    Button::OnPointerUp(pointer);
+    ImitateEvent(PointerEventType::Up, pointer);
+}
+
+void ButtonDraggable::OnBeginDrag(const PointerEventData& pointer) {
+    if (!Interactable()) return;
+    OnEvent(PointerEventType::BeginDrag, pointer);
+    dragStarted = true;
+    forwardToParentScrollView = static_cast<bool>(parentScrollView);
+    if (forwardToParentScrollView) parentScrollView->OnBeginDrag(pointer);
+}
+
+void ButtonDraggable::OnDrag(const PointerEventData& pointer) {
+    if (!Interactable()) return;
+    if (dragStarted && forwardToParentScrollView) {
+        const bool horizontal = std::abs(pointer.delta.x) > std::abs(pointer.delta.y);
+        forwardToParentScrollView = horizontal ? parentScrollView->Horizontal() : parentScrollView->Vertical();
+        dragStarted = !forwardToParentScrollView;
+        if (dragStarted) parentScrollView->OnEndDrag(pointer);
+    }
+    if (dragStarted) OnEvent(PointerEventType::Drag, pointer);
+    if (forwardToParentScrollView) parentScrollView->OnDrag(pointer);
+}
+
+void ButtonDraggable::OnEndDrag(const PointerEventData& pointer) {
+    if (dragStarted) ImitateEvent(PointerEventType::EndDrag, pointer);
+    dragStarted = false;
+    if (forwardToParentScrollView) parentScrollView->OnEndDrag(pointer);
+}
+
+void ButtonDraggable::OnScroll(const PointerEventData& pointer) {
+    ImitateEvent(PointerEventType::Scroll, pointer);
+    if (parentScrollView) parentScrollView->OnScroll(pointer);
+}
+
+void ButtonDraggable::OnEvent(PointerEventType type, const PointerEventData& data) {
+    if (type == PointerEventType::Down) Press(data);
+    if (type == PointerEventType::Up) Release(data);
+    if (type == PointerEventType::Drag) {
+        interruptedLongTap = true;
+        clickLastKnownData = data;
+        if (FollowsFinger()) {
+            RectTransform& rect = RectTransform::Of(*this);
+            rect.SetAnchoredPosition(rect.AnchoredPosition() + data.delta / GetComponentInParent<Canvas>()->ScaleFactor());
+        }
+    }
+    onEvent.Raise(type, data);
+}
+
+void ButtonDraggable::Press(const PointerEventData& data) {
+    const bool anotherPointer = clickLastKnownData && clickLastKnownData->pointerId != data.pointerId;
+    const double now = Time::Utc();
+    interruptedLongTap = false;
+    clickStartPosition = data.position;
+    clickLastKnownData = data;
+    if (!anotherPointer && timeToHandleDoubleClick && now < *timeToHandleDoubleClick) {
+        onEvent.Raise(PointerEventType::DoubleClick, data);
+    }
+    timeToHandleLongTap = now + LongTapTimeout;
+    timeToHandleDoubleClick = now + MaxDoubleClickTime;
+    startPosition = RectTransform::Of(*this).AnchoredPosition();
+}
+
+void ButtonDraggable::Release(const PointerEventData& data) {
+    if (timeToHandleLongTap && StayedInPlace(data.position) && !data.canceled) {
+        onEvent.Raise(PointerEventType::Click, PointerEventData(*clickLastKnownData));
+    }
+    timeToHandleLongTap.reset();
+    clickStartPosition.reset();
+    if (FollowsFinger()) RectTransform::Of(*this).SetAnchoredPosition(startPosition);
+}
+
+bool ButtonDraggable::StayedInPlace(Vector2 position) const {
+    if (!clickStartPosition) return false;
+    const Vector2 moved = position - *clickStartPosition;
+    return glm::dot(moved, moved) < Screen::Size().x * Screen::Size().y * MinDragOffset * MinDragOffset;
+}
+
+void ButtonDraggable::OnUpdate() {
+    if (interruptedLongTap || !timeToHandleLongTap || *timeToHandleLongTap >= Time::Utc()) return;
+    if (!StayedInPlace(clickLastKnownData->position)) return;
+    timeToHandleLongTap.reset();
+    onEvent.Raise(PointerEventType::LongTap, PointerEventData(*clickLastKnownData));
+}
+
+void ButtonDraggable::OnDisable() {
+    Button::OnDisable();
+    clickStartPosition.reset();
+    timeToHandleLongTap.reset();
+}
+
+}  // namespace Vorlen::UI
