@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
 #include "ui/Background/CameraGrabber.h"
+#include "engine/scene/GetOrAddComponent.h"
 
 namespace Vorlen::UI {
 
@@ -63,13 +64,13 @@ IPromise<> BackgroundManager::GoBackground(BackgroundType type) {
         textureHolder->ShowNow(cameraView);
         return Deferred<>::Resolved();
     }
-    const auto picture = type == BackgroundType::LoadingScreen ? RollSplashScreen() : blurredDarkTexture->GetTexture();
+    const auto picture = type == BackgroundType::LoadingScreen ? RollSplashScreen() : blurredDarkTexture;
     return textureHolder->ApplyTexture(picture).Done(this, &BackgroundManager::GrabCamera);
 }
 
 std::shared_ptr<const Texture> BackgroundManager::RollSplashScreen() const {
     if (splashScreens.empty()) return nullptr;
-    return splashScreens[Random::Range(0, static_cast<int>(splashScreens.size()))]->GetTexture();
+    return splashScreens[Random::Range(0, static_cast<int>(splashScreens.size()))];
 }
 
 void BackgroundManager::GrabCamera() {
@@ -78,7 +79,7 @@ void BackgroundManager::GrabCamera() {
     grabbedCamera = Camera::Main();
     if (!grabbedCamera) return SwitchBackgroundCamera(true);
 
-    grabbedCamera->GetObject().GetOrAddComponent<CameraGrabber>().GrabOne(cameraView).Done(this, [this] {
+    GetOrAddComponent<CameraGrabber>(grabbedCamera->GetObject()).GrabOne(cameraView).Done(this, [this] {
         if (grabbedCamera) SwitchBackgroundCamera(true);
         blurer->Blur(cameraView);
     });

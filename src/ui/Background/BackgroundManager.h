@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 #include "ui/Background/BackgroundType.h"
 #include "ui/Background/Blurer.h"
 #include "ui/Background/TextureImagePlus.h"
@@ -36,8 +35,8 @@ private:
     Routine Switch(RoutineHandle before, bool on, Handle<SceneObject> sceneCamera);
 
     Handle<TextureImagePlus> textureHolder;
-    std::vector<std::shared_ptr<const Sprite>> splashScreens;
-    std::shared_ptr<const Sprite> blurredDarkTexture;
+    std::vector<std::shared_ptr<const Texture>> splashScreens;
+    std::shared_ptr<const Texture> blurredDarkTexture;
     Handle<Camera> camera;
     Handle<Canvas> canvas;
     Handle<Blurer> blurer;

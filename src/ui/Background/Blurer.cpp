@@ -24,8 +24,8 @@ void Blurer::Blur(std::shared_ptr<const Texture> target) {
 
 void Blurer::OnUpdate() {
     if (blurIterationsToDo-- <= 0) return SetEnabled(false);
-    Graphics::Current().Blit(sourceRenderTexture, tempRenderTexture, &blurMaterial);
-    Graphics::Current().Blit(tempRenderTexture, sourceRenderTexture, &blurMaterial);
+    Graphics::Current().Blit(sourceRenderTexture, tempRenderTexture, blurMaterial.get());
+    Graphics::Current().Blit(tempRenderTexture, sourceRenderTexture, blurMaterial.get());
 }
 
 }  // namespace Vorlen::UI

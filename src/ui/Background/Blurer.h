@@ -16,7 +16,7 @@ public:
 private:
     void OnUpdate() override;
 
-    Material blurMaterial{Shader::Blur};
+    std::shared_ptr<const Material> blurMaterial;
     int blurIterations = 0;
 
     std::shared_ptr<const Texture> sourceRenderTexture;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Layout/AspectRatioFitter.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GetOrAddComponent.h"
 
 namespace Vorlen::UI {
 
@@ -14,7 +15,7 @@ void TextureImagePlus::Describe(Fields& fields) {
 
 IPromise<> TextureImagePlus::ApplyTexture(std::shared_ptr<const Texture> shown) {
     if (shown) {
-        GetObject().GetOrAddComponent<AspectRatioFitter>().SetRatio(static_cast<float>(shown->Width()) / shown->Height());
+        GetOrAddComponent<AspectRatioFitter>(GetObject()).SetRatio(static_cast<float>(shown->Width()) / shown->Height());
     }
     SetTexture(std::move(shown));
     return AnimateAlphaTo(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/scene/GetOrAddComponent.h"
 
 namespace Vorlen::UI {
 
@@ -23,7 +24,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    CanvasGroup& Group() const { return GetObject().GetOrAddComponent<CanvasGroup>(); }
+    CanvasGroup& Group() const { return GetOrAddComponent<CanvasGroup>(GetObject()); }
     double GetCurrentTime() const { return timeUnscaled ? Time::Real() : Time::Scaled(); }
     void FadeTo(bool shown);
     void SetInteraction(bool enable);

@@ -1,6 +1,7 @@
 #include "ui/Helpers/WindowAnimator.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/scene/GetOrAddComponent.h"
 
 namespace Vorlen::UI {
 
@@ -46,7 +47,7 @@ void WindowAnimator::OnUpdate() {
 }
 
 void WindowAnimator::ApplyState() {
-    CanvasGroup& group = GetObject().GetOrAddComponent<CanvasGroup>();
+    CanvasGroup& group = GetOrAddComponent<CanvasGroup>(GetObject());
     if (animateAlpha) group.SetAlpha(Lerp(hiddenState.alpha, visibleState.alpha, currentState));
     if (animateScale) GetObject().SetLocalScale(Vector3(Lerp(hiddenState.scale, visibleState.scale, currentState)));
 }

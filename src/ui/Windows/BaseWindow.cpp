@@ -2,12 +2,13 @@
 
 #include "core/Timers/Timers.h"
 #include "ui/Helpers/WindowAnimator.h"
+#include "engine/scene/GetOrAddComponent.h"
 
 namespace Vorlen::UI {
 
 void BaseWindow::InitFromUIManager(std::function<IPromise<>()> closeRequest) {
     closeWindowRequest = std::move(closeRequest);
-    GetObject().GetOrAddComponent<WindowAnimator>();
+    GetOrAddComponent<WindowAnimator>(GetObject());
     GetObject().SetActive(false);
     OnWindowEvent.Raise(WindowEventType::OnLoad);
 }
@@ -93,7 +94,7 @@ void BaseWindow::AfterAFrame(std::function<void()> step) {
 void BaseWindow::Animate(bool show) {
     actionsGate.Append([] { return Timers::Instance().WaitOneFrame(); });
     actionsGate.Append([this, show] {
-        auto& animator = GetObject().GetOrAddComponent<WindowAnimator>();
+        auto& animator = GetOrAddComponent<WindowAnimator>(GetObject());
         return show ? animator.Show() : animator.Hide();
     });
 }
