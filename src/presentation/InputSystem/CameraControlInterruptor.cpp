@@ -2,6 +2,7 @@
 
 #include "core/Interfaces/ILongHitHandler.h"
 #include "core/Interfaces/IShortHitHandler.h"
+#include "engine/canvas/Events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
@@ -158,6 +159,7 @@ void CameraControlInterruptor::DeliverHit() {
 
 bool CameraControlInterruptor::GrabControl() {
     if (!cameraControlHandler->TryGrabControl()) return false;
+    if (EventSystem* events = EventSystem::Current()) events->SetSelected(nullptr);
     state = States::HandlesDragOrPinch;
     return true;
 }

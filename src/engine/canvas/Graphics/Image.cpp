@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Graphics/Painter.h"
 #include "engine/canvas/Text/GlyphAtlas.h"
-#include "engine/render/Sprite.h"
 
 namespace Vorlen::inline Engine {
 

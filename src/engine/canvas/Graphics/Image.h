@@ -2,10 +2,9 @@
 
 #include "engine/canvas/Graphics/Graphic.h"
 #include "engine/canvas/Text/Font.h"
+#include "engine/render/Sprite.h"
 
 namespace Vorlen::inline Engine {
-
-class Sprite;
 
 /// The side from which a partly filled image is shown.
 VORLEN_ENUM(FillOrigin, uint8_t, Left, Bottom);

@@ -1,7 +1,6 @@
 #include "engine/canvas/Graphics/Panel.h"
 
 #include "engine/canvas/Graphics/Painter.h"
-#include "engine/render/Sprite.h"
 
 namespace Vorlen::inline Engine {
 

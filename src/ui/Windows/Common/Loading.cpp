@@ -2,7 +2,7 @@
 
 #include "core/Helpers/UI/FormatUtil.h"
 #include "core/Interfaces/IBundlesManager.h"
-#include "data/SharedData/BuildConfig.h"
+#include "data/SharedData/Config/BuildConfig.h"
 
 namespace Vorlen::UI {
 

@@ -24,7 +24,7 @@ public:
     template <class T, class Values, class Initializer>
     void InitFrom(const Values& values, Initializer initializer) {
         auto value = std::begin(values);
-        Init<T>(std::size(values), [&](T& each, int) { initializer(each, *value++); });
+        Init<T>(std::size(values), [&](T& each, int) { std::invoke(initializer, each, *value++); });
     }
 
     void Clear() { Show(0, {}); }

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "engine/backend/support/Shots.h"
+#include "ui/Windows/Elements/DiscreteProgressbar.h"
+#include "ui/Background/BackgroundManager.h"
+#include "ui/Helpers/WindowAnimator.h"
+#include "ui/support/UITest.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+class KitShots : public UITest {
+protected:
+    Texture Shoot(std::string_view name) {
+        RunFor(0.5);
+        EXPECT_THAT(Driver::TextFaults(), testing::IsEmpty());
+        return TakeShot(window, name);
+    }
+
+    Window window{"Kit", 1280, 720, Window::Kind::Offscreen};
+};
+
+TEST_F(KitShots, TheKitFitsEveryScreenAndItsButtonsShowTheirState) {
+    SceneObject& kit = *Resources::Load<Template>("UI/Kit")->Root().Clone(&driver.Find("Windows"));
+    kit.GetComponentInChildren<UI::DiscreteProgressbar>()->SetValue(2, 1);
+    ASSERT_TRUE(Await(kit.GetComponent<UI::WindowAnimator>()->Show()));
+    UI::BackgroundManager::Set(UI::BackgroundType::StaticBlurredDark);
+    for (const auto& [width, height] : {std::pair(1920, 1080), {1024, 768}, {1680, 720}, {1280, 720}}) {
+        window.Resize(width, height);
+        Shoot("Kit");
+    }
+
+    const Vector2 center = driver.Reach("Primary");
+    const auto face = [&] { return window.Capture().GetPixel(RoundToInt(center.x) - 120, RoundToInt(center.y)); };
+    const Color idle = face();
+    EXPECT_GT(idle.r, idle.b + 0.5f);
+    driver.FingerDown(center);
+    EXPECT_LT(face().r, idle.r - 0.1f);
+    driver.Get<Button>("Primary").SetInteractable(false);
+    EXPECT_NEAR(face().r, face().b, 0.1f);
+}
+
+TEST_F(KitShots, TheCommonDialogs) {
+    ASSERT_TRUE(Await(commonUI.ShowLoadingScreen()));
+    bundles.OnDownloadProgressChanged.Raise(3'000'000, 5'000'000);
+    Shoot("Loading");
+
+    commonUI.ShowLargeDownloadConfirmation(52'000'000);
+    Shoot("ModalYesNo");
+    driver.Tap("Accept");
+
+    commonUI.ShowMessage("#update_required_title", "#update_required_message");
+    driver.Reach("Ok");
+    Shoot("Message");
+    driver.Tap("Ok");
+
+    commonUI.ShowUpdateRequiredMessage();
+    driver.Reach("Update");
+    Shoot("UpdateRequiredMessage");
+    driver.Tap("Update");
+
+    commonUI.ShowRetryConnectionQuestion(true, "#connecting_to_server");
+    Shoot("ErrorMessagePanel");
+}
+
+}  // namespace
+
+}  // namespace Vorlen::Testing
