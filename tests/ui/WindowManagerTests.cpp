@@ -211,7 +211,7 @@ TEST_F(DialogTest, QuestionsAskedTogetherAreShownAndAnsweredInTurn) {
 }
 
 TEST_F(DialogTest, AMessageSweptAwayByTheLoadingScreenDoesNotHoldUpTheNext) {
-    const IPromise<> swept = commonUI.ShowMessage("#exit", "#retry");
+    const IPromise<> swept = commonUI.ShowMessage("#ok", "#retry");
     driver.Reach("Ok");
     ASSERT_TRUE(Await(commonUI.ShowLoadingScreen()));
     EXPECT_FALSE(Driver::TryFind("Message"));
@@ -242,9 +242,9 @@ TEST_F(DialogTest, TheLoadingBarIsSeenOnlyDuringADownload) {
 }
 
 TEST_F(DialogTest, TheErrorPanelWorksThroughAnyBlockAndNothingReplacesACriticalError) {
-    const IPromise<bool> replaced = commonUI.ShowRetryConnectionQuestion(true, "#exit");
+    const IPromise<bool> replaced = commonUI.ShowRetryConnectionQuestion(true, "#ok");
     std::optional<bool> retry;
-    commonUI.ShowRetryConnectionQuestion(false, "#exit").Done(this, [&](bool pressed) { retry = pressed; });
+    commonUI.ShowRetryConnectionQuestion(false, "#ok").Done(this, [&](bool pressed) { retry = pressed; });
     EXPECT_TRUE(replaced.IsRejected());
     eventSystemControl.Block(EventSystemClient::ServerRequest);
     driver.Press(Key::Back);
@@ -254,7 +254,7 @@ TEST_F(DialogTest, TheErrorPanelWorksThroughAnyBlockAndNothingReplacesACriticalE
     EXPECT_THAT(driver.TextsOf("ErrorPanel"), ElementsAre("Connecting to the server…"));
 
     uiManager.ShowErrorMessage(ErrorType::CriticalError, "Broken", "Restart", "", "");
-    EXPECT_TRUE(commonUI.ShowRetryConnectionQuestion(true, "#exit").IsResolved());
+    EXPECT_TRUE(commonUI.ShowRetryConnectionQuestion(true, "#ok").IsResolved());
     commonUI.HideConnectionErrorMessage();
     EXPECT_THAT(driver.TextsOf("ErrorPanel"), ElementsAre("Broken", "Restart"));
     uiManager.HideErrorMessage(ErrorType::CriticalError);

@@ -19,6 +19,7 @@
 #include "data/SharedData/Config/GameSettings.h"
 #include "engine/base/Random.h"
 #include "meta/BattleStartDataHelper.h"
+#include "ui/Background/BackgroundManager.h"
 
 namespace Vorlen::App {
 
@@ -74,6 +75,7 @@ void ShowWindowAfter(const BattleStartData& battle) {
 }  // namespace
 
 void ScenarioClientBase::Run() {
+    UI::BackgroundManager::Set(UI::BackgroundType::LoadingScreen);
     serverEvents.Listen();
 }
 

@@ -8,6 +8,7 @@
 #include "core/Interfaces/ISceneController.h"
 #include "engine/scene/World.h"
 #include "meta/BattleStartDataHelper.h"
+#include "ui/Background/BackgroundManager.h"
 
 namespace Vorlen::App {
 
@@ -64,7 +65,9 @@ void TestBattleLoader::OnStart() {
     });
 }
 
-void ScenarioDiscreteBattleTest::Run() {}
+void ScenarioDiscreteBattleTest::Run() {
+    UI::BackgroundManager::Set(UI::BackgroundType::LoadingScreen);
+}
 
 IPromise<> ScenarioDiscreteBattleTest::GoBattle(BattleStartData) {
     return Deferred<>::Resolved();
