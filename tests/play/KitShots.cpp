@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/backend/support/Shots.h"
-#include "ui/Windows/Elements/DiscreteProgressbar.h"
 #include "ui/Background/BackgroundManager.h"
 #include "ui/Helpers/WindowAnimator.h"
+#include "ui/Windows/Elements/DiscreteProgressbar.h"
 #include "ui/support/UITest.h"
 
 namespace Vorlen::Testing {
@@ -45,7 +45,7 @@ TEST_F(KitShots, TheCommonDialogs) {
     bundles.OnDownloadProgressChanged.Raise(3'000'000, 5'000'000);
     Shoot("Loading");
 
-    commonUI.ShowLargeDownloadConfirmation(52'000'000);
+    commonUI.ShowTutorialShowQuestion();
     Shoot("ModalYesNo");
     driver.Tap("Accept");
 

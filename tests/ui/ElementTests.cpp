@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <numeric>
 
 #include "engine/canvas/support/CanvasTest.h"
 #include "ui/Helpers/AlphaChanger.h"
@@ -88,7 +89,8 @@ TEST_F(ElementTest, FadesTurnBackMidwayAndACallbackMayStartTheNext) {
 
 TEST_F(ElementTest, TheLongTapCircleExpandsAwayWhateverIsAskedMeanwhile) {
     auto& circle = *Show(R"({"components": {"Image": {}, "LongTapIndicator": {"image": ".", "fillFinishImage": "End"}},
-        "children": [{"name": "End", "components": {"AlphaChanger": {}}}]})").GetComponent<LongTapIndicator>();
+        "children": [{"name": "End", "components": {"AlphaChanger": {}}}]})")
+                        .GetComponent<LongTapIndicator>();
     circle.UpdateValue(0.5f);
     EXPECT_EQ(circle.GetSizeValue(), 150);
     circle.HideWithExpand();
@@ -172,7 +174,8 @@ TEST_F(KitElementTest, ACounterGoesOnFromWhatItShowsAndABarWithoutARangeIsEmpty)
     SceneObject& object = *ReadTemplate(R"({"components": {"Text": {}, "Slider": {}, "Progressbar": {},
         "ProgressBarExtender": {"additionalElementsThresholdNormalized": 0.5, "additionalElementsToEnable": ["Glow"]},
         "CounterAnimator": {"counterText": ".", "increaseAnimation": {"scaleAnimation": [[0, 2]]},
-                            "decreaseAnimation": "UI/CountDown"}}, "children": [{"name": "Glow"}]})").Clone();
+                            "decreaseAnimation": "UI/CountDown"}}, "children": [{"name": "Glow"}]})")
+                               .Clone();
     auto& counter = *object.GetComponent<CounterAnimator>();
     const Text& text = *object.GetComponent<Text>();
     counter.Init(100);

@@ -39,10 +39,10 @@ private:
     std::string heard;
 };
 
-#define PROBE(Name, ...)                  \
-    struct Name final : Probe {           \
-        static const WindowType& Type();  \
-    };                                    \
+#define PROBE(Name, ...)                 \
+    struct Name final : Probe {          \
+        static const WindowType& Type(); \
+    };                                   \
     VORLEN_WINDOW(Name, __VA_ARGS__)
 
 PROBE(HudProbe, .modes = {GameMode::Meta}, .visibility = Hud);

@@ -2,9 +2,9 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/GetOrAddComponent.h"
 #include "engine/scene/Template.h"
 #include "ui/Background/CameraGrabber.h"
-#include "engine/scene/GetOrAddComponent.h"
 
 namespace Vorlen::UI {
 

@@ -15,6 +15,7 @@ class BackgroundManager final : public Component {
 public:
     static BackgroundManager& GetInstance();
     static bool InstanceExists();
+    static void Load() { GetInstance(); }
     static void Set(BackgroundType type) { GetInstance().SetInternal(type); }
     static void SetVisible(bool visible) { GetInstance().GetObject().SetActive(visible); }
 

@@ -15,7 +15,8 @@ void TextureImagePlus::Describe(Fields& fields) {
 
 IPromise<> TextureImagePlus::ApplyTexture(std::shared_ptr<const Texture> shown) {
     if (shown) {
-        GetOrAddComponent<AspectRatioFitter>(GetObject()).SetRatio(static_cast<float>(shown->Width()) / shown->Height());
+        GetOrAddComponent<AspectRatioFitter>(GetObject())
+            .SetRatio(static_cast<float>(shown->Width()) / shown->Height());
     }
     SetTexture(std::move(shown));
     return AnimateAlphaTo(1);

@@ -74,7 +74,8 @@ void ButtonDraggable::OnEvent(PointerEventType type, const PointerEventData& dat
         clickLastKnownData = data;
         if (FollowsFinger()) {
             RectTransform& rect = RectTransform::Of(*this);
-            rect.SetAnchoredPosition(rect.AnchoredPosition() + data.delta / GetComponentInParent<Canvas>()->ScaleFactor());
+            rect.SetAnchoredPosition(rect.AnchoredPosition() +
+                                     data.delta / GetComponentInParent<Canvas>()->ScaleFactor());
         }
     }
     onEvent.Raise(type, data);

@@ -42,7 +42,8 @@ void LongTapIndicator::OnUpdate() {
     if (!IsHidingState()) return;
     const float left = InverseLerp(0, hideDuration, static_cast<float>(hideFinishTime - Time::Unscaled()));
     SetAlpha(left);
-    if (state == State::HidingWithExpand) SetSizeValue(left > 0 ? Lerp(hideSizeStart, maxSize, (1 - left) * 2) : minSize);
+    if (state == State::HidingWithExpand)
+        SetSizeValue(left > 0 ? Lerp(hideSizeStart, maxSize, (1 - left) * 2) : minSize);
     if (left > 0) return;
     image->SetEnabled(false);
     state = State::Hidden;

@@ -65,9 +65,8 @@ IPromise<> UIManager::NotifyAboutNewGameMode(GameMode newGameMode) {
     std::vector<std::function<IPromise<>()>> destructions;
     for (auto index = std::ssize(windows) - 1; index >= 0; --index) {
         if (windows[index].type->IsAllowedIn(newGameMode)) continue;
-        destructions.push_back([window = windows[index].window] {
-            return window ? window->SmoothDestroy() : Deferred<>::Resolved();
-        });
+        destructions.push_back(
+            [window = windows[index].window] { return window ? window->SmoothDestroy() : Deferred<>::Resolved(); });
         windows.erase(windows.begin() + index);
     }
     return Deferred<>::Sequence(this, destructions);
@@ -152,7 +151,9 @@ IPromise<> UIManager::RefreshStackVisibility() {
         }
     }
     Log::Guard([this] { OnStackChanged.Raise(); });
-    return Deferred<>::All(transitions).Always(this, [this] { eventSystemControl->Release(EventSystemClient::UIManager); });
+    return Deferred<>::All(transitions).Always(this, [this] {
+        eventSystemControl->Release(EventSystemClient::UIManager);
+    });
 }
 
 /// Walks down the stack as far as anything can be seen, and answers with what lies behind it all. The items are copied,
@@ -218,7 +219,8 @@ const WindowType* UIManager::GetActiveWindowType() const {
 }
 
 bool UIManager::IsFullscreenWindowShown() const {
-    return std::ranges::any_of(windowsStack, [](const auto& item) { return item.type->visibility == NothingIsVisible; });
+    return std::ranges::any_of(windowsStack,
+                               [](const auto& item) { return item.type->visibility == NothingIsVisible; });
 }
 
 void UIManager::IsPointHandledByUI(Vector2 screenPosition, bool& handlesClick, bool& handlesDrag) {

@@ -6,13 +6,13 @@
 
 /// Registers a window and defines its `Type()`. Write it once, in the window's source file:
 ///     VORLEN_WINDOW(ShopWindow, .modes = {GameMode::Meta}, .background = BlurredCameraView, .visibility = Hud);
-#define VORLEN_WINDOW(Class, ...)                              \
-    const ::Vorlen::UI::WindowType& Class::Type() {            \
-        using enum ::Vorlen::UI::BackgroundType;               \
-        using enum ::Vorlen::UI::VisibilityThroughWindowMode;  \
+#define VORLEN_WINDOW(Class, ...)                                  \
+    const ::Vorlen::UI::WindowType& Class::Type() {                \
+        using enum ::Vorlen::UI::BackgroundType;                   \
+        using enum ::Vorlen::UI::VisibilityThroughWindowMode;      \
         static const WindowType type{.name = #Class, __VA_ARGS__}; \
-        return type;                                           \
-    }                                                          \
+        return type;                                               \
+    }                                                              \
     VORLEN_COMPONENT(Class)
 
 namespace Vorlen::UI {

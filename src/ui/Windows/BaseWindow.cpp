@@ -1,8 +1,8 @@
 #include "ui/Windows/BaseWindow.h"
 
 #include "core/Timers/Timers.h"
-#include "ui/Helpers/WindowAnimator.h"
 #include "engine/scene/GetOrAddComponent.h"
+#include "ui/Helpers/WindowAnimator.h"
 
 namespace Vorlen::UI {
 
@@ -75,7 +75,8 @@ IPromise<> BaseWindow::SmoothDestroy() {
 }
 
 void BaseWindow::Unload() {
-    if (!std::exchange(unloaded, true)) Log::Guard([this] { Notify(WindowEventType::OnUnload, &BaseWindow::OnUnload); });
+    if (!std::exchange(unloaded, true))
+        Log::Guard([this] { Notify(WindowEventType::OnUnload, &BaseWindow::OnUnload); });
 }
 
 void BaseWindow::OnDestroy() {

@@ -75,6 +75,7 @@ void ShowWindowAfter(const BattleStartData& battle) {
 }  // namespace
 
 void ScenarioClientBase::Run() {
+    UI::BackgroundManager::Load();
     UI::BackgroundManager::Set(UI::BackgroundType::LoadingScreen);
     serverEvents.Listen();
 }

@@ -50,7 +50,8 @@ void TutorialIntro::Continue() {
 Routine TutorialIntro::FadeIn() {
     infoContainer->SetAlpha(0);
     co_await Tween(fadeInDuration, [this](float share) { fadeCover->SetColor(fadeInGradient.Evaluate(share)); });
-    co_await Tween(infoContainerFadeTime, [this](float share) { infoContainer->SetAlpha(infoAlphaCurve.Evaluate(share)); });
+    co_await Tween(infoContainerFadeTime,
+                   [this](float share) { infoContainer->SetAlpha(infoAlphaCurve.Evaluate(share)); });
 }
 
 Routine TutorialIntro::FadeOut() {

@@ -13,7 +13,9 @@ public:
     /// The one on its own object, unless content names another.
     Text& TextLabel();
 
-    void Localize(std::string_view key, const auto&... parameters) { TextLabel().SetText(Localized(key, parameters...)); }
+    void Localize(std::string_view key, const auto&... parameters) {
+        TextLabel().SetText(Localized(key, parameters...));
+    }
 
 private:
     Handle<Text> textLabel;
