@@ -72,7 +72,14 @@ Player Game::NewPlayer() {
 
 Game::Messages Game::Handle(uint64_t playerId, const Client::ToServer& request) {
     Client::ToClient answer;
-    Client::Profile changes = Update(playerId, [&](Turn& turn) { Attempt(turn, request, answer); });
+    std::optional<FinishedBattle> finished;
+    Client::Profile changes = Update(playerId, [&](Turn& turn) {
+        if (request.type() == Client::FINISH_BATTLE && turn.player.battle().request().has_pvp()) {
+            finished = {turn.Profile(), turn.player.battle().answer(), request.finish_battle()};
+        }
+        Attempt(turn, request, answer);
+    });
+    if (finished && answer.has_finish_battle()) OnLadderBattleFinished.Raise(*finished);
     // The client puts the new tier in the old one's place itself.
     if (request.type() == Client::UNLOCK_NEXT_UNIT_TIER) changes.clear_units();
 
@@ -159,6 +166,26 @@ Client::PublicProfile Game::PublicProfileOf(Turn& turn, uint64_t id) {
     Require(player.has_value(), "there is no such player");
     Turn theirs = TurnOf(*player);
     return Account::PublicProfileOf(theirs);
+}
+
+Client::Profile Game::BotProfile() {
+    const std::lock_guard lock(mutex);
+    Player bot;
+    Turn turn = TurnOf(bot);
+    Account::Found(turn);
+    return bot.profile();
+}
+
+Client::StartBattleResponse Game::BotBattle(size_t index) {
+    const std::lock_guard lock(mutex);
+    Player bot;
+    Turn turn = TurnOf(bot);
+    const auto& rivals = content.ServerSettings().rivals;
+    Require(!rivals.empty(), "there are no rivals");
+    Client::StartBattleResponse battle;
+    battle.set_random_seed(static_cast<int32_t>(turn.Roll(0, INT32_MAX)));
+    Ladder::DescribeDefence(turn, rivals[index % rivals.size()], battle);
+    return battle;
 }
 
 std::optional<std::string> Game::Replay(const std::string& name) {

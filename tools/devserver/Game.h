@@ -5,8 +5,16 @@
 #include "devserver/Options.h"
 #include "devserver/rules/Turn.h"
 #include "devserver/storage/Database.h"
+#include "engine/base/Event.h"
 
 namespace Vorlen::DevServer {
+
+/// A battle under the ladder's rules, as it was handed out and as it was reported.
+struct FinishedBattle {
+    Client::Profile attacker;
+    Client::StartBattleResponse start;
+    Client::FinishBattleRequest report;
+};
 
 /// The rules joined to the stored players, without any network. Each call is one transaction; any thread may call.
 class Game {
@@ -19,6 +27,9 @@ public:
 
     Game(Options options, std::string httpUrl);
 
+    /// Of a player or a bot, on the thread that serves them.
+    Event<FinishedBattle> OnLadderBattleFinished;
+
     uint64_t Now() const { return static_cast<uint64_t>(options.clock()); }
 
     /// A device that is not known gets a new player.
@@ -26,6 +37,11 @@ public:
     Messages Handle(uint64_t playerId, const Client::ToServer& request);
     /// Changes a profile outside the rules.
     Messages Edit(uint64_t playerId, const ProfileEdit& edit);
+
+    /// A new player's, stored nowhere.
+    Client::Profile BotProfile();
+    /// Against each of the rivals in turn; it has no id yet.
+    Client::StartBattleResponse BotBattle(size_t index);
 
     std::optional<std::string> Replay(const std::string& name);
 

@@ -20,6 +20,8 @@ struct Options {
     /// 0 picks a free port.
     uint16_t httpPort = 0;
     uint16_t gamePort = 0;
+    uint16_t botPort = 0;
+    uint16_t validatorPort = 0;
 
     /// New players get none of the tutorial's quests, so the game takes the tutorial for done.
     bool skipTutorial = false;

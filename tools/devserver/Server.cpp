@@ -3,15 +3,22 @@
 #include "data/Bundles/BundlesHelper.h"
 #include "devserver/GameServer.h"
 #include "devserver/WebServer.h"
+#include "devserver/headless/BotServer.h"
+#include "devserver/headless/ValidatorServer.h"
 
 namespace Vorlen::DevServer {
 
 struct Server::Parts {
     explicit Parts(const Options& options)
-        : web(options.httpPort), game(options, web.Url()), gameServer(game, options.gamePort) {}
+        : web(options.httpPort), game(options, web.Url()), loginKey(options.dataFolder), validatorServer(loginKey, options.validatorPort), botServer(game, loginKey, options.botPort), gameServer(game, options.gamePort) {
+        game.OnLadderBattleFinished.Add(&validatorServer, &ValidatorServer::Submit);
+    }
 
     WebServer web;
     Game game;
+    LoginKey loginKey;
+    ValidatorServer validatorServer;
+    BotServer botServer;
     GameServer gameServer;
 };
 
@@ -31,6 +38,14 @@ std::string Server::Url() const {
 
 ServerAddress Server::GameAddress() const {
     return {"127.0.0.1", parts->gameServer.Port()};
+}
+
+ServerAddress Server::BotAddress() const {
+    return {"127.0.0.1", parts->botServer.Port()};
+}
+
+ServerAddress Server::ValidatorAddress() const {
+    return {"127.0.0.1", parts->validatorServer.Port()};
 }
 
 void Server::EditProfile(const ProfileEdit& edit) {

@@ -15,6 +15,8 @@ public:
     /// The storage address for a build configuration.
     std::string Url() const;
     ServerAddress GameAddress() const;
+    ServerAddress BotAddress() const;
+    ServerAddress ValidatorAddress() const;
 
     // For tests.
 

@@ -10,7 +10,7 @@
 namespace Vorlen::UI {
 
 /// The backdrop behind all windows. While it hides the scene, the scene's camera is switched off. There is one, made on
-/// first use, and it outlives a restart.
+/// first use, and it outlives scene changes.
 class BackgroundManager final : public Component {
 public:
     static BackgroundManager& GetInstance();

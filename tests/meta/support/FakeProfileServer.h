@@ -14,7 +14,7 @@ namespace Vorlen::Testing {
 using Drops = std::vector<Drop>;
 
 /// Notes the requests and lets the test settle them, oldest first. Pushes are its events, raised by hand.
-class FakeProfileServer final : public IServerProfileAPI {
+class FakeProfileServer : public IServerProfileAPI {
 public:
     /// The unanswered requests, each as its name and its arguments: "OpenLootBox 2 30".
     std::vector<std::string> Pending() const;
@@ -31,12 +31,15 @@ public:
         const PlayerInfo& player, const std::function<void()>& pushProfile = [] {});
 
     StatefulEventInt<uint64_t> time;
+    /// Where it was told to connect.
+    std::optional<ServerAddress> address;
+    int reconnections = 0;
 
     IStatefulEvent<bool>& WaitingForResponseState() override { return waiting; }
     IStatefulEvent<uint64_t>& ServerTime() override { return time; }
     void Init(ISocialManager&, uint64_t) override {}
-    void Run(const ServerAddress&) override {}
-    void RunAgain() override {}
+    void Run(const ServerAddress& settings) override { address = settings; }
+    void RunAgain() override { ++reconnections; }
     void CancelDeferredRequests() override {}
     bool IsUpdateScheduled(uint64_t&) const override { return false; }
     bool HasActiveSystemMessage(SystemMessage&) const override { return false; }

@@ -12,7 +12,8 @@ using namespace Vorlen;
 
 constexpr const char* usage =
     "usage: vorlen-devserver --data FOLDER --port PORT [--game-port PORT] [--skip-tutorial]\n"
-    "Port 0 picks a free one. The game's port is the one after --port unless it is given.\n";
+    "Port 0 picks a free one. The game's port is the one after --port unless it is given; the bots' and the\n"
+    "validator's are the two after the game's.\n";
 
 std::optional<uint16_t> ReadPort(std::string_view text) {
     uint16_t port = 0;
@@ -43,6 +44,10 @@ std::optional<DevServer::Options> ReadOptions(std::span<char*> arguments) {
     options.dataFolder = values["--data"];
     options.httpPort = *port;
     options.gamePort = *gamePort;
+    if (*port != 0 && *gamePort != 0) {
+        options.botPort = *gamePort + 1;
+        options.validatorPort = *gamePort + 2;
+    }
     return options;
 }
 
@@ -63,9 +68,13 @@ int main(int count, char** arguments) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try {
         const DevServer::Server server(*options);
-        const ServerAddress game = server.GameAddress();
-        std::cout << "storage " << server.Url() << "\ngame " << game.serverAddress << ':' << game.serverPort
-                  << std::endl;
+        std::cout << "storage " << server.Url() << '
+';
+        for (const auto& [name, address] : {std::pair{"game", server.GameAddress()}, {"bot", server.BotAddress()}, {"validator", server.ValidatorAddress()}}) {
+            std::cout << name << ' ' << address.serverAddress << ':' << address.serverPort << '
+';
+        }
+        std::cout.flush();
         int received = 0;
         sigwait(&stopSignals, &received);
         return 0;

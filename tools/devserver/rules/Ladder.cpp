@@ -165,8 +165,11 @@ void StartBattle(Turn& turn, messages::devserver::Battle& battle) {
         battle.set_rival(offer[static_cast<int>(request.enemy_slot_index())]);
     }
 
-    const Rival& rival = RivalAt(turn, battle.rival());
-    auto& enemy = *battle.mutable_answer()->mutable_pvp();
+    DescribeDefence(turn, RivalAt(turn, battle.rival()), *battle.mutable_answer());
+}
+
+void DescribeDefence(Turn& turn, const Rival& rival, Client::StartBattleResponse& answer) {
+    auto& enemy = *answer.mutable_pvp();
     for (const FortBuildingData& building : turn.content.Get<PlayerFortData>(rival.fort).buildings) {
         *enemy.add_enemy_buildings() = Net::ToProtobuf(building);
     }

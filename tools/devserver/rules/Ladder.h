@@ -18,8 +18,10 @@ std::optional<Client::PublicProfile> RivalsProfile(Turn& turn, uint64_t id);
 /// Ends the season when its time is up.
 void CatchUp(Turn& turn);
 
-/// Chooses the battle's rival and puts its fort and army into the answer.
+/// Chooses the battle's rival and describes its defence.
 void StartBattle(Turn& turn, messages::devserver::Battle& battle);
+/// Puts the rival's fort and army into the answer.
+void DescribeDefence(Turn& turn, const Rival& rival, Client::StartBattleResponse& answer);
 void FinishBattle(Turn& turn, const messages::devserver::Battle& battle, bool won,
                   Client::FinishBattleResponse& answer);
 

@@ -10,6 +10,7 @@
 #include "core/Interfaces/ILocalCacheManager.h"
 #include "core/Services.h"
 #include "engine/scene/World.h"
+#include "ui/Background/BackgroundManager.h"
 
 namespace Vorlen::App {
 
@@ -17,6 +18,7 @@ VORLEN_COMPONENT(ScenarioHeadlessBase);
 VORLEN_COMPONENT(ScenarioValidator);
 
 void ScenarioHeadlessBase::Run() {
+    if (!Services::HeadlessBuild()) UI::BackgroundManager::Set(UI::BackgroundType::LoadingScreen);
     Services::BundlesManager()
         .DownloadBundles()
         .Done(this, &ScenarioHeadlessBase::ReplayStoredRecord)

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "app/support/Program.h"
+#include "data/SharedData/Battle/BattleRecord.h"
+#include "devserver/Server.h"
+#include "devserver/headless/BotServer.h"
+#include "devserver/headless/ValidatorServer.h"
+#include "engine/base/Files.h"
+#include "engine/base/Serialisation.h"
+#include "engine/base/support/LogCatcher.h"
+#include "engine/scene/BuiltInResources.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+using DevServer::FinishedBattle;
+using testing::HasSubstr;
+using testing::Not;
+using Report = Protobuf::Client::FinishBattleRequest;
+
+/// The programs without a screen, as processes of their own, against the local server.
+struct ProgramsTest : testing::Test, Object {
+    Program Run(const std::string& name, uint16_t port, const std::string& loginKey) {
+        return {name, folder / name, server.Url(),
+                {"-ServerAddress", "127.0.0.1", "-ServerPort", ToText(port), "-LoginKey", loginKey,
+                 "-DecisionMakerConfig", "autoplay"}};
+    }
+
+    /// Has a bot fight one battle on a server of the test's own.
+    FinishedBattle RecordBattle() {
+        DevServer::Game game({.dataFolder = folder / "other", .seed = 1}, "");
+        std::vector<FinishedBattle> battles;
+        game.OnLadderBattleFinished.Add(this, [&](const FinishedBattle& battle) { battles.push_back(battle); });
+        {
+            const DevServer::BotServer bots(game, sharedKey, 0);
+            Run("vorlen-bot", bots.Port(), key).WaitForLine("Battle 2:");
+        }
+        return battles.at(0);
+    }
+
+    LogCatcher log;
+    TemporaryFolder folder;
+    const DevServer::Options options{.dataFolder = folder / "server", .seed = 1};
+    DevServer::Server server{options};
+    const DevServer::LoginKey sharedKey{options.dataFolder};
+    const std::string key = Files::Read(options.dataFolder / "login-key");
+};
+
+TEST_F(ProgramsTest, TheBotPlaysTheValidatorAcceptsAndTheReplayAgrees) {
+    Program validator = Run("vorlen-validator", server.ValidatorAddress().serverPort, key);
+    validator.WaitForLine("Waiting for battles");
+    Program bot = Run("vorlen-bot", server.BotAddress().serverPort, key);
+    for (int battle = 0; battle < 3; ++battle) EXPECT_EQ(validator.WaitForLine(""), "Accepted");
+    EXPECT_EQ(bot.Terminate(), 0);
+    EXPECT_THAT(bot.Output() + validator.Output(), Not(testing::AnyOf(HasSubstr(key), HasSubstr("[E"))));
+
+    Program replay("vorlen-replay", folder / "vorlen-bot", "");
+    const std::string result = replay.WaitForLine("Battle");
+    EXPECT_EQ(replay.Wait(), 0);
+    EXPECT_THAT(bot.Output(), testing::EndsWith(result + "\n"));
+}
+
+TEST_F(ProgramsTest, TheValidatorSaysWhatWasChangedAndServesTheNextRequest) {
+    const FinishedBattle honest = RecordBattle();
+    DevServer::ValidatorServer service(sharedKey, 0);
+    Program validator = Run("vorlen-validator", service.Port(), key);
+    validator.WaitForLine("Waiting for battles");
+
+    const std::pair<void (*)(BattleRecord&), const char*> forgeries[] = {
+        {[](BattleRecord& record) { ++record.randomSeed; }, "the seed is"},
+        {[](BattleRecord& record) { ++record.playerData.states.states.at(0).level; }, "the player has no unit"},
+        {[](BattleRecord& record) { record.enemyData.states.states.pop_back(); }, "lacks the enemy's unit"},
+        {[](BattleRecord& record) { record.enemyData.buildings.pop_back(); }, "the enemy's building"},
+        {[](BattleRecord& record) { record.playerData.battleDeck.skills.emplace_back("stolen"); }, "no card 'stolen'"},
+        {[](BattleRecord& record) { record.playerData.winReasons = {BattleObjectives::time_out}; }, "ladder's rules"},
+        {[](BattleRecord& record) { record.deferredSpawns.at(0).isUserCommand = false; }, "ladder's rules"},
+        {[](BattleRecord& record) { record.endBattleTick = 5; }, "the result is SURRENDER"}};
+    for (const auto& [forge, complaint] : forgeries) {
+        FinishedBattle forged = honest;
+        BattleRecord record = ParseJson<BattleRecord>(honest.report.replay_data()).value();
+        forge(record);
+        forged.report.set_replay_data(ToJson(record).Compact());
+        service.Submit(forged);
+    }
+    FinishedBattle boast = honest, damaged = honest;
+    boast.report.set_result(honest.report.result() == Report::WIN ? Report::LOSE : Report::WIN);
+    damaged.report.set_replay_data("{\"cut");
+    for (const FinishedBattle& battle : {boast, damaged, honest}) service.Submit(battle);
+
+    for (const auto& [forge, complaint] : forgeries) EXPECT_THAT(validator.WaitForLine(""), HasSubstr(complaint));
+    EXPECT_THAT(validator.WaitForLine(""), HasSubstr("Rejected: the result is"));
+    EXPECT_THAT(validator.WaitForLine(""), HasSubstr("Rejected: the record can't be read"));
+    EXPECT_EQ(validator.WaitForLine(""), "Accepted");
+    EXPECT_TRUE(log.Contains("The validator rejects battle 1: the seed is"));
+}
+
+TEST_F(ProgramsTest, AProgramThatCannotDoItsJobSaysWhyAndFails) {
+    const std::string botPort = ToText(server.BotAddress().serverPort);
+    const auto login = [](std::string port, std::string loginKey) -> std::vector<std::string> {
+        return {"-ServerAddress", "127.0.0.1", "-ServerPort", port, "-LoginKey", loginKey};
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* complaint;
+        const char* storagePath = "";
+    } cases[] = {
+        {"vorlen-bot", login("70000", key), "address and/or port not found in command line arguments"},
+        {"vorlen-bot", {"-ServerAddress", "127.0.0.1", "-ServerPort", botPort}, "login key not found"},
+        {"vorlen-bot", login(botPort, "wrong"), "refuses the login key"},
+        {"vorlen-bot", login(botPort, key), "no DecisionMakerConfig config provided"},
+        {"vorlen-bot", login("0", key), "can't be reached"},
+        {"vorlen-bot", login(botPort, key), "storage_index.json", "/nowhere/at/all"},
+        {"vorlen-validator", {}, "address and/or port not found in command line arguments"},
+        {"vorlen-validator", login(ToText(server.ValidatorAddress().serverPort), "wrong"), "refuses the login key"},
+        {"vorlen-replay", {}, "Can't find saved battle record"}};
+    for (const auto& each : cases) {
+        Program program(each.name, folder / "device", server.Url() + each.storagePath, each.arguments);
+        EXPECT_EQ(program.Wait(), 1) << each.complaint;
+        EXPECT_THAT(program.Output(), HasSubstr(each.complaint));
+    }
+}
+
+TEST(Programs, NoneWithoutAScreenLinksAWindowPictureOrSoundLibrary) {
+    for (const char* name : {"vorlen-bot", "vorlen-validator", "vorlen-replay"}) {
+        const std::string program = Files::Read(ApplicationFolder() / "bin" / name);
+        for (const char* library : {"libSDL2", "libGLES", "libopenal"}) {
+            EXPECT_EQ(program.find(library), program.npos) << name << " links " << library;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing
