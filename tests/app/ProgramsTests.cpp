@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/support/Program.h"
+#include "devserver/support/Program.h"
 #include "data/SharedData/Battle/BattleRecord.h"
 #include "devserver/Server.h"
 #include "devserver/headless/BotServer.h"
@@ -51,7 +51,7 @@ TEST_F(ProgramsTest, TheBotPlaysTheValidatorAcceptsAndTheReplayAgrees) {
     validator.WaitForLine("Waiting for battles");
     Program bot = Run("vorlen-bot", server.BotAddress().serverPort, key);
     for (int battle = 0; battle < 3; ++battle) EXPECT_EQ(validator.WaitForLine(""), "Accepted");
-    EXPECT_EQ(bot.Terminate(), 0);
+    EXPECT_EQ(bot.End(SIGTERM), 0);
     EXPECT_THAT(bot.Output() + validator.Output(), Not(testing::AnyOf(HasSubstr(key), HasSubstr("[E"))));
 
     Program replay("vorlen-replay", folder / "vorlen-bot", "");

@@ -1,15 +1,12 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <csignal>
 
 #include "data/SharedData/Battle/BattleTotalData.h"
 #include "devserver/support/LocalServerTest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Serialisation.h"
 #include "engine/device/HttpRequest.h"
+#include "devserver/support/Program.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -134,55 +131,21 @@ TEST_F(ServerTest, ALinkedAccountBringsItsPlayerToAnotherDevice) {
     }
 }
 
-/// The real program, with its output in a file.
-class Program {
-public:
-    Program(const std::filesystem::path& data, uint16_t gamePort) : output(data / "output") {
-        Files::Replace(output, "");
-        const std::string path = ApplicationFolder() / "bin/vorlen-devserver";
-        const std::string port = std::to_string(gamePort);
-        const char* arguments[] = {path.c_str(), "--data",      data.c_str(), "--port",
-                                   "0",          "--game-port", port.c_str(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY, 0);
-        const int error = posix_spawn(&id, path.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (error) throw std::system_error(error, std::generic_category(), path);
-    }
-    ~Program() {
-        if (id) End(SIGKILL);
-    }
-
-    ServerAddress Address() const {
-        WaitForNetwork([this] { return std::ranges::count(Files::Read(output), '\n') == 2; });
-        const std::string text = Files::Read(output);
-        return {"127.0.0.1", static_cast<uint16_t>(std::stoi(text.substr(text.rfind(':') + 1)))};
-    }
-
-    int End(int signal) {
-        int status = 0;
-        kill(id, signal);
-        waitpid(std::exchange(id, 0), &status, 0);
-        return status;
-    }
-
-private:
-    std::filesystem::path output;
-    pid_t id = 0;
-};
-
 TEST_F(ServerTest, TheProgramKeepsProgressThroughAKillAndStopsCleanly) {
     const TemporaryFolder data;
-    Program first(data.Path(), 0);
-    const ServerAddress address = first.Address();
-    client.Run(address);
+    const auto run = [&](std::string gamePort) {
+        return Program("vorlen-devserver", data.Path(), "", {"--data", data.Path(), "--port", "0", "--game-port", gamePort});
+    };
+    Program first = run("0");
+    const std::string line = first.WaitForLine("game 127.0.0.1:");
+    const std::string port = line.substr(line.find(':') + 1);
+    client.Run({"127.0.0.1", static_cast<uint16_t>(std::stoi(port))});
     EXPECT_EQ(FailureOf(client.SetPlayerName("Survivor")), "");
     EXPECT_TRUE(player.IsFirstSession());
     LoseConnection([&] { first.End(SIGKILL); });
 
-    Program second(data.Path(), address.serverPort);
-    second.Address();
+    Program second = run(port);
+    second.WaitForLine("game");
     EXPECT_EQ(FailureOf(client.GetQuests()), "");
     EXPECT_EQ(player.displayName, "Survivor");
     EXPECT_EQ(second.End(SIGTERM), 0);

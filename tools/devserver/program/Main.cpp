@@ -68,11 +68,9 @@ int main(int count, char** arguments) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try {
         const DevServer::Server server(*options);
-        std::cout << "storage " << server.Url() << '
-';
+        std::cout << "storage " << server.Url() << '\n';
         for (const auto& [name, address] : {std::pair{"game", server.GameAddress()}, {"bot", server.BotAddress()}, {"validator", server.ValidatorAddress()}}) {
-            std::cout << name << ' ' << address.serverAddress << ':' << address.serverPort << '
-';
+            std::cout << name << ' ' << address.serverAddress << ':' << address.serverPort << '\n';
         }
         std::cout.flush();
         int received = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +24,7 @@ public:
     std::string WaitForLine(std::string_view text);
     /// The exit status; for a program that a signal ended, the signal's negative number.
     int Wait();
-    int Terminate();
+    int End(int signal);
 
     std::string Output() const;
 

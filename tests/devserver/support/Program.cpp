@@ -1,9 +1,8 @@
-#include "app/support/Program.h"
+#include "devserver/support/Program.h"
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <thread>
 
 #include "engine/base/Files.h"
@@ -70,8 +69,8 @@ int Program::Wait() {
     return *status;
 }
 
-int Program::Terminate() {
-    if (!HasEnded()) kill(process, SIGTERM);
+int Program::End(int signal) {
+    if (!HasEnded()) kill(process, signal);
     return Wait();
 }
 
