@@ -55,9 +55,11 @@ struct ClientScenarioTest : ClientTest {
         }
     }
 
-    const std::vector<FortBuildingData> fort{
-        {.instanceId = "1", .linkToUnit = LinkToUnit("headquarters"), .level = 1, .placed = true,
-         .position = {Cm(-5800), Cm(0), Cm(0)}}};
+    const std::vector<FortBuildingData> fort{{.instanceId = "1",
+                                              .linkToUnit = LinkToUnit("headquarters"),
+                                              .level = 1,
+                                              .placed = true,
+                                              .position = {Cm(-5800), Cm(0), Cm(0)}}};
 };
 
 TEST_F(ClientScenarioTest, TheTermsAndTheIntroductionComeBeforeTheFort) {
@@ -115,7 +117,7 @@ TEST_F(ClientScenarioTest, ANewLevelIsShownFirstEvenOnePastTheTable) {
 TEST_F(ClientScenarioTest, ContentAndAddressAreAskedForUntilTheyCome) {
     LoopbackHttpServer storage;
     build->bundles = {.bundlesStorageUrl = storage.Url()};
-    log.Allow("storage_index.json");
+    log.Allow("http error code: 404");
     Launch();
     WaitForNetwork([&] { return !screens.empty(); });
     EXPECT_EQ(TakeScreens(), "#bundles_download_error");

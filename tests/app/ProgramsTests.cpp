@@ -1,14 +1,22 @@
 #include <gmock/gmock.h>
 
-#include "devserver/support/Program.h"
+#include "app/support/ClientTest.h"
+#include "core/Helpers/TimeManager.h"
+#include "core/Interfaces/IBattleTracker.h"
+#include "core/Interfaces/IProfileBattle.h"
+#include "core/Interfaces/IProfileManager.h"
+#include "core/Interfaces/IScenario.h"
 #include "data/SharedData/Battle/BattleRecord.h"
 #include "devserver/Server.h"
 #include "devserver/headless/BotServer.h"
 #include "devserver/headless/ValidatorServer.h"
+#include "devserver/support/Program.h"
 #include "engine/base/Files.h"
 #include "engine/base/Serialisation.h"
 #include "engine/base/support/LogCatcher.h"
 #include "engine/scene/BuiltInResources.h"
+#include "meta/BattleStartDataHelper.h"
+#include "net/support/WaitForNetwork.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -21,7 +29,9 @@ using Report = Protobuf::Client::FinishBattleRequest;
 /// The programs without a screen, as processes of their own, against the local server.
 struct ProgramsTest : testing::Test, Object {
     Program Run(const std::string& name, uint16_t port, const std::string& loginKey) {
-        return {name, folder / name, server.Url(),
+        return {name,
+                folder / name,
+                server.Url(),
                 {"-ServerAddress", "127.0.0.1", "-ServerPort", ToText(port), "-LoginKey", loginKey,
                  "-DecisionMakerConfig", "autoplay"}};
     }
@@ -110,7 +120,7 @@ TEST_F(ProgramsTest, AProgramThatCannotDoItsJobSaysWhyAndFails) {
         {"vorlen-bot", login(botPort, "wrong"), "refuses the login key"},
         {"vorlen-bot", login(botPort, key), "no DecisionMakerConfig config provided"},
         {"vorlen-bot", login("0", key), "can't be reached"},
-        {"vorlen-bot", login(botPort, key), "storage_index.json", "/nowhere/at/all"},
+        {"vorlen-bot", login(botPort, key), "Can't get the content from", "/nowhere/at/all"},
         {"vorlen-validator", {}, "address and/or port not found in command line arguments"},
         {"vorlen-validator", login(ToText(server.ValidatorAddress().serverPort), "wrong"), "refuses the login key"},
         {"vorlen-replay", {}, "Can't find saved battle record"}};
@@ -119,6 +129,41 @@ TEST_F(ProgramsTest, AProgramThatCannotDoItsJobSaysWhyAndFails) {
         EXPECT_EQ(program.Wait(), 1) << each.complaint;
         EXPECT_THAT(program.Output(), HasSubstr(each.complaint));
     }
+}
+
+using LadderValidationTest = ClientTest;
+
+TEST_F(LadderValidationTest, APlayersLadderBattleIsAccepted) {
+    const TemporaryFolder folder;
+    const DevServer::Server server({.dataFolder = folder / "server", .skipTutorial = true});
+    Program validator("vorlen-validator", folder / "validator", server.Url(),
+                      {"-ServerAddress", "127.0.0.1", "-ServerPort", ToText(server.ValidatorAddress().serverPort),
+                       "-LoginKey", Files::Read(folder / "server/login-key")});
+    validator.WaitForLine("Waiting for battles");
+
+    serverTemplate = "asset:Services/ServerAPIClient";
+    build->bundles = {.bundlesStorageUrl = server.Url()};
+    Launch();
+    const auto waitForServer = [] {
+        WaitForNetwork([] { return !Services::ServerAPIClient().WaitingForResponseState().Value(); });
+    };
+    WaitForNetwork([&] { return TakeScreens() == "Terms"; });
+    waitForServer();
+    closed.Resolve();
+    NextScreens();
+
+    IProfileManager& profile = Services::ProfileManager();
+    profile.Battle().GetEnemies(false).Done(this, [&](const PvpOpponentsList& offer) {
+        using namespace Meta::BattleStartDataHelper;
+        Services::Scenario().GoBattle(
+            ApplyPlayerSelection(GetBattleStartData_PVP(offer.players.at(0)), profile.GetPlayerArmy().GetAsDeck()));
+    });
+    WaitForNetwork(&TimeManager::IsPaused);
+    EXPECT_THAT(NextScreens(), testing::EndsWith("Hud"));
+    RunFrames(10);
+    Services::BattleTracker().BreakOutOfBattle();
+    waitForServer();
+    EXPECT_EQ(validator.WaitForLine(""), "Accepted");
 }
 
 TEST(Programs, NoneWithoutAScreenLinksAWindowPictureOrSoundLibrary) {

@@ -124,11 +124,13 @@ TEST_F(RootTest, TheWipeKeepsOnlyWhatIsNamedAfterTheBundles) {
     const TemporaryFolder home;
     setenv("XDG_DATA_HOME", (home / "MyBundles").c_str(), 1);
     const auto folder = Device::DataFolder();
-    for (const char* file : {"Bundles/a", "Bundles.txt", "OldBundles/a", "Record.json"}) Files::Replace(folder / file, "");
+    for (const char* file : {"Bundles/a", "Bundles.txt", "OldBundles/a", "Record.json"})
+        Files::Replace(folder / file, "");
 
     App::ClearPlayerPreferencesAndCache();
     std::set<std::string> left;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) left.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        left.insert(entry.path().filename());
     EXPECT_THAT(left, testing::ElementsAre("Bundles", "Bundles.txt", "a"));
 }
 
@@ -156,7 +158,8 @@ TEST_F(RootTest, ASceneChangePassesThroughTheEmptySceneAndAcceptsNoOther) {
 TEST_F(RootTest, TheNextSceneChangeMayStartFromTheLastOnesLaunch) {
     LaunchWithContent();
     Root::Instance().LoadScene({.scene = LinkToScene("BattleMeadow"), .onSceneLaunched = [this] {
-                                    Root::Instance().LoadScene({.scene = BuiltInScene::Loading, .onSceneLaunched = Note("back")});
+                                    Root::Instance().LoadScene(
+                                        {.scene = BuiltInScene::Loading, .onSceneLaunched = Note("back")});
                                 }});
     EXPECT_EQ(NextScreens(), "back:Loading");
     EXPECT_EQ(Services::FindSceneController(), nullptr);

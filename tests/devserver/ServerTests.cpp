@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 
-
 #include "data/SharedData/Battle/BattleTotalData.h"
 #include "devserver/support/LocalServerTest.h"
+#include "devserver/support/Program.h"
 #include "engine/base/Files.h"
 #include "engine/base/Serialisation.h"
 #include "engine/device/HttpRequest.h"
-#include "devserver/support/Program.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -134,7 +133,8 @@ TEST_F(ServerTest, ALinkedAccountBringsItsPlayerToAnotherDevice) {
 TEST_F(ServerTest, TheProgramKeepsProgressThroughAKillAndStopsCleanly) {
     const TemporaryFolder data;
     const auto run = [&](std::string gamePort) {
-        return Program("vorlen-devserver", data.Path(), "", {"--data", data.Path(), "--port", "0", "--game-port", gamePort});
+        return Program("vorlen-devserver", data.Path(), "",
+                       {"--data", data.Path(), "--port", "0", "--game-port", gamePort});
     };
     Program first = run("0");
     const std::string line = first.WaitForLine("game 127.0.0.1:");

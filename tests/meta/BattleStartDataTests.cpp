@@ -1,13 +1,13 @@
 #include "core/Helpers/CommandLineArgs.h"
 #include "core/Interfaces/IBundlesManager.h"
+#include "core/Interfaces/IProfileCampaign.h"
 #include "data/SharedData/Config/Challenge.h"
 #include "data/SharedData/Config/EnemyAISetup.h"
+#include "data/SharedData/Config/Quest.h"
 #include "data/SharedData/Config/Unit.h"
 #include "data/SharedData/ProfileState.h"
 #include "meta/BattleStartDataHelper.h"
 #include "meta/support/ProfileTest.h"
-#include "core/Interfaces/IProfileCampaign.h"
-#include "data/SharedData/Config/Quest.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -33,23 +33,26 @@ struct BattleStartDataTest : ProfileTest {
         bundles.Put(LinkToProfileState("army"), ProfileState{.units = {{Scout, 3, 0}}});
         bundles.Put(LinkToEnemyAISetup("ai"), EnemyAISetup{.unitSlotsAmount = 1, .possibleUnits = {{Giant, 1}}});
 
-        CampaignConfig campaign{.linkToBattlefield = LinkToBattlefield("field"),
-                                .linkToBattlefieldRaid = LinkToBattlefield("raid"),
-                                .defenseConfig = {LinkToBattlefield("defence"), {}, {LinkToCard("wall")}},
-                                .playersConfig = {{.playerType = Foe, .enemyAI = LinkToEnemyAISetup("ai"), .gorlass = Hero}}};
+        CampaignConfig campaign{
+            .linkToBattlefield = LinkToBattlefield("field"),
+            .linkToBattlefieldRaid = LinkToBattlefield("raid"),
+            .defenseConfig = {LinkToBattlefield("defence"), {}, {LinkToCard("wall")}},
+            .playersConfig = {{.playerType = Foe, .enemyAI = LinkToEnemyAISetup("ai"), .gorlass = Hero}}};
         campaign.sectors.emplace_back(4, std::vector<uint32_t>(), Foe, true, false).fortSaves = {{0, false, "keep"},
                                                                                                  {0, true, "camp"}};
         for (const char* name : {"first", "second", "third"}) bundles.Put(LinkToCampaign(name), campaign);
         playerSettings->firstStartCampaigns = {LinkToCampaign("first")};
         playerSettings->cycledCampaigns = {LinkToCampaign("second"), LinkToCampaign("third")};
-        settings.campaign = std::make_shared<GameSettingsCampaign>(GameSettingsCampaign{.counterFortsFallback = {"hill"}});
+        settings.campaign =
+            std::make_shared<GameSettingsCampaign>(GameSettingsCampaign{.counterFortsFallback = {"hill"}});
 
         Start();
         LogIn(1, [&] {
             server.OnPvPSummaryUpdate.Raise({.userRating = {.total = 70}});
             server.OnCampaignStateUpdated.Raise({.campaignLink = LinkToCampaign("third"),
                                                  .provinces = {{.id = 4, .ownerId = 8}},
-                                                 .players = {{.id = 8, .playerType = Foe, .units = {{Giant, 2, 0}}}},
+                                                 .players = {{.id = 1, .playerType = CampaignPlayerType::User},
+                                                             {.id = 8, .playerType = Foe, .units = {{Giant, 2, 0}}}},
                                                  .adaptationLevel = 12});
         });
     }

@@ -10,7 +10,12 @@ namespace Vorlen::DevServer {
 
 struct Server::Parts {
     explicit Parts(const Options& options)
-        : web(options.httpPort), game(options, web.Url()), loginKey(options.dataFolder), validatorServer(loginKey, options.validatorPort), botServer(game, loginKey, options.botPort), gameServer(game, options.gamePort) {
+        : web(options.httpPort),
+          game(options, web.Url()),
+          loginKey(options.dataFolder),
+          validatorServer(loginKey, options.validatorPort),
+          botServer(game, loginKey, options.botPort),
+          gameServer(game, options.gamePort) {
         game.OnLadderBattleFinished.Add(&validatorServer, &ValidatorServer::Submit);
     }
 

@@ -30,7 +30,7 @@ constexpr std::string_view FirstScene = R"({"children": [
     {"name": "Main", "components": {"Root": {}, "Factory": {
         "analytics": "Quiet", "audioManager": "Quiet", "crashReporting": "Quiet", "mobileNotifications": "Quiet",
         "socialManager": "Quiet", "commonUI": "CommonUI", "metaUI": "MetaUI", "battleUI": "BattleUI",
-        "uiManager": "UIManager", "fortManager": "Fort", "tutorialController": "Tutorial", "serverAPIClient": "Server",
+        "uiManager": "UIManager", "fortManager": "Fort", "tutorialController": "Tutorial", "serverAPIClient": "SERVER",
         "battleNavigation": "asset:Services/BattleNavigation", "battleTracker": "asset:Services/BattleTracker",
         "bundlesManager": "asset:Services/BundlesManager", "cameraController": "asset:Services/CameraController",
         "configManager": "asset:Services/ConfigManager", "eventSystemControl": "asset:Services/EventSystemControl",
@@ -65,7 +65,7 @@ ClientTest::~ClientTest() {
 }
 
 void ClientTest::Launch(std::string_view components) {
-    ReadTemplate(ReplaceAll(FirstScene, "COMPONENTS", components));
+    ReadTemplate(ReplaceAll(ReplaceAll(FirstScene, "SERVER", serverTemplate), "COMPONENTS", components));
     world.AddScene("Main", templates.back());
     world.LoadScene("Main");
     RunFrame();

@@ -19,7 +19,8 @@ protected:
     /// Opens the first scene, with these further components on the root, as JSON members.
     void Launch(std::string_view components = R"("ScenarioMetaLoad": {})");
     /// Waits for the client to connect, and logs a player in who has a hero and a squad.
-    void LogIn(uint64_t playerId = 1, const std::function<void()>& pushProfile = [] {});
+    void LogIn(
+        uint64_t playerId = 1, const std::function<void()>& pushProfile = [] {});
     /// From the launch to the main menu, for a player who has agreed to the terms.
     void OpenFort(const std::function<void()>& pushProfile = [] {});
 
@@ -28,6 +29,8 @@ protected:
     static FakeProfileServer& Server();
 
     const std::shared_ptr<BuildConfig> build = std::make_shared<BuildConfig>();
+    /// "asset:Services/ServerAPIClient" puts the real connection in the fake server's place.
+    std::string serverTemplate = "Server";
     /// These take the place of the built-in resources.
     std::map<std::string, AnyAsset, std::less<>> resources;
 };

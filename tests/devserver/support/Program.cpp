@@ -83,7 +83,8 @@ bool Program::HasEnded() {
 
 void Program::Pause(std::string_view awaited) {
     using namespace std::chrono;
-    if (steady_clock::now() > started + 5min) throw std::runtime_error(Format("No '{0}' after:\n{1}", awaited, Output()));
+    if (steady_clock::now() > started + 5min)
+        throw std::runtime_error(Format("No '{0}' after:\n{1}", awaited, Output()));
     std::this_thread::sleep_for(10ms);
 }
 

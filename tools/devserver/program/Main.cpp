@@ -69,7 +69,9 @@ int main(int count, char** arguments) {
     try {
         const DevServer::Server server(*options);
         std::cout << "storage " << server.Url() << '\n';
-        for (const auto& [name, address] : {std::pair{"game", server.GameAddress()}, {"bot", server.BotAddress()}, {"validator", server.ValidatorAddress()}}) {
+        for (const auto& [name, address] : {std::pair{"game", server.GameAddress()},
+                                            {"bot", server.BotAddress()},
+                                            {"validator", server.ValidatorAddress()}}) {
             std::cout << name << ' ' << address.serverAddress << ':' << address.serverPort << '\n';
         }
         std::cout.flush();

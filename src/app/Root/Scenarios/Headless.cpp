@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "core/Helpers/CommandLineArgs.h"
+#include "core/Interfaces/IBundlesManager.h"
+#include "core/Services.h"
+#include "data/SharedData/Config/BuildConfig.h"
 #include "engine/scene/World.h"
 
 namespace Vorlen::App::Headless {
@@ -12,6 +15,13 @@ ServerAddress ServiceAddress() {
     const auto port = CommandLineArgs::TryGetUint16(CommandLineArgs::Name::ServerPort);
     if (!host || !port) throw std::invalid_argument("address and/or port not found in command line arguments");
     return {*host, *port};
+}
+
+IPromise<> DownloadContent() {
+    return Services::BundlesManager().DownloadBundles().Fail(Object::Process(), [](const Failure& failure) {
+        GiveUp(std::runtime_error(Format("Can't get the content from {0}: {1}",
+                                         Services::BuildConfig().bundles.bundlesStorageUrl, failure.Message())));
+    });
 }
 
 void Print(const std::string& line) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/Promises/Failure.h"
+#include "core/Promises/IPromise.h"
 #include "data/SharedData/Battle/BattleTotalData.h"
 #include "data/SharedData/Config/ServerAddress.h"
 
@@ -11,6 +11,9 @@ namespace Vorlen::App::Headless {
 
 /// From the command line. Throws `std::invalid_argument` when it is not all there.
 ServerAddress ServiceAddress();
+
+/// Gives up when that fails.
+IPromise<> DownloadContent();
 
 /// One line on the standard output.
 void Print(const std::string& line);

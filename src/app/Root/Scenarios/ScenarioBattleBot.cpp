@@ -3,7 +3,6 @@
 #include "app/Root/Root.h"
 #include "app/Root/Scenarios/Headless.h"
 #include "core/Interfaces/IBattleTracker.h"
-#include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/IServerAPIBattleBot.h"
 #include "meta/BattleStartDataHelper.h"
 
@@ -22,9 +21,8 @@ void ScenarioBattleBot::Run() {
     service.OnConnectionLost.Add(this,
                                  [] { Headless::GiveUp(std::runtime_error("No connection to the bot service")); });
 
-    Services::BundlesManager().DownloadBundles().Fail(this, &Headless::GiveUp).Done(this, [] {
-        Headless::OrGiveUp([] { Services::ServerAPIBattleBot().Run(Headless::ServiceAddress()); });
-    });
+    Headless::DownloadContent().Done(
+        this, [] { Headless::OrGiveUp([] { Services::ServerAPIBattleBot().Run(Headless::ServiceAddress()); }); });
 }
 
 void ScenarioBattleBot::OnUpdate() {

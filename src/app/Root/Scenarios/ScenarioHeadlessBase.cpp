@@ -4,7 +4,6 @@
 #include "battle/DiscreteBattle/BattleRecordCheck.h"
 #include "core/Helpers/TimeManager.h"
 #include "core/Interfaces/IBattleTracker.h"
-#include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/ICameraController.h"
 #include "core/Interfaces/ICommonUI.h"
 #include "core/Interfaces/ILocalCacheManager.h"
@@ -19,10 +18,7 @@ VORLEN_COMPONENT(ScenarioValidator);
 
 void ScenarioHeadlessBase::Run() {
     if (!Services::HeadlessBuild()) UI::BackgroundManager::Set(UI::BackgroundType::LoadingScreen);
-    Services::BundlesManager()
-        .DownloadBundles()
-        .Done(this, &ScenarioHeadlessBase::ReplayStoredRecord)
-        .Fail(this, &Headless::GiveUp);
+    Headless::DownloadContent().Done(this, &ScenarioHeadlessBase::ReplayStoredRecord);
 }
 
 void ScenarioHeadlessBase::ReplayStoredRecord() {
@@ -69,7 +65,7 @@ IPromise<BattleResult> ScenarioHeadlessBase::FinishBattle(const BattleTotalData&
 }
 
 void ScenarioValidator::Run() {
-    Services::BundlesManager().DownloadBundles().Fail(this, &Headless::GiveUp);
+    Headless::DownloadContent();
 }
 
 }  // namespace Vorlen::App
