@@ -1,0 +1,409 @@
+#include <gmock/gmock.h>
+
+#include "battle/DiscreteBattle/BattleHelper.h"
+#include "battle/DiscreteBattle/BattleTimer.h"
+#include "battle/DiscreteBattle/FormationPresets.h"
+#include "battle/DiscreteBattle/Randomizer.h"
+#include "battle/DiscreteBattle/ResourceTracker.h"
+#include "battle/support/BattleTest.h"
+#include "core/Interfaces/IScenario.h"
+#include "data/SharedData/Config/Card.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+using namespace Battle;
+using enum BattleObjectives;
+using enum BattleResultType;
+using testing::ElementsAre;
+
+class Tracking : public BattleTest {
+protected:
+    Tracking() {
+        settings.playerInitialEnergyValue = settings.enemyInitialEnergyValue = 100;
+        settings.spawnAreaConfig = {.rollbackZoneTicksPeriod = 10,
+                                    .spawnAreaPaddingVanguard = 5,
+                                    .spawnAreaPaddingGorlass = 8,
+                                    .deployOffset = 2,
+                                    .spawnZoneOriginX = -60};
+        DefineUnit("hero", R"({"unitType": "Gorlass", "isGorlass": true, "abilityOverrrides":
+            [{"originalCard": "artillery", "cardOverride": "stasis", "fromLevel": 3, "tillLevel": 6}]})");
+        DefineUnit("keep", R"({"unitType": "Headquarters", "killReward": 60})");
+        DefineUnit("trio", R"({"squadSize": 3, "spawnCost": 30, "killReward": 5})");
+        for (const Factions side : {Left, Right}) AddState(side, "trio");
+    }
+
+    void Order(Factions side, int x, const std::string& unit = "trio") {
+        Tracker().SpawnUnit(side, LinkToUnit(unit), Vector3(x, 0, 0), {}, true, false);
+    }
+
+    /// It dies in the next tick.
+    static void Kill(UnitShell& unit) { unit.Damage(nullptr, {.damage = 100000}); }
+
+    void UseGenerator(std::string_view json) {
+        content.Add(content.GetPath(LinkToCardGenerator::Kind) + "own", "CardGenerator", json);
+        data.cardGeneratorLink = LinkToCardGenerator("own");
+    }
+
+    std::vector<std::string> Hand() {
+        IBattleResourceTracker& resources = Tracker().PlayerResourceTracker();
+        std::vector<std::string> ids;
+        for (int index = 0; index < resources.CardsCountInHand().Value(); ++index) {
+            ids.push_back(resources.GetCardInHand(index).LinkedObjectId());
+        }
+        return ids;
+    }
+
+    BattleEndData End() { return Tracker().GetBattleTotalData().endData; }
+    BattleRecord Record() { return Tracker().GetBattleTotalData().battleRecord; }
+};
+
+TEST_F(Tracking, RollsChainAndDecisionsHaveAChainOfTheirOwn) {
+    const auto roll = [](Randomizer::EventType type, int min = 0, int max = 100) {
+        return Randomizer::Roll(1, {2, 0, 3}, type, min, max, 0);
+    };
+    Randomizer::Init(0);
+    EXPECT_EQ(roll(Randomizer::EventType::StrayHit), 70);
+    EXPECT_EQ(roll(Randomizer::EventType::DecisionMaker), 88);
+    EXPECT_EQ(roll(Randomizer::EventType::StrayHit), 4);
+    EXPECT_EQ(Randomizer::Seed(), 139004);
+
+    Randomizer::Init(0);
+    EXPECT_EQ(roll(Randomizer::EventType::StrayHit, 100, 0), 170);
+    EXPECT_EQ(roll(Randomizer::EventType::StrayHit, 7, 7), 7);
+    EXPECT_EQ(log.Take("doesn't support min == max"), 1);
+}
+
+TEST_F(Tracking, ATickComesOnceItsTimeHasPassedAndTheClockNeverGoesBack) {
+    Start();
+    IBattleTimer& timer = Tracker().BattleTimer();
+    for (const auto& [time, tick] : {std::pair(0.3f, 2), {0.35f, 3}, {0.1f, 3}, {180.0f, 1799}}) {
+        timer.SetNewTime(time);
+        EXPECT_EQ(Now(), tick) << time;
+    }
+    EXPECT_EQ(timer.State().Value(), BattleState::Playing);
+
+    timer.SetNewTime(500);
+    EXPECT_EQ(Now(), 1800);
+    EXPECT_EQ(timer.TimeLeft().Value(), 0);
+    EXPECT_EQ(timer.State().Value(), BattleState::Finished);
+    EXPECT_FALSE(Tracker().BattleFinished().Value()) << "nobody wins by time";
+
+    auto& clockwork = static_cast<BattleTimer&>(timer);
+    clockwork.Run();
+    clockwork.Finish();
+    EXPECT_EQ(log.Take("battle, current state is Finished"), 2);
+}
+
+TEST_F(Tracking, WithoutAScreenTheStartPlaysAllButTheLastTick) {
+    services.headless = true;
+    data.enemyData.winReasons = {time_out};
+    Start();
+    EXPECT_EQ(Now(), 1799);
+    RunFrame();
+    EXPECT_EQ(std::tuple(End().resultType, End().reason, End().timeLeft, End().battleDuration),
+              std::tuple(Defeat, time_out, 0, 180.0f));
+}
+
+TEST_F(Tracking, TheScoreCountsThePlayersKillsAndTheTimeLeftInTheLastTick) {
+    data.playerData.winReasons = {destroy_enemy_hq};
+    AddBuilding(Right, "keep", {50, 0, 0});
+    Start();
+    Kill(Place(Right, "trio", {}));
+    Kill(Place(Right, "dummy", {}));
+    Kill(Place(Left, "trio", {}));
+    Tick(1400);
+    EXPECT_EQ(Tracker().GetEnergyAmount(Left), 105);
+    EXPECT_EQ(Tracker().GetEnergyAmount(Right), 105);
+    EXPECT_EQ(End().resultType, Unknown);
+
+    Kill(*UnitsOf("keep")[0]);
+    Tracker().BattleTimer().SetNewTime(170);  // One long frame.
+    EXPECT_EQ(std::tuple(End().resultType, End().timeLeft, End().score), std::tuple(Victory, 40, 60 + 40 * 8 + 5));
+    EXPECT_EQ(std::pair(End().stats.destroyedUnits, End().stats.destroyedBuildings), std::pair(1, 1));
+    EXPECT_EQ(Tracker().GetBattleDurationTicks(), 1401);
+    EXPECT_EQ(Tracker().GetObjectivePoint(destroy_enemy_hq, Left), (Vector3Int{50, 0, 0}));
+
+    Tracker().BreakOutOfBattle();
+    EXPECT_EQ(End().resultType, Victory) << "game over happens once";
+}
+
+TEST_F(Tracking, StarsFollowTheScoreOfAVictory) {
+    const GameSettingsBattle defaults;
+    for (const auto& [score, stars] : {std::pair(799, 1), {800, 2}, {1399, 2}, {1400, 3}}) {
+        EXPECT_EQ(BattleTracker::GetStarsCount(Victory, score, defaults), stars);
+        EXPECT_EQ(BattleTracker::GetStarsCount(Surrender, score, defaults), 0);
+    }
+}
+
+TEST_F(Tracking, WhenBothSidesReachAnObjectiveAtOnceThePlayerLoses) {
+    data.playerData.winReasons = {destroy_enemy_base};
+    data.enemyData.winReasons = {time_out, kill_enemy_units};
+    AddBuilding(Right, "keep", {50, 0, 0});
+    Kill(Place(Left, "dummy", {}));
+    Kill(*UnitsOf("keep")[0]);
+    Tick();
+    EXPECT_EQ(std::pair(End().resultType, End().reason), std::pair(Defeat, kill_enemy_units));
+}
+
+TEST_F(Tracking, GorlassesAndTheEnemysTurnedFortStandAtTheStart) {
+    for (const Factions side : {Left, Right}) AddState(side, "hero");
+    data.playerData.battleDeck.gorlass = data.enemyData.battleDeck.gorlass = LinkToUnit("hero");
+    AddBuilding(Right, "keep", {}).placed = false;
+    AddBuilding(Right, "no_such_unit", {});
+    FortBuildingData& keep = AddBuilding(Right, "keep", {});
+    keep.position = {Cm(150), Cm(0), Cm(-230)};
+    keep.rotation = 90;
+    log.Allow("no_such_unit");
+    Start();
+
+    const UnitList& units = Tracker().Units();
+    ASSERT_EQ(units.size(), 3);
+    EXPECT_EQ(std::pair(units[0]->Cell(), units[0]->Forward()), std::pair(Vector3Int{-64, 0, 0}, Axis::Right));
+    EXPECT_EQ(std::pair(units[1]->Cell(), units[1]->Forward()), std::pair(Vector3Int{64, 0, 0}, -Axis::Right));
+    EXPECT_EQ(std::pair(units[2]->Cell(), units[2]->Forward()), std::pair(Vector3Int{-2, 0, 2}, -Axis::Right));
+    EXPECT_EQ(units[2]->GetName(), "keep_00003_Right");
+    EXPECT_EQ(Tracker().GetActiveUnitsCount(Right), 0);
+}
+
+TEST_F(Tracking, CommandsTakeATickEachAndAreRecordedEvenWhenRefused) {
+    Start();
+    Order(Left, -60);
+    Order(Right, 60);
+    Order(Left, -60);  // Within the cooldown.
+    Order(Left, 0);    // Outside the zone.
+    Tracker().SpawnCard(Left, LinkToCard("artillery"), {}, {}, true);
+    Tracker().SpawnUnit(Left, LinkToUnit("trio"), {}, {}, false, false);
+    EXPECT_TRUE(Tracker().HasDeferredUnitSpawn(Right));
+    EXPECT_FALSE(Tracker().HasDeferredCardSpawn(Right));
+    Tick(6);
+
+    EXPECT_EQ(log.Take("not enough slots or energy"), 1);
+    EXPECT_EQ(log.Take("no such card in hand"), 1);
+    EXPECT_EQ(std::pair(Tracker().GetEnergyAmount(Left), Tracker().GetActiveUnitsCount(Left)), std::pair(70, 6));
+    EXPECT_EQ(std::pair(Tracker().GetEnergyAmount(Right), Tracker().GetActiveUnitsCount(Right)), std::pair(70, 3));
+    Tracker().BreakOutOfBattle();
+    std::vector<int> ticks;
+    for (const DeferredSpawn& spawn : Record().deferredSpawns) ticks.push_back(spawn.tickNumber);
+    EXPECT_THAT(ticks, ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST_F(Tracking, ASquadNeedsItsEnergyItsSlotsAndTheCooldownOver) {
+    settings.playerUnitSpawnLimit = 3;
+    settings.energyAccumulationLimit = 90;
+    Start();
+    ResourceTracker& resources = *Tracker().GetResourceTracker(Left);
+    EXPECT_FALSE(resources.TryWithdraw(0, 1, 1));
+    EXPECT_FALSE(resources.TryWithdraw(1, 101, 1));
+    EXPECT_FALSE(resources.TryWithdraw(1, 1, 4));
+    EXPECT_TRUE(resources.TryWithdraw(1, 5, 3));
+    EXPECT_FALSE(resources.TryWithdraw(5, 1, 1));
+    EXPECT_EQ(resources.EnergyAmount().Value1(), 95);
+    resources.AddEnergy(1);
+    EXPECT_TRUE(resources.TryWithdraw(6, 90, 1));
+    EXPECT_EQ(resources.EnergyAmount().Value1(), 0);
+}
+
+TEST_F(Tracking, TheDeployZoneFollowsTheVanguardAndFallsBackSlowly) {
+    DefineUnit("dropped", R"({"perks": [{"linkToPerk": "airdrop", "availableTillLevel": 99}]})");
+    AddState(Left, "dropped");
+    AddBuilding(Left, "wall", {-50, 0, 0});
+    UnitShell& vanguard = Place(Left, "dummy", {-40, 0, 0});
+    Place(Left, "dropped", {0, 0, 0});
+    Place(Right, "hero", {50, 0, 0});
+    Tick();
+    const auto allows = [&](const char* unit, float x) {
+        return Tracker().CanSpawnUnitAtPoint({x, 0, 0}, Left, LinkToUnit(unit));
+    };
+    EXPECT_THAT((std::array{allows("trio", -33), allows("trio", -32), allows("trio", -50), allows("dropped", 71),
+                            allows("dropped", 72)}),
+                ElementsAre(true, false, false, true, false));
+    EXPECT_TRUE(Tracker().CanSpawnCardAtPoint({-50, 0, 0}, Left, {}));
+    EXPECT_FALSE(Tracker().CanSpawnCardAtPoint({72, 0, 0}, Left, {}));
+    EXPECT_EQ(Tracker().GetSpawnZoneIndicatorPositionX(Right), 42);
+
+    Kill(vanguard);
+    for (const auto& [tick, x] : {std::pair(9, -35), {10, -36}, {29, -37}, {400, -60}}) {
+        Tick(tick - Now());
+        EXPECT_EQ(Tracker().GetSpawnZoneIndicatorPositionX(Left), x);
+    }
+}
+
+TEST_F(Tracking, ShellsAreReusedLastInFirstOutAndChangeBackToTheirSide) {
+    settings.enemyUnitSpawnLimit = 1;
+    Start();
+    Tick();
+    UnitShell& first = Place(Left, "dummy", {});
+    UnitShell& second = Place(Left, "dummy", {});
+    EXPECT_TRUE(Tracker().TryConvertUnitToEnemyFaction(first));
+    EXPECT_FALSE(Tracker().TryConvertUnitToEnemyFaction(second));
+    Kill(first);
+    Kill(second);
+    Tick();
+    EXPECT_EQ(&Place(Left, "dummy", {}), &first);
+    EXPECT_EQ(first.Faction(), Left);
+    EXPECT_EQ(&Place(Left, "dummy", {}), &second);
+}
+
+TEST_F(Tracking, ASquadWithoutAPresetStandsInAGridAndStepsOutOfObstacles) {
+    std::vector<Vector3> markers;
+    auto& presets = *SceneObject::Create("Presets")->AddComponent<FormationPresets>();
+    for (const auto& marker : presets.GetFormation(5).unitMarkers) markers.push_back(marker->Position());
+    EXPECT_THAT(markers, ElementsAre(Vector3(-1, 0, -1), Vector3(0, 0, -1), Vector3(1, 0, -1), Vector3(-1, 0, 0),
+                                     Vector3(0, 0, 0)));
+
+    AddBuilding(Left, "wall", {0, 0, 0}, 90);
+    EXPECT_EQ(Place(Left, "dummy", {}).Cell(), Vector3Int{});
+    Tick();
+    EXPECT_EQ(Place(Left, "dummy", {}).Cell().x, 1);
+    EXPECT_EQ(Place(Right, "dummy", {}).Cell().x, -1);
+}
+
+TEST_F(Tracking, TimedCardsArriveInTurnAndTheScreenFollowsThem) {
+    UseGenerator(R"({"resourcesQueue": ["energy_small", "stasis"], "cardGenerationPeriodTicks": 600,
+                     "randomResourceDrop": false})");
+    Start();
+    IBattleIncomeManager& income = Tracker().PlayerResourceIncomeManager();
+    const auto small = content.GetByLink<Card>(LinkToCard("energy_small"));
+    Tracker().BattleTimer().SetNewTime(45);
+    EXPECT_EQ(income.NextCard().Value(), small);
+    EXPECT_FLOAT_EQ(income.NextCardProgress().Value(), 0.25f);
+
+    Tracker().BattleTimer().SetNewTime(200);
+    EXPECT_EQ(Tracker().GetEnergyAmount(Left), 100 + small->resourceAmount) << "none falls on the last tick";
+    EXPECT_THAT(Hand(), ElementsAre("stasis"));
+    EXPECT_EQ(Tracker().GetEnergyAmount(Right), 100) << "there is no computer opponent";
+}
+
+TEST_F(Tracking, SquadsEarnTheAbilityCardsThatTheRatingAllows) {
+    UseGenerator(R"({"randomAbilityDrop": false, "abilitiesPool": [["stasis", 0], ["rally", 11], ["war_cry", 10]]})");
+    settings.unitSpawnsAmountForAbilityDrop = 2;
+    data.playerData.totalPvpRating = 10;
+    AddBuilding(Left, "keep", {-50, 0, 0});
+    for (int squad = 0; squad < 7; ++squad) {
+        Place(Left, "dummy", {});
+        Place(Right, "dummy", {});
+    }
+    EXPECT_THAT(Hand(), ElementsAre("stasis", "war_cry", "stasis"));
+    EXPECT_EQ(Tracker().PlayerAbilityIncomeManager().NextCardProgress().Value(), 0.5f);
+}
+
+TEST_F(Tracking, TheOpeningHandComesAtAFixedTickWithTheGorlassesOverrides) {
+    AddState(Left, "hero", 3);
+    data.playerData.battleDeck = {LinkToUnit("hero"), {}, {LinkToCard("artillery"), {}, LinkToCard("rally")}};
+    data.playerData.startAbilities = {LinkToCard("war_cry")};
+    Start();
+    Tick(9);
+    EXPECT_THAT(Hand(), ElementsAre());
+    Tick();
+    EXPECT_THAT(Hand(), ElementsAre("stasis", "rally", "war_cry"));
+}
+
+TEST_F(Tracking, ASurrenderScoresAsItsReplayDoesOneTickLater) {
+    Start();
+    Tick(20);
+    Tracker().BreakOutOfBattle();
+    const BattleEndData played = End();
+    EXPECT_EQ(played.timeLeft, 178);
+
+    Start(Record());
+    ASSERT_TRUE(TickUntil([&] { return Tracker().BattleFinished().Value(); }));
+    EXPECT_EQ(Now(), 21);
+    EXPECT_EQ(ToJson(End()), ToJson(played));
+}
+
+TEST_F(Tracking, ARecordFromOutsideIsCheckedAndOneWithoutAnEndPlaysOn) {
+    const BattleRecord sound{.battlefieldLink = data.battlefieldLink,
+                             .cardGeneratorLink = data.cardGeneratorLink,
+                             .endBattleTick = std::numeric_limits<int>::max()};
+    std::array unsound{sound, sound, sound};
+    unsound[0].battlefieldLink = LinkToBattlefield("lost");
+    unsound[1].cardGeneratorLink = LinkToCardGenerator("lost");
+    unsound[2].deferredSpawns.emplace_back(1, Factions{3}, Vector3Int{}, Quaternion{}, true);
+    log.Allow("there is no asset");
+    for (const BattleRecord& record : unsound) {
+        battle.emplace(services).tracker.InitAndRun(record);
+        EXPECT_EQ(log.Take("Can't replay battle"), 1);
+        EXPECT_FALSE(Tracker().InitState().Value());
+    }
+
+    Start(sound);
+    Tick(30);
+    EXPECT_TRUE(battle->IsPlaying());
+}
+
+TEST_F(Tracking, ARestartHandsOverARecordThatOutlivesTheTracker) {
+    struct Scenario final : IScenario {
+        std::function<void(BattleRecord)> replay;
+        void ReplayBattle(BattleRecord record) override { replay(std::move(record)); }
+        IPromise<> GoBattle(BattleStartData) override { return {}; }
+        IPromise<> GoMeta() override { return {}; }
+        void ReturnToMeta() override {}
+        void ReturnToMetaSkipResults() override {}
+    } scenario;
+    scenario.replay = [&](const BattleRecord& record) { Start(record); };
+    services.Install<IScenario>(scenario);
+
+    Start({.battlefieldLink = data.battlefieldLink, .cardGeneratorLink = data.cardGeneratorLink, .endBattleTick = 50});
+    Tick(30);
+    Tracker().RestartReplay();
+    EXPECT_EQ(std::pair(Now(), Tracker().GetBattleDurationTicks()), std::pair(0, 50));
+}
+
+TEST_F(Tracking, TheBattleStopsWhenItsSceneIsClosed) {
+    Place(Left, "rifleman", {});
+    battle->scene.root->Destroy();
+    RunFor(1);
+    EXPECT_FALSE(battle->IsPlaying());
+}
+
+TEST_F(Tracking, AUnitGoesForTheNearestEnemyThatItSeesAndForAGorlassUnseen) {
+    DefineUnit("scout", R"({"aggroRadius": 4, "aggroTargets": "targets"})");
+    AddBuilding(Right, "wall", {1, 0, 0}, 90);
+    UnitShell& scout = Place(Left, "scout", {});
+    Place(Right, "dummy", {2, 0, 0});
+    Place(Right, "dummy", {-4, 0, 1});
+    UnitShell& friendly = Place(Left, "dummy", {-1, 0, 0});
+    EXPECT_EQ(Tracker().GetUnitToAggro(scout), nullptr);
+
+    UnitShell& hero = Place(Right, "hero", {4, 0, 0});
+    EXPECT_EQ(Tracker().GetUnitToAggro(scout), &hero);
+    UnitShell& asNearButLater = Place(Right, "dummy", {-4, 0, 0});
+    EXPECT_EQ(Tracker().GetUnitToAggro(scout), &asNearButLater);
+    scout.AddEffectFromAbility({.type = EffectOverTimeType::FriendlyFire, .duration = 9});
+    EXPECT_EQ(Tracker().GetUnitToAggro(scout), &friendly);
+}
+
+TEST_F(Tracking, AShotPassesFriendsMayHitStraysAndStopsInAWall) {
+    AddBuilding(Right, "wall", {6, 0, 0}, 90);
+    UnitShell& shooter = Place(Left, "dummy", {});
+    Place(Left, "dummy", {1, 0, 0});
+    UnitShell* stray = &Place(Right, "dummy", {2, 0, 0});
+    UnitShell* target = &Place(Right, "dummy", {4, 0, 0});
+    const auto hits = [&](int aimX, int limit, int strayChance) {
+        UnitList found;
+        BattleHelper::FindTargets(shooter, *target, {aimX, 0, 0}, true, limit, strayChance, found);
+        return found;
+    };
+    EXPECT_THAT(hits(4, 1, 0), ElementsAre(target));
+    EXPECT_THAT(hits(4, 9, 100), ElementsAre(stray, target, target));
+    EXPECT_THAT(hits(9, 9, 0), ElementsAre(target, UnitsOf("wall")[0]));
+}
+
+TEST_F(Tracking, ReachCountsHalfTheWidthsAndAJumpEndsBesideItsTarget) {
+    DefineUnit("wide", R"({"unitWidth": 2})");
+    UnitShell& unit = Place(Left, "dummy", {});
+    UnitShell& near = Place(Right, "wide", {4, 0, 0});
+    UnitShell& far = Place(Right, "wide", {4, 0, 1});
+    EXPECT_TRUE(BattleHelper::CloseEnoughToAttackAndCanSee(unit, near, 3));
+    EXPECT_FALSE(BattleHelper::CloseEnoughToAttackAndCanSee(unit, far, 3));
+    near.AddEffectFromAbility({.type = EffectOverTimeType::VisibilityMask, .value = 1, .duration = 9});
+    EXPECT_FALSE(BattleHelper::CanSee(unit, near));
+
+    EXPECT_EQ(BattleHelper::FindLandingPosition(unit, near, 9, 1, 1).x, 2);
+    EXPECT_EQ(BattleHelper::FindLandingPosition(unit, near, 1, 1, 1).x, 1);
+    EXPECT_EQ(BattleHelper::FindLandingPosition(unit, near, 9, 1, 0).x, 0);
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing
