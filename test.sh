@@ -6,7 +6,9 @@ if (($# == 0)); then
     build release
     run_tests release
 elif [[ -f scripts/checks/$1.sh ]]; then
-    source "scripts/checks/$1.sh" "${@:2}"
+    check=$1
+    shift
+    source "scripts/checks/$check.sh"
 else
     echo "usage: ./test.sh [$(basename -s .sh scripts/checks/*.sh | paste -sd'|')]" >&2
     exit 2

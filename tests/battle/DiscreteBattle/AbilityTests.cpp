@@ -127,7 +127,9 @@ TEST_F(Abilities, OnlyTheFirstThingInABundleCarriesItsVisual) {
     unit.OnVFXAdded.Add(this, [&](int id, const LinkToVFXEffect&) { visuals.push_back(id); });
     auto& hub = *ReadTemplate(R"({"components": {"BuffsAndEffectsHub": {"statusVFXLink": "glow",
         "effects": [{"type": "VisualOnly", "duration": 50}], "buffs": [{"absoluteValue": 1}],
-        "stunDurationTicks": 5, "stunDelayTicks": 2}}})").Clone()->GetComponent<BuffsAndEffectsHub>();
+        "stunDurationTicks": 5, "stunDelayTicks": 2}}})")
+                     .Clone()
+                     ->GetComponent<BuffsAndEffectsHub>();
     hub.AddAll(nullptr, unit, Now());
     EXPECT_THAT(visuals, ElementsAre(1));
     EXPECT_FALSE(unit.IsStunned());
@@ -141,12 +143,16 @@ TEST_F(Abilities, OnlyTheFirstThingInABundleCarriesItsVisual) {
 
 TEST_F(Abilities, AGatheringSendsEachUnitToAPointOfItsOwn) {
     std::vector<Vector3Int> directions;
-    for (const int angle : {0, 1, 89, 90, 179, 180, 181, 269, 270, 271}) directions.push_back(GroupUp::DirectionOf(angle));
-    EXPECT_EQ(directions, (std::vector<Vector3Int>{{1, 0, 0}, {1, 0, 1}, {1, 0, 1}, {0, 0, 1}, {0, 0, 1}, {-1, 0, 0},
-                                                   {}, {}, {1, 0, -1}, {1, 0, 0}}));
+    for (const int angle : {0, 1, 89, 90, 179, 180, 181, 269, 270, 271})
+        directions.push_back(GroupUp::DirectionOf(angle));
+    EXPECT_EQ(directions,
+              (std::vector<Vector3Int>{
+                  {1, 0, 0}, {1, 0, 1}, {1, 0, 1}, {0, 0, 1}, {0, 0, 1}, {-1, 0, 0}, {}, {}, {1, 0, -1}, {1, 0, 0}}));
 
-    const UnitList units{&Place(Left, "dummy", {-9, 0, 0}), &Place(Left, "dummy", {0, 0, -9}), &Place(Left, "dummy", {9, 0, 0})};
-    Cast(R"({"GroupUp": {"affectsAllies": true, "effectDurationTicks": 90, "groupUpRadius": 500, "minDistanceBetweenUnits": 200}})");
+    const UnitList units{&Place(Left, "dummy", {-9, 0, 0}), &Place(Left, "dummy", {0, 0, -9}),
+                         &Place(Left, "dummy", {9, 0, 0})};
+    Cast(
+        R"({"GroupUp": {"affectsAllies": true, "effectDurationTicks": 90, "groupUpRadius": 500, "minDistanceBetweenUnits": 200}})");
     Tick(90);
     for (size_t index = 0; index < units.size(); ++index) {
         EXPECT_LE(units[index]->Cell().SqrMagnitude(), 32);

@@ -26,7 +26,8 @@ protected:
         content.Add(content.GetPath(LinkToUnitGroup::Kind) + "cheap", "UnitGroup", R"({"units": ["grunt", "pair"]})");
         content.Add(content.GetPath(LinkToUnitGroup::Kind) + "dear", "UnitGroup", R"({"units": ["expert"]})");
         for (const char* id : {"hero", "grunt", "pair", "expert"}) AddState(Left, id);
-        data.playerData.battleDeck = {LinkToUnit("hero"), {LinkToUnit("pair"), LinkToUnit("grunt"), LinkToUnit("expert")}};
+        data.playerData.battleDeck = {LinkToUnit("hero"),
+                                      {LinkToUnit("pair"), LinkToUnit("grunt"), LinkToUnit("expert")}};
     }
     ~Commands() override { Services::SetTestBattleMode(false); }
 
@@ -44,7 +45,8 @@ protected:
             "behaviourSpawnCooldowns": [["Rush", 6], ["Survive", 6], ["Prepare", 10], ["Support", 6]]})");
         const Json given = Json::Parse(changes);
         for (const auto& [name, value] : given.AsMap()) config[name] = value;
-        content.Add(content.GetPath(LinkToBattleDecisionMakerConfig::Kind) + "own", "BattleDecisionMakerConfig", config.Compact());
+        content.Add(content.GetPath(LinkToBattleDecisionMakerConfig::Kind) + "own", "BattleDecisionMakerConfig",
+                    config.Compact());
         data.playerBattleDecisionMakerConfig = LinkToBattleDecisionMakerConfig("own");
         Start();
         Watch();

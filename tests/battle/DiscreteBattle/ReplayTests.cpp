@@ -49,7 +49,8 @@ TEST_F(Replays, StoredBattlesPlayAsTheyAlwaysHave) {
     ASSERT_FALSE(std::filesystem::is_empty(folder));
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         EXPECT_EQ(lab.Check(FromJson<StoredBattle>(Json::Parse(Files::Read(file.path())))), "")
-            << file.path().filename() << ": if the rules or the balance were meant to change, run scripts/store-battles.sh";
+            << file.path().filename()
+            << ": if the rules or the balance were meant to change, run scripts/store-battles.sh";
     }
 }
 

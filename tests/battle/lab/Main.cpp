@@ -74,7 +74,7 @@ void PrintWins(BattleLab& lab, std::string_view title, int count, const std::fun
                100 * timeOuts / count, seconds / count, static_cast<float>(stars) / std::max(wins, 1));
 }
 
-/// How autoplay fares with the starter deck, and with varied decks, at the level of its opponent.
+/// How autoplay fares with the starter deck, and with varied decks, at its opponent's level and above.
 bool Balance(BattleLab& lab, int count) {
     LooseContent& content = lab.content;
     const auto variedArmy = [&](uint32_t level, int seed) {
@@ -88,6 +88,8 @@ bool Balance(BattleLab& lab, int count) {
                   [&](int seed) { return AttackOn(content, fort, SampleArmy(content, level), seed); });
         PrintWins(lab, fort + ", varied decks", count,
                   [&](int seed) { return AttackOn(content, fort, variedArmy(level, seed), seed); });
+        PrintWins(lab, fort + ", three levels up", count,
+                  [&](int seed) { return AttackOn(content, fort, variedArmy(level + 3, seed), seed); });
     }
     PrintWins(lab, "duel of starter decks", count,
               [&](int seed) { return Duel(SampleArmy(content, 0), SampleArmy(content, 0), seed); });
