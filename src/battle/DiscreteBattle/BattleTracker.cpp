@@ -103,6 +103,7 @@ void BattleTracker::Init() {
     timer->OnTimeExpired.Add(this, [this] { CheckObjectives(true); });
     abilitiesLevelStats = FindAbilitiesLevelStats();
     executeOnTickActionList.clear();
+    executeOnTickActionList.reserve(UNITS_CACHE_CAPACITY);
     initState.Set(true);
 }
 

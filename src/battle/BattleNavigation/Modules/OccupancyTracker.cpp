@@ -6,7 +6,12 @@
 
 namespace Vorlen::Battle {
 
-OccupancyTracker::OccupancyTracker(RectInt area) : area(area), cells(area, {}) {}
+OccupancyTracker::OccupancyTracker(RectInt area) : area(area), cells(area, {}) {
+    // Room for a dense crowd, so that no step allocates.
+    constexpr size_t UnitsPerCell = 32;
+    Helper::ForEachCell(area, area, [this](Vector3Int cell) { cells[cell].reserve(UnitsPerCell); });
+    pushed.reserve(8 * UnitsPerCell);
+}
 
 void OccupancyTracker::RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle) {
     if (!unit) return Log::Error("Trying to change position of null-unit");
@@ -23,6 +28,8 @@ void OccupancyTracker::RegisterUnit(IBattleUnit* unit, const std::optional<Battl
         Helper::GetAffectedPositions(area, obstacle->rect, obstacle->rotation, cache);
         UpdateUnit(unit, cache);
     } else {
+        const int width = unit->Config().unit.unitWidth;
+        unitPositions[unit].reserve(width * width);
         unit->Position().OnValueChanged.Add(this, [this, unit](Vector3Int cell) { OnUnitPositionChanged(unit, cell); });
         OnUnitPositionChanged(unit, unit->Position().Value());
     }

@@ -22,6 +22,7 @@ void BaseAbilityWithAOE::ProcessStart(int tickNumber) {
     startTick = tickNumber;
     unitGroupCfg = UnitFilters::LoadGroup(unitGroup);
     unitsAffected.reserve(Tracker().Units().size());
+    unitsAffected.reserve(UNITS_CACHE_CAPACITY);
     Tracker().OnUnitSpawned.Add(this, &BaseAbilityWithAOE::UpdateAffected);
 }
 

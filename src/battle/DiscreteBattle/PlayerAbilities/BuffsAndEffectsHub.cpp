@@ -15,6 +15,15 @@ void BuffsAndEffectsHub::Describe(Fields& fields) {
     fields.Add("stunDelayTicks", stunDelayTicks);
 }
 
+void BuffsAndEffectsHub::OnCreate() {
+    Reserve(UNITS_CACHE_CAPACITY);
+}
+
+void BuffsAndEffectsHub::Reserve(size_t count) {
+    activeEffects.reserve(count * effects.size());
+    activeBuffs.reserve(count * buffs.size());
+}
+
 void BuffsAndEffectsHub::AddAll(UnitShell* owner, UnitShell& target, int tickNumber) {
     // Only the first thing given carries the visual.
     static const LinkToVFXEffect none;

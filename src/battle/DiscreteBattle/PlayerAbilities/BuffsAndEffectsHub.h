@@ -19,12 +19,16 @@ public:
     /// The ids stay on record until `ClearActiveEffects`.
     void RemoveAll(UnitShell& target);
     void ClearActiveEffects();
+    /// Makes room in the record for that many `AddAll`.
+    void Reserve(size_t count);
 
 private:
     struct Given {
         int id;
         UnitShell* unit;
     };
+
+    void OnCreate() override;
 
     LinkToVFXEffect statusVFXLink;
     std::vector<EffectOverTime> effects;

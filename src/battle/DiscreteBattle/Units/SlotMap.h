@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    static constexpr size_t UsualCount = 8;
+    static constexpr size_t UsualCount = 16;
 
     size_t IndexOf(int id) const {
         if (id == 0) return slots.size();

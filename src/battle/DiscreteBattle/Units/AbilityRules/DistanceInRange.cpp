@@ -20,7 +20,7 @@ void DistanceInRange::ProcessRule(UnitShell& skillUser, UnitList& candidates) {
                         [max, nearest, cell = skillUser.Cell(), width = skillUser.Width()](const UnitShell& unit) {
                             const int distance = (unit.Cell() - cell).SqrMagnitude();
                             const int reach = max + (unit.Width() + width + 1) / 2;
-                            return distance <= reach * reach && distance >= nearest;
+                            return (distance <= reach * reach) & (distance >= nearest);
                         });
 }
 

@@ -17,6 +17,8 @@ void AuraPerk::Init() {
     affectedUnits.clear();
     affectedUnits.reserve(UNITS_CACHE_CAPACITY);
     effects->ClearActiveEffects();
+    // The record grows with every unit that enters, for all of the owner's life.
+    effects->Reserve(8 * UNITS_CACHE_CAPACITY);
     thisLife += Owner().OnDeath.Add(this, &AuraPerk::OnOwnerDeath);
 }
 
