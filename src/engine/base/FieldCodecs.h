@@ -133,12 +133,12 @@ template <class T>
 struct Codec<std::optional<T>> {
     static void Read(std::optional<T>& value, const Json& json, ContentReader* content) {
         value.reset();
-        if (!json.IsNull()) Codec<T>::Read(value.emplace(), json, content);
+        if (!json.IsNull()) Codec<T>::Read(value.emplace(T{}), json, content);
     }
     static Json Write(const std::optional<T>& value) { return value ? Codec<T>::Write(*value) : Json(); }
     static void Copy(const std::optional<T>& from, std::optional<T>& to, const CloneMap& clones) {
         to.reset();
-        if (from) CopyField(*from, to.emplace(), clones);
+        if (from) CopyField(*from, to.emplace(T{}), clones);
     }
 };
 
