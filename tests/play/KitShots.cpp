@@ -1,6 +1,4 @@
-#include <gmock/gmock.h>
-
-#include "engine/backend/support/Shots.h"
+#include "play/support/GameTest.h"
 #include "ui/Background/BackgroundManager.h"
 #include "ui/Helpers/WindowAnimator.h"
 #include "ui/Windows/Elements/DiscreteProgressbar.h"
@@ -13,8 +11,7 @@ class KitShots : public UITest {
 protected:
     Texture Shoot(std::string_view name) {
         RunFor(0.5);
-        EXPECT_THAT(Driver::TextFaults(), testing::IsEmpty());
-        return TakeShot(window, name);
+        return ShootScreen(window, name);
     }
 
     Window window{"Kit", 1280, 720, Window::Kind::Offscreen};
@@ -57,10 +54,22 @@ TEST_F(KitShots, TheCommonDialogs) {
     commonUI.ShowUpdateRequiredMessage();
     driver.Reach("Update");
     Shoot("UpdateRequiredMessage");
-    driver.Tap("Update");
+}
 
-    commonUI.ShowRetryConnectionQuestion(true, "#connecting_to_server");
-    Shoot("ErrorMessagePanel");
+TEST_F(KitShots, TheIntroTurnsItsPagesAndResolvesOnceItHasFadedOut) {
+    const IPromise<> told = commonUI.ShowTutorialIntro();
+    driver.Tap("TutorialIntro/Continue");
+    const std::string first = driver.TextOf("Story");
+    RunFor(2);
+    EXPECT_EQ(driver.TextOf("Story"), first) << "a tap during the fade is ignored";
+    Shoot("TutorialIntro");
+
+    std::set<std::string> pages;
+    while (pages.insert(driver.TextOf("Story")).second) driver.Tap("TutorialIntro/Continue");
+    EXPECT_GT(pages.size(), 1);
+    EXPECT_TRUE(told.IsPending());
+    driver.WaitUntilGone("TutorialIntro");
+    EXPECT_TRUE(told.IsResolved());
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace Vorlen::Testing {
 Texture TakeShot(Window& window, std::string_view name) {
     Texture shot = window.Capture();
     if (const char* folder = std::getenv("VORLEN_SHOTS")) {
-        Files::Replace(Format("{0}/{1}-{2}x{3}.png", folder, name, shot.Width(), shot.Height()), shot.ToPng());
+        const std::string size = Format("-{0}x{1}", shot.Width(), shot.Height());
+        Files::Replace(Format("{0}/{1}{2}.png", folder, name, size == "-1280x720" ? "" : size), shot.ToPng());
     }
     return shot;
 }

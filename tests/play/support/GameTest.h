@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/Services.h"
+#include "devserver/support/LocalServer.h"
+#include "engine/backend/Window.h"
+#include "engine/canvas/support/Driver.h"
+#include "engine/device/support/TemporaryDevice.h"
+#include "engine/scene/support/SceneTest.h"
+
+namespace Vorlen::Net {
+class ServerAPIWrapper;
+}
+
+namespace Vorlen::Testing {
+
+/// Draws the screen, as `TakeShot` does, and fails the test on any text there that overflows or shows its key.
+Texture ShootScreen(Window& window, std::string_view name);
+
+/// The whole client, offscreen, on a new device, against the local server. It draws only for `Shoot`.
+///
+/// Let time pass through `driver`, `Play` and `Settle`. They hold the clock while the server is at work, so that no
+/// time-out can win a race with it; `RunFrame` does not.
+class GameTest : protected TemporaryDevice, public SceneTest {
+protected:
+    ~GameTest() override;
+
+    /// Starts the server and the client, and no more. Change `server.options` first: `onNewPlayer` gives the player
+    /// whatever the test needs, and `skipTutorial` is on.
+    void Launch();
+    /// From the launch to the main menu, as a player who has agreed to the terms and leaves the daily rewards for later.
+    void StartGame();
+
+    void Play(double seconds);
+    /// Plays until windows have stopped coming and going and the server has answered.
+    void Settle();
+
+    /// The class name of the window on top of the stack, or an empty text.
+    static std::string TopWindow();
+    /// Settles first. A window's picture is named after its class, in a suite named "...Shots".
+    Texture Shoot(std::string_view name);
+
+    LocalServer server;
+    Window window{"Vorlen", 1280, 720, Window::Kind::Offscreen};
+    Driver driver{[this] { PlayFrame(); }};
+
+private:
+    void PlayFrame();
+    bool IsWaitingForServer() const;
+
+    Handle<Net::ServerAPIWrapper> connection;
+};
+
+}  // namespace Vorlen::Testing
