@@ -1,8 +1,8 @@
+#include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IUIManager.h"
 #include "engine/render/Camera.h"
-#include "ui/Windows/Common/TransitionWindow.h"
-#include "core/Interfaces/IProfileManager.h"
 #include "play/support/GameTest.h"
+#include "ui/Windows/Common/TransitionWindow.h"
 
 namespace Vorlen::Testing {
 
@@ -11,6 +11,7 @@ namespace {
 using StartUpShots = GameTest;
 
 TEST_F(StartUpShots, WithoutAServerTheGameAsksAndGoesOnOnceItIsBack) {
+    log.Allow("error: ");
     Launch();
     server.Stop();
     driver.Reach("ErrorPanel/Action");

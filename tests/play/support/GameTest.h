@@ -27,7 +27,8 @@ protected:
     /// Starts the server and the client, and no more. Change `server.options` first: `onNewPlayer` gives the player
     /// whatever the test needs, and `skipTutorial` is on.
     void Launch();
-    /// From the launch to the main menu, as a player who has agreed to the terms and leaves the daily rewards for later.
+    /// From the launch to the main menu, as a player who has agreed to the terms and leaves the daily rewards for
+    /// later.
     void StartGame();
 
     void Play(double seconds);
