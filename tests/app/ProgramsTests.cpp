@@ -131,6 +131,29 @@ TEST_F(ProgramsTest, AProgramThatCannotDoItsJobSaysWhyAndFails) {
     }
 }
 
+struct HeadlessReplayTest : ClientTest {
+    std::optional<int> StatusAfterStalemate(std::vector<BattleObjectives> enemyWinReasons) {
+        const BattleRecord record{.battlefieldLink = LinkToBattlefield("meadow"),
+                                  .cardGeneratorLink = LinkToCardGenerator("standard"),
+                                  .enemyData = {.winReasons = enemyWinReasons},
+                                  .endBattleTick = INT32_MAX};
+        Files::Replace(Device::DataFolder() / Format("{0}.json", BattleRecord::TypeName), ToJson(record).Compact());
+        build->deploy.buildType = BuildType::Validator;
+        Launch(R"("ScenarioHeadlessBase": {})");
+        RunUntil([&] { return world.ExitStatus().has_value(); });
+        return world.ExitStatus();
+    }
+};
+
+TEST_F(HeadlessReplayTest, ABattleThatRunsOutOfTimeHasItsResult) {
+    EXPECT_EQ(StatusAfterStalemate({BattleObjectives::time_out}), 0);
+}
+
+TEST_F(HeadlessReplayTest, ABattleThatNobodyCanWinIsAFailure) {
+    EXPECT_EQ(StatusAfterStalemate({}), 1);
+    EXPECT_EQ(log.Take("ends without a result"), 1);
+}
+
 using LadderValidationTest = ClientTest;
 
 TEST_F(LadderValidationTest, APlayersLadderBattleIsAccepted) {

@@ -29,6 +29,7 @@ struct OverlaidResources final : IAssetSource {
 constexpr std::string_view FirstScene = R"({"children": [
     {"name": "Main", "components": {"Root": {}, "Factory": {
         "analytics": "Quiet", "audioManager": "Quiet", "crashReporting": "Quiet", "mobileNotifications": "Quiet",
+        "serverAPIValidator": "Quiet",
         "socialManager": "Quiet", "commonUI": "CommonUI", "metaUI": "MetaUI", "battleUI": "BattleUI",
         "uiManager": "UIManager", "fortManager": "Fort", "tutorialController": "Tutorial", "serverAPIClient": "SERVER",
         "battleNavigation": "asset:Services/BattleNavigation", "battleTracker": "asset:Services/BattleTracker",
@@ -39,7 +40,8 @@ constexpr std::string_view FirstScene = R"({"children": [
         "profileManager": "asset:Services/ProfileManager"}, COMPONENTS},
      "children": [{"name": "Templates", "active": false, "children": [
         {"name": "Quiet", "components": {"NullAnalytics": {}, "NullAudioManager": {}, "NullCrashReporting": {},
-                                         "NullMobileNotifications": {}, "NullSocialManager": {}}},
+                                         "NullMobileNotifications": {}, "NullSocialManager": {},
+                                         "NullServerAPIValidator": {}}},
         {"name": "CommonUI", "components": {"StagedCommonUI": {}}},
         {"name": "MetaUI", "components": {"StagedMetaUI": {}}},
         {"name": "BattleUI", "components": {"StagedBattleUI": {}}},

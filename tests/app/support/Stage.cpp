@@ -1,10 +1,10 @@
 #include "app/support/Stage.h"
 
 #include "app/NullServices/NullBattleUI.h"
-#include "app/NullServices/NullFortManager.h"
 #include "app/NullServices/NullMetaUI.h"
 #include "app/NullServices/NullTutorialController.h"
 #include "app/NullServices/NullUIManager.h"
+#include "app/support/NullFortManager.h"
 
 namespace Vorlen::Testing {
 
@@ -80,7 +80,7 @@ struct StagedUIManager final : App::NullUIManager {
     void HideErrorMessage(ErrorType type) override { Note(Format("Hide{0}", type)); }
 };
 
-struct StagedFortManager final : App::NullFortManager {
+struct StagedFortManager final : NullFortManager {
     void LoadFort(const PlayerFortData&) override { Note("Fort"); }
 };
 

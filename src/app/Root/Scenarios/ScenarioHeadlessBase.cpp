@@ -8,6 +8,7 @@
 #include "core/Interfaces/ICommonUI.h"
 #include "core/Interfaces/ILocalCacheManager.h"
 #include "core/Services.h"
+#include "core/Timers/Timers.h"
 #include "engine/scene/World.h"
 #include "ui/Background/BackgroundManager.h"
 
@@ -57,7 +58,16 @@ IPromise<> ScenarioHeadlessBase::StartReplay(const BattleRecord& record, const B
     } catch (...) {
         return Deferred<>::Rejected(Failure(std::current_exception()));
     }
-    return RunBattle(true);
+    const IPromise<> run = RunBattle(true);
+
+    // When neither side can win by holding out, the clock stops and the battle stays undecided.
+    const auto hasStopped = [] {
+        return Services::BattleTracker().BattleTimer().State().Value() == BattleState::Finished;
+    };
+    return Timers::Instance().WaitForTrue(this, hasStopped).Then(this, [run] {
+        const bool decided = Services::BattleTracker().BattleFinished().Value();
+        return decided ? run : Deferred<>::Rejected("the replay ends without a result");
+    });
 }
 
 IPromise<BattleResult> ScenarioHeadlessBase::FinishBattle(const BattleTotalData&) {

@@ -3,7 +3,7 @@
 #include "core/Interfaces/IFortManager.h"
 #include "engine/scene/Component.h"
 
-namespace Vorlen::App {
+namespace Vorlen::Testing {
 
 /// Has no buildings.
 class NullFortManager : public Component, public IFortManager {
@@ -48,4 +48,4 @@ private:
     StatefulEventInt<bool> never;
 };
 
-}  // namespace Vorlen::App
+}  // namespace Vorlen::Testing
