@@ -57,6 +57,7 @@ void ParticleSystem::AddTo(View& view) {
 
 void ParticleSystem::Describe(Fields& fields) {
     Renderer::Describe(fields);
+    fields.Add("delay", delay);
     fields.Add("duration", duration);
     fields.Add("looping", looping);
     fields.Add("playOnActivation", playOnActivation);
@@ -108,12 +109,15 @@ void ParticleSystem::OnLateUpdate() {
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
     if (!emitting) return;
+    delayLeft = std::max(delayLeft - seconds, 0.0f);
+    if (delayLeft > 0) return;
     const int due = TakeDue(seconds);
     if (emissionEnabled && due > 0) Emit(std::min(due, maxParticles - int(particles.size())));
 }
 
 void ParticleSystem::Begin() {
     emitting = burstDue = true;
+    delayLeft = delay;
     time = owed = 0;
 }
 

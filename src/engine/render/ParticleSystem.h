@@ -59,6 +59,7 @@ private:
     void DrawParticles(DrawList& list, const DrawStyle& style, const Matrix4& place, float scale, Vector3 right,
                        Vector3 up, float alpha) const;
 
+    float delay = 0;  ///< Seconds before the duration begins.
     float duration = 1;
     bool looping = false;
     bool playOnActivation = true;
@@ -93,6 +94,7 @@ private:
     bool emitting = false;
     bool burstDue = false;
     bool hiddenFromCameras = false;
+    float delayLeft = 0;
     float time = 0;
     float owed = 0;
 };

@@ -16,7 +16,6 @@ BattleSandbox::BattleSandbox(TestRoot& root)
     root.gameMode = GameMode::Battle;
     root.Install<ISceneController>(scene);
     root.Install<IBattleUI>(hud);
-    root.Install<IAudioManager>(audio);
     root.Install<ICrashReporting>(crashReports);
     root.Install<IBattleNavigation>(navigation);
     root.Install<IBattleTracker>(tracker);

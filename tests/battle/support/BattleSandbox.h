@@ -28,7 +28,6 @@ public:
 
     BareBattlefield scene;
     HudValues hud;
-    NoAudio audio;
     CountedCrashReports crashReports;
     IBattleNavigation& navigation;
     Battle::BattleTracker& tracker;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Interfaces/IAudioManager.h"
 #include "core/Interfaces/IBattleUI.h"
 #include "core/Interfaces/ICrashReporting.h"
 #include "core/Interfaces/ISceneController.h"
@@ -37,21 +36,6 @@ public:
 
     const Handle<SceneObject> root = SceneObject::Create("Battlefield");
     Indicator indicator{};
-};
-
-class NoAudio final : public IAudioManager {
-public:
-    void Init(IBundlesManager&, ILocalCacheManager&) override {}
-    float SfxVolume() const override { return 0; }
-    void SetSfxVolume(float) override {}
-    float MusicVolume() const override { return 0; }
-    void SetMusicVolume(float) override {}
-    void WarmUp(const LinkToAudioClip&) override {}
-    void PlayOnce(const SFXData&) override {}
-    int32_t PlayLoop(const SFXData&) override { return 0; }
-    void StopLoop(int32_t) override {}
-    void StopAll() override {}
-    void StopPlayersWithType(SoundType) override {}
 };
 
 /// Counts the reports, which in a battle are failed path searches.
