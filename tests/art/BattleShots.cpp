@@ -50,6 +50,7 @@ TEST_F(BattleShots, EveryWeapon) {
         {"rifleman_veteran", "tank", "flamer", "stormcaller", "sniper", "brute", "howitzer", "sapper"},
         {"shieldbearer", "jumper", "buggy", "rifleman", "warden", "shade", "beguiler", "medic"},
     };
+    ChooseSample([](LooseContent& content) { return Duel(SampleArmy(content, 0), SampleArmy(content, 0), 1); });
     for (int index = 0; index < 8; ++index) {
         Place(Left, armies[0][index], {-8 - index % 2 * 4, 0, index * 4 - 13});
         Place(Right, armies[1][index], {8 + index % 2 * 4, 0, index * 4 - 13});

@@ -2,6 +2,7 @@
 
 #include "battle/support/LooseContent.h"
 #include "battle/support/SampleBattles.h"
+#include "core/Interfaces/ICameraController.h"
 #include "engine/scene/BuiltInResources.h"
 
 namespace Vorlen::Testing {
@@ -37,6 +38,7 @@ Battle::UnitShell& WatchedBattleTest::Place(Factions side, const std::string& id
 void WatchedBattleTest::ShowLand(const std::string& land) {
     Resources::Load<Template>("Scenery/" + land)->Root().Clone();
     camera = Resources::Load<Template>("Services/CameraController")->Root().Clone();
+    camera->GetComponent<ICameraController>()->Show();
 }
 
 void WatchedBattleTest::LookAt(Vector3 point) {
