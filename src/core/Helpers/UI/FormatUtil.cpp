@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
 #include "engine/base/Format.h"
 
@@ -35,6 +37,14 @@ std::string Abbreviated(float value) {
     return tenths % 10 == 0 ? text : Format("{0}.{1}", text, tenths % 10);
 }
 
+std::locale DeviceLocale() {
+    try {
+        return std::locale("");
+    } catch (const std::runtime_error&) {  // The environment names one that is not installed.
+        return std::locale::classic();
+    }
+}
+
 }  // namespace
 
 std::string FormatUtil::ToFileSize(uint64_t bytesAmount) {
@@ -47,6 +57,21 @@ std::string FormatUtil::ToFileSize(uint64_t bytesAmount) {
 std::string FormatUtil::ThreeNonZeroDigits(double value) {
     if (value >= 100) return Grouped(Format("{0:0}", value), ',');
     return Format(value >= 10 ? "{0:0.0}" : "{0:0.00}", value);
+}
+
+std::string FormatUtil::ToShortDate(uint64_t secondsSince1970) {
+    const auto time = static_cast<std::time_t>(secondsSince1970);
+    std::tm day{};
+    if (!gmtime_r(&time, &day)) return {};
+    std::ostringstream text;
+    text.imbue(DeviceLocale());
+    text << std::put_time(&day, "%x");
+    return text.str();
+}
+
+std::string NumbersUtil::FormatGrouped(uint64_t number) {
+    static const char separator = std::use_facet<std::numpunct<char>>(DeviceLocale()).thousands_sep();
+    return Grouped(std::to_string(number), separator);
 }
 
 std::string NumbersUtil::FormatUINumber(int64_t number) {

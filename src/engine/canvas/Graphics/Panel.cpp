@@ -121,7 +121,8 @@ void Panel::Draw(const Painter& painter, const Rect& rect) const {
     }
     if (color.a > 0) {
         const Color edge = Darkened(color, LipBrightness);
-        if (lip > 0) RoundedShape(painter, {whole.x, whole.y, whole.width, face.height}, radius).Fill(edge, edge);
+        const Rect below{whole.x, whole.y, whole.width, face.height};
+        if (lip > 0) RoundedShape(painter, below, radius).Fill(edge, edge, GetSprite().get(), rect);
         RoundedShape(painter, face, radius).Fill(color, Darkened(color, 1 - shade), GetSprite().get(), rect);
     }
     if (border > 0) RoundedShape(painter, face, radius).Stroke(border, borderColor);

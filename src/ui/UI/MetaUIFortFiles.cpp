@@ -1,0 +1,10 @@
+#include "core/Promises/Deferred.h"
+#include "ui/UI/MetaUI.h"
+
+namespace Vorlen::UI {
+
+void MetaUI::ShowSaveFortWindow() {}
+
+void MetaUI::ShowLoadFortWindow() {}
+
+}  // namespace Vorlen::UI

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+
+namespace Vorlen::UI {
+
+/// An element that knows what its tooltip says.
+class ITooltipTextProvider {
+public:
+    virtual ~ITooltipTextProvider() = default;
+
+    virtual std::optional<std::string> GetTooltipTitleText() const { return {}; }
+    virtual std::string GetTooltipText() const = 0;
+};
+
+}  // namespace Vorlen::UI
