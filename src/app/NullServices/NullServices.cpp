@@ -3,7 +3,6 @@
 #include "app/NullServices/NullBattleUI.h"
 #include "app/NullServices/NullCommonUI.h"
 #include "app/NullServices/NullCrashReporting.h"
-#include "app/NullServices/NullMetaUI.h"
 #include "app/NullServices/NullMobileNotifications.h"
 #include "app/NullServices/NullServerAPIValidator.h"
 #include "app/NullServices/NullSocialManager.h"
@@ -17,7 +16,6 @@ VORLEN_COMPONENT(NullAudioManager);
 VORLEN_COMPONENT(NullBattleUI);
 VORLEN_COMPONENT(NullCommonUI);
 VORLEN_COMPONENT(NullCrashReporting);
-VORLEN_COMPONENT(NullMetaUI);
 VORLEN_COMPONENT(NullMobileNotifications);
 VORLEN_COMPONENT(NullServerAPIValidator);
 VORLEN_COMPONENT(NullSocialManager);

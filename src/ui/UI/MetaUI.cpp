@@ -1,3 +1,4 @@
+#include "ui/UI/MetaUI.h"
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/IFortManager.h"
@@ -17,7 +18,6 @@
 #include "meta/BattleStartDataHelper.h"
 #include "ui/Helpers/Localized.h"
 #include "ui/UI/CommonUI.h"
-#include "ui/UI/MetaUI.h"
 
 namespace Vorlen::UI {
 
@@ -81,7 +81,9 @@ void MetaUI::TryShowPendingUnitPresentation() {
 
 void MetaUI::ShowQuestDestination(const Quest::Task& task) {
     const auto& destinations = Services::ConfigManager().GameSettings()->quests->windowDestinations;
-    const auto isIn = [&task](const std::vector<std::string>& types) { return std::ranges::count(types, task.type) > 0; };
+    const auto isIn = [&task](const std::vector<std::string>& types) {
+        return std::ranges::count(types, task.type) > 0;
+    };
     if (isIn(destinations.pvp)) {
         ShowEnemySelection();
     } else if (isIn(destinations.campaign)) {
@@ -94,7 +96,9 @@ void MetaUI::ShowQuestDestination(const Quest::Task& task) {
         ShowFortEditor();
     } else if (task.LinkToUnit.HasValue()) {
         const auto& unit = Services::ConfigManager().GetUnit(task.LinkToUnit);
-        const auto fits = [&](const auto& rule) { return rule.taskType == task.type && rule.isGorlass == unit->isGorlass; };
+        const auto fits = [&](const auto& rule) {
+            return rule.taskType == task.type && rule.isGorlass == unit->isGorlass;
+        };
         if (unit && std::ranges::any_of(destinations.upgradeHub, fits)) ShowUpgradeHubFor(unit->isGorlass);
     }
 }

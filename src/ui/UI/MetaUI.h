@@ -36,7 +36,8 @@ public:
     void ShowFortShop() override;
     void ShowFortVault() override;
     void ShowUpgradeBuildingWindow(const FortBuildingData& fortBuildingData) override;
-    IPromise<std::vector<LinkToUnit>> ShowSelectBarrackUnitsWindow(const FortBuildingData& barrackBuildingData) override;
+    IPromise<std::vector<LinkToUnit>> ShowSelectBarrackUnitsWindow(
+        const FortBuildingData& barrackBuildingData) override;
     void ShowDuplicatesProductionWindow() override;
     IFortObjectHud* CreateFortObjectHud() override;
     bool IsPointInFortCardsZone(Vector2 screenPosition) override;
@@ -56,8 +57,10 @@ public:
     void ShowBattleSelectWindow() override;
     void ShowEnemySelection() override;
     void ShowBattlePrepareWindow(const BattleStartData& battleStartData) override;
-    IPromise<UnitState> ShowUnitSelectionWindow(const std::vector<UnitState>& units, int32_t selectedUnitIndex, bool isGorlass, std::optional<int32_t> unitSlotIndex) override;
-    IPromise<LinkToCard> ShowAbilitySelectionWindow(const std::vector<std::pair<LinkToCard, uint32_t>>& abilities) override;
+    IPromise<UnitState> ShowUnitSelectionWindow(const std::vector<UnitState>& units, int32_t selectedUnitIndex,
+                                                bool isGorlass, std::optional<int32_t> unitSlotIndex) override;
+    IPromise<LinkToCard> ShowAbilitySelectionWindow(
+        const std::vector<std::pair<LinkToCard, uint32_t>>& abilities) override;
 
     // MetaUIArena.cpp
     void ShowArena() override;
@@ -75,7 +78,8 @@ public:
     void ShowSelectDailyBattleDifficulty(const QuestData& dailyBattle) override;
     void ShowDailyRewards() override;
     void ShowTrophyRoadWindow() override;
-    IPromise<> ShowNewLevelWindow(const std::vector<Drop>& drop, uint32_t newLevel, const LinkToLootBox& reward) override;
+    IPromise<> ShowNewLevelWindow(const std::vector<Drop>& drop, uint32_t newLevel,
+                                  const LinkToLootBox& reward) override;
 
 private:
     Handle<SceneObject> teamStageTemplate;

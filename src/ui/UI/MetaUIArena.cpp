@@ -7,6 +7,8 @@ void MetaUI::ShowArena() {}
 
 void MetaUI::ShowSeasonResult() {}
 
-IMetaUI& MetaUI::StackSeasonResult() {return *this;}
+IMetaUI& MetaUI::StackSeasonResult() {
+    return *this;
+}
 
 }  // namespace Vorlen::UI

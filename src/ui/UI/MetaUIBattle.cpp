@@ -9,8 +9,13 @@ void MetaUI::ShowEnemySelection() {}
 
 void MetaUI::ShowBattlePrepareWindow(const BattleStartData&) {}
 
-IPromise<UnitState> MetaUI::ShowUnitSelectionWindow(const std::vector<UnitState>&, int32_t, bool, std::optional<int32_t>) {return Deferred<UnitState>::GetFromPool();}
+IPromise<UnitState> MetaUI::ShowUnitSelectionWindow(const std::vector<UnitState>&, int32_t, bool,
+                                                    std::optional<int32_t>) {
+    return Deferred<UnitState>::GetFromPool();
+}
 
-IPromise<LinkToCard> MetaUI::ShowAbilitySelectionWindow(const std::vector<std::pair<LinkToCard, uint32_t>>&) {return Deferred<LinkToCard>::GetFromPool();}
+IPromise<LinkToCard> MetaUI::ShowAbilitySelectionWindow(const std::vector<std::pair<LinkToCard, uint32_t>>&) {
+    return Deferred<LinkToCard>::GetFromPool();
+}
 
 }  // namespace Vorlen::UI

@@ -3,7 +3,9 @@
 
 namespace Vorlen::UI {
 
-IPromise<> MetaUI::ShowFortEditor() {return Deferred<>::Resolved();}
+IPromise<> MetaUI::ShowFortEditor() {
+    return Deferred<>::Resolved();
+}
 
 void MetaUI::ShowFortShop() {}
 
@@ -11,12 +13,18 @@ void MetaUI::ShowFortVault() {}
 
 void MetaUI::ShowUpgradeBuildingWindow(const FortBuildingData&) {}
 
-IPromise<std::vector<LinkToUnit>> MetaUI::ShowSelectBarrackUnitsWindow(const FortBuildingData&) {return Deferred<std::vector<LinkToUnit>>::GetFromPool();}
+IPromise<std::vector<LinkToUnit>> MetaUI::ShowSelectBarrackUnitsWindow(const FortBuildingData&) {
+    return Deferred<std::vector<LinkToUnit>>::GetFromPool();
+}
 
 void MetaUI::ShowDuplicatesProductionWindow() {}
 
-IFortObjectHud* MetaUI::CreateFortObjectHud() {return {};}
+IFortObjectHud* MetaUI::CreateFortObjectHud() {
+    return {};
+}
 
-bool MetaUI::IsPointInFortCardsZone(Vector2) {return {};}
+bool MetaUI::IsPointInFortCardsZone(Vector2) {
+    return {};
+}
 
 }  // namespace Vorlen::UI

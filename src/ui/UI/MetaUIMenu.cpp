@@ -3,7 +3,9 @@
 
 namespace Vorlen::UI {
 
-IMetaUI& MetaUI::StackMainMenu() {return *this;}
+IMetaUI& MetaUI::StackMainMenu() {
+    return *this;
+}
 
 void MetaUI::ShowMainMenu() {}
 

@@ -5,7 +5,9 @@ namespace Vorlen::UI {
 
 void MetaUI::ShowQuestsWindow() {}
 
-IMetaUI& MetaUI::StackDailyBattles() {return *this;}
+IMetaUI& MetaUI::StackDailyBattles() {
+    return *this;
+}
 
 void MetaUI::ShowSelectDailyBattle() {}
 
@@ -15,6 +17,8 @@ void MetaUI::ShowDailyRewards() {}
 
 void MetaUI::ShowTrophyRoadWindow() {}
 
-IPromise<> MetaUI::ShowNewLevelWindow(const std::vector<Drop>&, uint32_t, const LinkToLootBox&) {return Deferred<>::Resolved();}
+IPromise<> MetaUI::ShowNewLevelWindow(const std::vector<Drop>&, uint32_t, const LinkToLootBox&) {
+    return Deferred<>::Resolved();
+}
 
 }  // namespace Vorlen::UI

@@ -1,10 +1,10 @@
 #include "app/support/Stage.h"
 
 #include "app/NullServices/NullBattleUI.h"
-#include "app/NullServices/NullMetaUI.h"
 #include "app/NullServices/NullTutorialController.h"
 #include "app/NullServices/NullUIManager.h"
 #include "app/support/NullFortManager.h"
+#include "app/support/NullMetaUI.h"
 
 namespace Vorlen::Testing {
 
@@ -54,7 +54,7 @@ struct StagedBattleUI final : StagedUI<App::NullBattleUI> {
     }
 };
 
-struct StagedMetaUI final : StagedUI<App::NullMetaUI> {
+struct StagedMetaUI final : StagedUI<NullMetaUI> {
     IMetaUI& StackMainMenu() override { return Note("(MainMenu)"), *this; }
     IMetaUI& StackDailyBattles() override { return Note("(DailyBattles)"), *this; }
     IMetaUI& StackSeasonResult() override { return Note("(SeasonResult)"), *this; }

@@ -1,6 +1,5 @@
 #include "ui/Windows/Controls/ButtonBase.h"
 
-
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(ButtonBase);

@@ -43,7 +43,8 @@ void BuyButton::Init(const LinkToResource& linkToResource, int64_t amount, bool 
 }
 
 void BuyButton::UpdateState(uint32_t owned) {
-    if (!buttonBgImage) return Log::Error("Trying to update state on destroyed BuyButton object or not assigned buttonBgImage!");
+    if (!buttonBgImage)
+        return Log::Error("Trying to update state on destroyed BuyButton object or not assigned buttonBgImage!");
     isUnlocked = owned >= resourceAmount && externalConstraintSatisfied;
     buttonBgImage->SetSprite(isUnlocked ? buttonBgActive : buttonBgInactive);
 }

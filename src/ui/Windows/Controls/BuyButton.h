@@ -21,7 +21,9 @@ public:
 
     /// An amount below 1 is free, and shows no price.
     void Init(const LinkToResource& linkToResource, int64_t amount, bool constraintSatisfied);
-    void Init(const Cost& cost, bool constraintSatisfied) { Init(cost.linkToResource, cost.value, constraintSatisfied); }
+    void Init(const Cost& cost, bool constraintSatisfied) {
+        Init(cost.linkToResource, cost.value, constraintSatisfied);
+    }
     /// Holds `OnBuy` back by that many real seconds, in which the button takes no press.
     void SetEventDelay(float seconds) { eventDelay = seconds; }
     bool IsUnlocked() const { return isUnlocked; }

@@ -1,6 +1,5 @@
 #include "ui/Windows/Controls/HeaderLeft.h"
 
-
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(HeaderLeft);

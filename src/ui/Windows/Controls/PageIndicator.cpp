@@ -1,6 +1,5 @@
 #include "ui/Windows/Controls/PageIndicator.h"
 
-
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(PageIndicator);

@@ -1,6 +1,5 @@
 #include "ui/Windows/Controls/SelectableButton.h"
 
-
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(SelectableButton);

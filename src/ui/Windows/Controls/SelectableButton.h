@@ -35,7 +35,8 @@ class SelectableButtonWithImage final : public SelectableButton {
 public:
     void Describe(Fields& fields) override;
 
-    void Initialize(std::shared_ptr<const Sprite> sprite, std::string id, std::function<void(const std::string&)> onPress);
+    void Initialize(std::shared_ptr<const Sprite> sprite, std::string id,
+                    std::function<void(const std::string&)> onPress);
 
 private:
     Handle<Image> image;

@@ -1,6 +1,5 @@
 #include "ui/Windows/Controls/TabSelector.h"
 
-
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(TabSelector);
@@ -52,7 +51,8 @@ void TabSelector::ShowSelected() {
 Routine TabSelector::Switch(int index) {
     co_await FadeTo(0);
     for (const auto& button : tabButtons) {
-        if (SceneObject* section = button->Tab().GetSectionSceneObject()) section->SetActive(button == tabButtons[index]);
+        if (SceneObject* section = button->Tab().GetSectionSceneObject())
+            section->SetActive(button == tabButtons[index]);
     }
     co_await NextFrame();
     OnTimeToChangeContent.Raise(index, &tabButtons[index]->Tab());

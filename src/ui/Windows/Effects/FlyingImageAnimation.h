@@ -13,7 +13,8 @@ public:
     void Describe(Fields& fields) override;
 
     /// The points are in pixels, and `callback` runs on arrival. Both calls are ignored during a flight.
-    void Show(Vector3 startPoint, Vector3 targetPoint, std::shared_ptr<const Sprite> sprite, std::function<void()> callback);
+    void Show(Vector3 startPoint, Vector3 targetPoint, std::shared_ptr<const Sprite> sprite,
+              std::function<void()> callback);
     void Hide();
 
 private:

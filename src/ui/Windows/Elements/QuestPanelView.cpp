@@ -1,6 +1,5 @@
 #include "ui/Windows/Elements/QuestPanelView.h"
 
-
 namespace Vorlen::UI {
 
 void QuestPanelView::Describe(Fields& fields) {

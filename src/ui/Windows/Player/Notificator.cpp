@@ -22,7 +22,8 @@ void Notificator::Refresh(const std::string& personalValue) {
     if (placeholder && personalValue.empty()) return SetRaised(false);
 
     IStatefulEvent<bool>& flag = Services::NotificationBus().GetEvent(
-        placeholder ? NotificationBus::KeyOf(notificationType, *placeholder, personalValue) : EnumName(notificationType));
+        placeholder ? NotificationBus::KeyOf(notificationType, *placeholder, personalValue)
+                    : EnumName(notificationType));
     flagChanges = flag.OnValueChanged.Add(this, &Notificator::SetRaised);
     SetRaised(flag.Value());
 }

@@ -24,7 +24,9 @@ float PlayerInfo::NormalizedExperience(uint32_t experience) {
     const auto levels = Services::BundlesManager().GetByType<PlayerLevels>();
     const uint32_t level = Services::ProfileManager().PlayerLevel().Value();
     if (int64_t{level} >= levels->GetMaxAvailableLevel()) return 1;
-    const auto required = [&levels](uint32_t of) { return static_cast<float>(levels->GetLevel(of).experienceRequired); };
+    const auto required = [&levels](uint32_t of) {
+        return static_cast<float>(levels->GetLevel(of).experienceRequired);
+    };
     return InverseLerp(required(level), required(level + 1), static_cast<float>(experience));
 }
 

@@ -55,7 +55,8 @@ void PlayerInfoAnimated::OnEnable() {
     const uint32_t fromBattle = profile.Battle().CachedBattleExp();
     experienceProgressbar->SetValue01(PlayerInfo::NormalizedExperience(experience - std::min(fromBattle, experience)));
     ShowLevel();
-    experienceChanges = profile.PlayerExperience().OnValueChanged.Add(this, &PlayerInfoAnimated::AnimateExperienceUpdate);
+    experienceChanges =
+        profile.PlayerExperience().OnValueChanged.Add(this, &PlayerInfoAnimated::AnimateExperienceUpdate);
     graphicsRoot->SetActive(false);
 
     if (fromBattle > 0) {
@@ -80,7 +81,8 @@ Routine PlayerInfoAnimated::ShowAndHide(float target) {
     vfxExperienceParticles->Play();
     vfxExperienceProgressGlow->Play();
     const float start = experienceProgressbar->CurrentValueNormalized();
-    co_await Tween(expUpdateDuration, [&](float time) { experienceProgressbar->SetValue01(Lerp(start, target, time)); });
+    co_await Tween(expUpdateDuration,
+                   [&](float time) { experienceProgressbar->SetValue01(Lerp(start, target, time)); });
     vfxExperienceProgressGlow->StopEmitting();
     Services::ProfileManager().Battle().ClearCachedBattleExp();
     co_await WaitRealSeconds(postExpUpdateDelayDuration);

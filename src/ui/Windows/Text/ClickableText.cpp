@@ -1,6 +1,5 @@
 #include "ui/Windows/Text/ClickableText.h"
 
-
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(ClickableText);

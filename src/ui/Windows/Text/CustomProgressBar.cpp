@@ -1,6 +1,5 @@
 #include "ui/Windows/Text/CustomProgressBar.h"
 
-
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(CustomProgressBar);

@@ -1,6 +1,5 @@
 #include "ui/Windows/Text/ProgressText.h"
 
-
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(ProgressText);

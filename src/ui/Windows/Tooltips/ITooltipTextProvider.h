@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-
 namespace Vorlen::UI {
 
 /// An element that knows what its tooltip says.

@@ -1,6 +1,5 @@
 #include "ui/Windows/Tooltips/Tooltip.h"
 
-
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(Tooltip);
@@ -66,7 +65,8 @@ void Tooltip::OnDisable() {
 void Tooltip::SetupTooltipPosition() {
     RectTransform& rect = RectTransform::Of(*this);
     const Rect area = containerRectTransform->LocalRect();
-    const Vector2 owner = containerRectTransform->ScreenToLocal(ownerRectTransform->ScreenRect().Center()) - area.Center();
+    const Vector2 owner =
+        containerRectTransform->ScreenToLocal(ownerRectTransform->ScreenRect().Center()) - area.Center();
     const Vector2 room = (area.Size() - rect.Size()) / 2.0f;
     const float distance = (ownerRectTransform->Height() + rect.Height()) / 2 + yOffset;
     const bool fitsAbove = owner.y + distance <= room.y;

@@ -20,7 +20,8 @@ TooltipsController& TooltipsController::Instance() {
         Handle<TooltipsController> instance;
     };
     auto& instance = World::Current().System<Shared>().instance;
-    if (!instance) instance = Resources::Load<Template>("TooltipsController")->Root().Clone()->GetComponent<TooltipsController>();
+    if (!instance)
+        instance = Resources::Load<Template>("TooltipsController")->Root().Clone()->GetComponent<TooltipsController>();
     return *instance;
 }
 

@@ -4,10 +4,10 @@
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Promises/Deferred.h"
 
-namespace Vorlen::App {
+namespace Vorlen::Testing {
 
 /// Shows nothing of the fort and its menus.
-class NullMetaUI : public NullCommonUI, public IMetaUI {
+class NullMetaUI : public App::NullCommonUI, public IMetaUI {
 public:
     void Die() override { GetObject().Destroy(); }
     IMetaUI& StackMainMenu() override { return *this; }
@@ -66,4 +66,4 @@ public:
     bool CheckLevelUp() override { return {}; }
 };
 
-}  // namespace Vorlen::App
+}  // namespace Vorlen::Testing
