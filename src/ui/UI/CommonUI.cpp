@@ -6,6 +6,7 @@
 #include "ui/Windows/Common/Loading.h"
 #include "ui/Windows/Common/Message.h"
 #include "ui/Windows/Common/ModalYesNo.h"
+#include "ui/Windows/Common/TermsOfService.h"
 #include "ui/Windows/Common/UpdateRequiredMessage.h"
 
 namespace Vorlen::UI {
@@ -37,6 +38,10 @@ IPromise<> CommonUI::ShowLoadingScreen() {
 void CommonUI::HideLoadingScreen() {
     if (auto* loading = Services::UIManager().WarmUp<Loading>()) loading->StackingHide();
     OnLoadingFinished.Raise();
+}
+
+IPromise<> CommonUI::ShowTermsOfService() {
+    return AskWindow(&TermsOfService::UserResponsePromise).Done(this, [this] { OnTermsOfServiceAccepted.Raise(); });
 }
 
 IPromise<bool> CommonUI::ShowRetryConnectionQuestion(bool canCancel, const std::string& headerkey) {

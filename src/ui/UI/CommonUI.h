@@ -11,6 +11,7 @@ class CommonUI : public Component, public virtual ICommonUI {
 public:
     IPromise<> ShowLoadingScreen() override;
     void HideLoadingScreen() override;
+    IPromise<> ShowTermsOfService() override;
 
     IPromise<bool> ShowRetryConnectionQuestion(bool canCancel, const std::string& headerkey) override;
     void HideConnectionErrorMessage() override;
@@ -27,7 +28,6 @@ public:
     IPromise<bool> ShowBuyConfirmWindow(const Cost& cost) override;
 
     // CommonUIAccount.cpp
-    IPromise<> ShowTermsOfService() override;
     void ShowPlayerPersonalData() override;
     void ShowChangePlayerNameWindow() override;
     void ShowChangePlayerAvatarWindow() override;

@@ -3,10 +3,6 @@
 
 namespace Vorlen::UI {
 
-IPromise<> CommonUI::ShowTermsOfService() {
-    return Deferred<>::Resolved();
-}
-
 void CommonUI::ShowPlayerPersonalData() {}
 
 void CommonUI::ShowChangePlayerNameWindow() {}
