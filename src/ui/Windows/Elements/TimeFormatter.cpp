@@ -18,6 +18,10 @@ std::string FormatCountdown(std::chrono::seconds timeLeft) {
     return fmt::format("{} sec", seconds);
 }
 
+std::string FormatTimeUntil(uint64_t time, uint64_t now) {
+    return now < time ? FormatCountdown(std::chrono::seconds(time - now)) : "";
+}
+
 std::string FormatBattleTime(double seconds) {
     const int32_t whole = FloorToInt(seconds);
     return fmt::format("{}:{:02}", whole / 60, whole % 60);
