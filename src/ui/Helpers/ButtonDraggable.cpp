@@ -25,6 +25,11 @@ void ButtonDraggable::ImitateEvent(PointerEventType eventType, const PointerEven
     if (Interactable()) OnEvent(eventType, eventData);
 }
 
+void ButtonDraggable::CancelDrag() {
+    if (FollowsFinger()) RectTransform::Of(*this).SetAnchoredPosition(startPosition);
+    dragStarted = false;
+}
+
 void ButtonDraggable::OnPointerDown(const PointerEventData& pointer) {
     Button::OnPointerDown(pointer);
     ImitateEvent(PointerEventType::Down, pointer);

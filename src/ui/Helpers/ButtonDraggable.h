@@ -18,6 +18,8 @@ public:
     bool ButtonIsDraggable() const { return buttonIsDraggable; }
     void SetButtonIsDraggable(bool draggable) { buttonIsDraggable = draggable; }
     void SetParentScrollView(ScrollRect* scrollView) { parentScrollView = scrollView; }
+    /// Returns to its place, and reports no more of the drag that is going on.
+    void CancelDrag();
 
     /// Both do nothing while it is not interactable.
     void ImitateClick() { ImitateEvent(PointerEventType::Click, {}); }

@@ -5,6 +5,8 @@
 
 namespace Vorlen::UI {
 
+class PauseWindow;
+
 /// Opens the screens that every game mode needs; the facades of the fort and of the battle derive from it. A facade's
 /// openers are spread over source files by family of windows.
 class CommonUI : public Component, public virtual ICommonUI {
@@ -46,6 +48,10 @@ public:
     IPromise<> ShowTutorialIntro() override;
     IPromise<ShowTutorialResult> ShowTutorialWindow(const TutorialConfig::Step& stepConfig,
                                                     ITutorialMarker* marker) override;
+
+private:
+    void OnPauseWindowShown(PauseWindow* pauseWindow);
+    void ShowOptionsWindow();
 };
 
 }  // namespace Vorlen::UI
