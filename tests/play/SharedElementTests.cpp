@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "core/Interfaces/IBundlesManager.h"
+#include "core/Interfaces/INotificationBus.h"
+#include "core/Interfaces/IProfileManager.h"
+#include "core/Interfaces/IServerAPIClient.h"
+#include "data/SharedData/Config/LootBox.h"
+#include "data/SharedData/Config/PlayerLevels.h"
+#include "net/Protobuf/Namespaces.h"
+#include "net/Protobuf/client.pb.h"
+#include "net/support/WaitForNetwork.h"
+#include "play/support/ElementTest.h"
+#include "ui/Windows/Controls/BuyButton.h"
+#include "ui/Windows/Controls/CostResourceIcon.h"
+#include "ui/Windows/Controls/PageScroll.h"
+#include "ui/Windows/Effects/FlyingImageAnimation.h"
+#include "ui/Windows/Player/INotificationPersonalizer.h"
+#include "ui/Windows/Player/LockedByPlayerLevel.h"
+#include "ui/Windows/Player/Notificator.h"
+#include "ui/Windows/Player/PlayerInfo.h"
+#include "ui/Windows/Rewards/DropIcon.h"
+#include "ui/Windows/Rewards/DropRangeInfo.h"
+#include "ui/Windows/Text/CustomProgressBar.h"
+#include "ui/Windows/Text/DateText.h"
+#include "ui/Windows/Text/DeltaText.h"
+#include "ui/Windows/Text/TimePassedText.h"
+#include "ui/Windows/Tooltips/TooltipsController.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+using SharedElementShots = ElementTest;
+
+/// Gives an inactive object one more notificator, as content would, and answers the badge that they share.
+SceneObject& AddBadge(SceneObject& owner, NotificationType type) {
+    SceneObject* badge = owner.Find("Badge") ? owner.Find("Badge") : SceneObject::Create("Badge", &owner);
+    const Fields fields = Fields::Of(*owner.AddComponent<UI::Notificator>());
+    const auto field = [&](std::string_view name) { return std::ranges::find(fields.All(), name, &Fields::Field::name)->value; };
+    *static_cast<NotificationType*>(field("notificationType")) = type;
+    *static_cast<Handle<SceneObject>*>(field("notificatorObject")) = badge;
+    return *badge;
+}
+
+struct Portrait final : Component, UI::INotificationPersonalizer {
+    IStatefulEvent<std::string>* GetPlaceholderValue(NotificationTypePlaceholder placeholder) override {
+        return placeholder == NotificationTypePlaceholder::UnitID ? &unit : nullptr;
+    }
+
+    StatefulEventInt<std::string> unit{"first"};
+};
+
+TEST_F(SharedElementShots, TextsSayHowLongAgoAndOpenOnlyWebLinks) {
+    StartOnEmptyWindow();
+    const uint64_t now = Services::ServerAPIClient().ServerTime().Value();
+    const std::pair<int, std::string> cases[] = {
+        {-1, ""},          {0, "Just now"},  {59, "59s ago"},     {60, "1m ago"},         {3599, "59m ago"},
+        {3605, "1h ago"}, {3725, "1h 2m ago"}, {86399, "23h 59m ago"}, {86400, UI::DateText::ToDate(now - 86400)}};
+    for (const auto& [ago, text] : cases) EXPECT_EQ(UI::TimePassedText::GetTimePassed(now - ago), text);
+    EXPECT_EQ(UI::TimePassedText::GetTimePassed(0), "");
+
+    auto& text = Place<Text>("TextHyperlink");
+    for (const char* link : {"file:///etc/passwd", "keyword", "https://example.com/a"}) {
+        text.SetText(Format("<link={0}>Link</link>", link));
+        driver.TapAt(text.GetRect().ScreenRect().Center() * Vector2(0.02f, 1));
+    }
+    EXPECT_THAT(openedUrls, ElementsAre("https://example.com/a"));
+}
+
+TEST_F(SharedElementShots, TheTooltipStaysOnScreenThenFadesAndGoesWithItsControl) {
+    StartOnEmptyWindow();
+    auto& corner = Place<RectTransform>("IconButton", {900, 480});
+    UI::TooltipsController::ShowTooltip(nullptr, corner, "Title", "A text that is much wider than its control.");
+    Play(3);
+    const auto& tooltip = driver.Get<UI::Tooltip>("Tooltip");
+    const Rect place = RectTransform::Of(tooltip).ScreenRect();
+    EXPECT_NEAR(place.x + place.width, 1280, 1);
+    EXPECT_LT(place.y + place.height, corner.ScreenRect().y);
+    EXPECT_EQ(tooltip.GetComponent<CanvasGroup>()->Alpha(), 1);
+    Play(1);
+    EXPECT_EQ(tooltip.State(), UI::Tooltip::TooltipState::Hidden);
+
+    UI::TooltipsController::ShowTooltip(nullptr, corner, {}, "Short");
+    Play(0.5);
+    EXPECT_THAT(driver.TextsOf("Tooltip"), ElementsAre("Short"));
+    corner.GetObject().Destroy();
+    Play(0.1);
+    EXPECT_EQ(tooltip.State(), UI::Tooltip::TooltipState::Hidden);
+}
+
+TEST_F(SharedElementShots, BadgesFollowTheirUnitAndALockSilencesThemUntilItsLevel) {
+    StartOnEmptyWindow();
+    SceneObject& button = Place<Button>("Button").GetObject();
+    button.SetActive(false);
+    auto& portrait = *button.AddComponent<Portrait>();
+    AddBadge(button, NotificationType::BuildingUpgradeAvailable_InstanceID);
+    SceneObject& badge = AddBadge(button, NotificationType::UnitUpgradeAvailable_UnitID_Level);
+    auto& lock = *button.AddComponent<UI::LockedByPlayerLevel>();
+    const auto raise = [](const std::string& unit, bool raised) {
+        Services::NotificationBus().Set(NotificationType::UnitUpgradeAvailable_UnitID_Level, NotificationTypePlaceholder::UnitID, unit, raised);
+    };
+    raise("first", true);
+    lock.SetRequiredLevel(0);
+    button.SetActive(true);
+    EXPECT_TRUE(badge.ActiveSelf());
+    portrait.unit.Set("second");
+    raise("first", false);
+    raise("first", true);
+    EXPECT_FALSE(badge.ActiveSelf());
+    raise("second", true);
+    EXPECT_TRUE(badge.ActiveSelf());
+
+    const uint32_t next = Services::ProfileManager().PlayerLevel().Value() + 1;
+    lock.SetRequiredLevel(next);
+    EXPECT_FALSE(badge.ActiveSelf());
+    driver.TapAt({640, 360});
+    Play(0.5);
+    EXPECT_THAT(driver.TextsOf("Tooltip"), ElementsAre(Format("Reach level {0} to unlock this.", next)));
+
+    // The panel that shows new experience asks for the level-up.
+    Place<Component>("PlayerInfoAnimated");
+    const uint32_t needed = Services::BundlesManager().GetByType<PlayerLevels>()->GetLevel(next).experienceRequired;
+    server->EditProfile([=](Protobuf::Client::Profile& profile) { profile.mutable_level_info()->set_exp(needed); });
+    WaitForNetwork([=] { return Services::ProfileManager().PlayerExperience().Value() == needed; });
+    Shoot("PlayerInfoAnimated");
+    driver.WaitUntil([&] { return button.GetComponent<Button>()->Interactable(); }, "the lock to open");
+    EXPECT_TRUE(badge.ActiveSelf());
+}
+
+TEST_F(SharedElementShots, PagesTurnBySwipeAndByDotAndStayWithinTheirEnds) {
+    StartOnEmptyWindow();
+    auto& pages = Place<UI::PageScroll>("PageScroll");
+    std::vector<RectTransform*> all;
+    for (int index = 0; index < 3; ++index) pages.AddPage(all.emplace_back(&Place<RectTransform>("Panel"))->GetObject());
+    const auto shown = [&] {
+        Play(1);
+        return std::ranges::find_if(all, [](auto* page) { return std::abs(page->ScreenRect().x) < 1; }) - all.begin();
+    };
+    driver.Drag({200, 300}, {900, 300});
+    EXPECT_EQ(shown(), 0);
+    driver.Drag({900, 300}, {200, 300});
+    EXPECT_EQ(shown(), 1);
+    driver.Tap("PageScroll/Dot#2");
+    EXPECT_EQ(shown(), 2);
+    pages.SetPageActive(2, false);
+    EXPECT_EQ(shown(), 1);
+    pages.SetPageActive(1, false);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(Driver::TryFind("PageScroll/Dots"));
+}
+
+TEST_F(SharedElementShots, TheSmallElementsSideBySide) {
+    StartOnEmptyWindow();
+    const LinkToResource gold("Resource1");
+    Place<UI::PlayerInfo>("PlayerInfo", {-600, 440});
+    Place<UI::DeltaText>("DeltaText", {0, 440}).SetUp(-3);
+    EXPECT_THAT(driver.TextsOf("DeltaText"), ElementsAre("-3"));
+    auto& bar = Place<UI::CustomProgressBar>("CustomProgressBar", {0, -440});
+    bar.SetValue(3, 0);
+    EXPECT_EQ(bar.SliderValue(), 0);
+    bar.SetValue(3, 10);
+    Place<UI::CostResourceIcon>("CostResourceIcon", {400, 200}).Init(500, 120, gold);
+    Place<UI::DropIcon>("DropIcon", {-700, 0}).Init({.linkToUnit = LinkToUnit("tank"), .quantity = 4});
+    Place<UI::DropIcon>("DropIcon", {-550, 0}).Init({.linkToLootbox = LinkToLootBox("royal_chest"), .quantity = 1});
+    const auto chest = Services::BundlesManager().GetByLink<LootBox>(LinkToLootBox("royal_chest"));
+    float x = -550;
+    for (const DropConfig& slot : chest->slots) Place<UI::DropRangeInfo>("DropRangeInfo", {x += 150, 0}).SetUp(slot, true);
+
+    auto& buy = Place<UI::BuyButton>("BuyButton", {-400, -240});
+    std::string presses;
+    buy.OnLockedButtonPress.Add(this, [&] { presses += "locked "; });
+    buy.OnBuy.Add(this, [&] { presses += "bought "; });
+    buy.SetEventDelay(0.5f);
+    for (const bool allowed : {false, true}) {
+        buy.Init(Cost::Zero(), allowed);
+        const Vector2 center = driver.Reach("BuyButton");
+        driver.TapAt(center);
+        if (allowed) driver.TapAt(center);
+    }
+    bool arrived = false;
+    Place<UI::FlyingImageAnimation>("FlyingImageAnimation").Show({100, 100, 0}, {1100, 600, 0}, chest->icon, [&] { arrived = true; });
+    driver.WaitUntil([&] { return arrived; });
+    EXPECT_EQ(presses, "locked bought ");
+
+    buy.Init(gold, 12345, true);
+    driver.Tap("CostResourceIcon");
+    Shoot("SharedElements");
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing
