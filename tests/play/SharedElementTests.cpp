@@ -37,7 +37,9 @@ using SharedElementShots = ElementTest;
 SceneObject& AddBadge(SceneObject& owner, NotificationType type) {
     SceneObject* badge = owner.Find("Badge") ? owner.Find("Badge") : SceneObject::Create("Badge", &owner);
     const Fields fields = Fields::Of(*owner.AddComponent<UI::Notificator>());
-    const auto field = [&](std::string_view name) { return std::ranges::find(fields.All(), name, &Fields::Field::name)->value; };
+    const auto field = [&](std::string_view name) {
+        return std::ranges::find(fields.All(), name, &Fields::Field::name)->value;
+    };
     *static_cast<NotificationType*>(field("notificationType")) = type;
     *static_cast<Handle<SceneObject>*>(field("notificatorObject")) = badge;
     return *badge;
@@ -54,9 +56,15 @@ struct Portrait final : Component, UI::INotificationPersonalizer {
 TEST_F(SharedElementShots, TextsSayHowLongAgoAndOpenOnlyWebLinks) {
     StartOnEmptyWindow();
     const uint64_t now = Services::ServerAPIClient().ServerTime().Value();
-    const std::pair<int, std::string> cases[] = {
-        {-1, ""},          {0, "Just now"},  {59, "59s ago"},     {60, "1m ago"},         {3599, "59m ago"},
-        {3605, "1h ago"}, {3725, "1h 2m ago"}, {86399, "23h 59m ago"}, {86400, UI::DateText::ToDate(now - 86400)}};
+    const std::pair<int, std::string> cases[] = {{-1, ""},
+                                                 {0, "Just now"},
+                                                 {59, "59s ago"},
+                                                 {60, "1m ago"},
+                                                 {3599, "59m ago"},
+                                                 {3605, "1h ago"},
+                                                 {3725, "1h 2m ago"},
+                                                 {86399, "23h 59m ago"},
+                                                 {86400, UI::DateText::ToDate(now - 86400)}};
     for (const auto& [ago, text] : cases) EXPECT_EQ(UI::TimePassedText::GetTimePassed(now - ago), text);
     EXPECT_EQ(UI::TimePassedText::GetTimePassed(0), "");
 
@@ -98,7 +106,8 @@ TEST_F(SharedElementShots, BadgesFollowTheirUnitAndALockSilencesThemUntilItsLeve
     SceneObject& badge = AddBadge(button, NotificationType::UnitUpgradeAvailable_UnitID_Level);
     auto& lock = *button.AddComponent<UI::LockedByPlayerLevel>();
     const auto raise = [](const std::string& unit, bool raised) {
-        Services::NotificationBus().Set(NotificationType::UnitUpgradeAvailable_UnitID_Level, NotificationTypePlaceholder::UnitID, unit, raised);
+        Services::NotificationBus().Set(NotificationType::UnitUpgradeAvailable_UnitID_Level,
+                                        NotificationTypePlaceholder::UnitID, unit, raised);
     };
     raise("first", true);
     lock.SetRequiredLevel(0);
@@ -132,7 +141,8 @@ TEST_F(SharedElementShots, PagesTurnBySwipeAndByDotAndStayWithinTheirEnds) {
     StartOnEmptyWindow();
     auto& pages = Place<UI::PageScroll>("PageScroll");
     std::vector<RectTransform*> all;
-    for (int index = 0; index < 3; ++index) pages.AddPage(all.emplace_back(&Place<RectTransform>("Panel"))->GetObject());
+    for (int index = 0; index < 3; ++index)
+        pages.AddPage(all.emplace_back(&Place<RectTransform>("Panel"))->GetObject());
     const auto shown = [&] {
         Play(1);
         return std::ranges::find_if(all, [](auto* page) { return std::abs(page->ScreenRect().x) < 1; }) - all.begin();
@@ -165,7 +175,8 @@ TEST_F(SharedElementShots, TheSmallElementsSideBySide) {
     Place<UI::DropIcon>("DropIcon", {-550, 0}).Init({.linkToLootbox = LinkToLootBox("royal_chest"), .quantity = 1});
     const auto chest = Services::BundlesManager().GetByLink<LootBox>(LinkToLootBox("royal_chest"));
     float x = -550;
-    for (const DropConfig& slot : chest->slots) Place<UI::DropRangeInfo>("DropRangeInfo", {x += 150, 0}).SetUp(slot, true);
+    for (const DropConfig& slot : chest->slots)
+        Place<UI::DropRangeInfo>("DropRangeInfo", {x += 150, 0}).SetUp(slot, true);
 
     auto& buy = Place<UI::BuyButton>("BuyButton", {-400, -240});
     std::string presses;
@@ -179,7 +190,9 @@ TEST_F(SharedElementShots, TheSmallElementsSideBySide) {
         if (allowed) driver.TapAt(center);
     }
     bool arrived = false;
-    Place<UI::FlyingImageAnimation>("FlyingImageAnimation").Show({100, 100, 0}, {1100, 600, 0}, chest->icon, [&] { arrived = true; });
+    Place<UI::FlyingImageAnimation>("FlyingImageAnimation").Show({100, 100, 0}, {1100, 600, 0}, chest->icon, [&] {
+        arrived = true;
+    });
     driver.WaitUntil([&] { return arrived; });
     EXPECT_EQ(presses, "locked bought ");
 

@@ -12,6 +12,7 @@
 #include "net/support/WaitForNetwork.h"
 #include "play/support/ElementTest.h"
 #include "ui/Windows/LootBoxes/ArenaLootboxSlots.h"
+#include "ui/Windows/Rewards/LootBoxReward.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -35,7 +36,9 @@ protected:
         AwaitAmount(resource, amount);
     }
 
-    static uint32_t Owned(const LinkToResource& resource) { return Services::ProfileManager().GetResource(resource).Value(); }
+    static uint32_t Owned(const LinkToResource& resource) {
+        return Services::ProfileManager().GetResource(resource).Value();
+    }
 
     void AwaitAmount(const LinkToResource& resource, uint32_t amount) {
         WaitForNetwork([&] { return Owned(resource) == amount; });
@@ -80,6 +83,9 @@ TEST_F(ShopShots, ABoughtChestIsOpened) {
     driver.Reach("OpenLootBox/Collect");
     Shoot("OpenLootBox");
     EXPECT_THAT(driver.TextsOf("OpenLootBox"), IsSupersetOf({"Gold", "Gems", "New!"}));
+    for (auto* reward : driver.Find("OpenLootBox").GetComponentsInChildren<UI::LootBoxReward>())
+        reward->SetUp(*reward->GetDrop());
+    EXPECT_THAT(driver.TextsOf("OpenLootBox"), Not(Contains("New!"))) << "a unit is new only once";
     driver.Tap("OpenLootBox/Collect");
     driver.WaitUntilGone("OpenLootBox");
 }
@@ -107,8 +113,6 @@ TEST_F(ShopShots, CardsOfAUnitAtItsTopLevelTurnIntoDustAndTheNextBoxStartsClean)
     };
 
     open({cards, cards});
-    EXPECT_THAT(driver.TextsOf("Reward1"), Contains("New!"));
-    EXPECT_THAT(driver.TextsOf("Reward2"), Not(Contains("New!")));
     driver.Reach("OpenLootBox/Collect");
     EXPECT_THAT(driver.TextsOf("Rewards"), ElementsAre(dust, "Gold", dust, "Gold"));
     collect();
@@ -150,7 +154,8 @@ TEST_F(ShopShots, OneBoxIsDecryptedAtATimeAndTheOthersCostWhatTheyShow) {
     driver.WaitUntil([&] { return driver.TextOf("Slot#0/Action") == "Open"; }, "the box to be decrypted");
     EXPECT_THAT(driver.TextsOf("Slot#1/Action"), ElementsAre("Unlock"));
     std::vector<uint32_t> paid;
-    Services::ProfileManager().LootBoxes().OnLootBoxOpened.Add(this, [&](const LinkToLootBox&, uint32_t cost) { paid.push_back(cost); });
+    Services::ProfileManager().LootBoxes().OnLootBoxOpened.Add(
+        this, [&](const LinkToLootBox&, uint32_t cost) { paid.push_back(cost); });
     driver.Tap("Slot#2/Action");
     driver.Tap("Slot#0/Action");
     driver.Tap("OpenLootBox/Collect");
