@@ -31,17 +31,17 @@ Stage& ShowStage(const Handle<SceneObject>& stageTemplate, Handle<SceneObject>& 
     return *Handle<Stage>(instance->GetComponent<Stage>());
 }
 
-/// The stage is forgotten at once, so that a show in the same frame makes a new one.
-void HideStage(Handle<SceneObject>& instance) {
-    if (instance) std::exchange(instance, {})->Destroy();
+/// At once, so that the scene is back before a stage made in the same frame hides it again.
+void HideStage(const Handle<SceneObject>& instance) {
+    if (instance) instance->DestroyNow();
 }
 
 }  // namespace
 
 void MetaUI::Describe(Fields& fields) {
     CommonUI::Describe(fields);
-    fields.Add("teamStageTemplate", teamStageTemplate);
-    fields.Add("unitStageTemplate", unitStageTemplate);
+    fields.Required("teamStageTemplate", teamStageTemplate);
+    fields.Required("unitStageTemplate", unitStageTemplate);
 }
 
 void MetaUI::Die() {

@@ -1,4 +1,6 @@
+#include "core/Interfaces/IUIManager.h"
 #include "core/Promises/Deferred.h"
+#include "core/Services.h"
 #include "ui/UI/MetaUI.h"
 
 namespace Vorlen::UI {
@@ -13,7 +15,10 @@ void MetaUI::ShowSelectDailyBattle() {}
 
 void MetaUI::ShowSelectDailyBattleDifficulty(const QuestData&) {}
 
-void MetaUI::ShowDailyRewards() {}
+void MetaUI::ShowDailyRewards() {
+    Services::UIManager().ClearStack();
+    ShowMainMenu();
+}
 
 void MetaUI::ShowTrophyRoadWindow() {}
 

@@ -48,6 +48,10 @@ void GameTest::StartGame() {
     Launch();
     Services::ProfileManager().OnProfileLoaded.Add(
         this, [] { Services::LocalCacheManager().Save(TermsOfServiceState{.userAgreed = true}, true); });
+    EnterMainMenu();
+}
+
+void GameTest::EnterMainMenu() {
     driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; }, "the fort");
     Settle();
     if (TopWindow() != "DailyRewards") return;

@@ -30,6 +30,8 @@ protected:
     /// From the launch to the main menu, as a player who has agreed to the terms and leaves the daily rewards for
     /// later.
     void StartGame();
+    /// The same after a restart.
+    void EnterMainMenu();
 
     void Play(double seconds);
     /// Plays until windows have stopped coming and going and the server has answered.

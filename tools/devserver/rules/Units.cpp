@@ -65,7 +65,7 @@ Client::UnlockNextUnitTierResponse UnlockNextTier(Turn& turn, const Client::Unlo
     Rewards::Pay(turn, LevelsOf(turn, link).tierUpgradeCost);
 
     unit->set_config_id(family.tiers[next].unit.LinkedObjectId());
-    unit->set_level(0);
+    unit->set_level(1);
     Client::UnlockNextUnitTierResponse answer;
     *answer.mutable_unlocked_unit() = *unit;
     return answer;

@@ -9,7 +9,8 @@ namespace Vorlen::UI {
 /// A text that tells which of its links was tapped.
 class ClickableText final : public Text, public IClickHandler {
 public:
-    Event<std::string> OnLinkClick;
+    /// The link's id, and the point of the screen that was tapped.
+    Event<std::string, Vector2> OnLinkClick;
 
     void OnPointerClick(const PointerEventData& pointer) override;
 };

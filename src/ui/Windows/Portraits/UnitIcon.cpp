@@ -1,0 +1,23 @@
+#include "ui/Windows/Portraits/UnitIcon.h"
+
+#include "core/Interfaces/IBundlesManager.h"
+#include "core/Services.h"
+
+namespace Vorlen::UI {
+
+VORLEN_COMPONENT(UnitIcon);
+
+void UnitIcon::Describe(Fields& fields) {
+    UnitPicture::Describe(fields);
+    fields.Add("icon", icon);
+}
+
+void UnitIcon::Init(const LinkToUnit& unit) {
+    link = unit;
+    const auto record = Services::BundlesManager().GetByLink<Unit>(link);
+    if (!record) return GetObject().SetActive(false);
+    if (!icon) icon = GetComponent<Image>();
+    icon->SetSprite(record->infoIcon);
+}
+
+}  // namespace Vorlen::UI

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/canvas/Graphics/Image.h"
+#include "ui/Windows/Portraits/UnitPicture.h"
+
+namespace Vorlen::UI {
+
+/// A kind of unit, at no level.
+class UnitIcon final : public UnitPicture {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Hides itself for a unit that the content lacks.
+    void Init(const LinkToUnit& unit);
+
+private:
+    Handle<Image> icon;
+};
+
+}  // namespace Vorlen::UI

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/canvas/Graphics/Image.h"
+#include "engine/canvas/Text/Text.h"
+#include "ui/Windows/Portraits/UnitPicture.h"
+
+namespace Vorlen::UI {
+
+/// A unit with its level as a bare number.
+class UnitStateIcon final : public UnitPicture {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Hides itself for a unit that the content lacks.
+    void Init(const UnitState& state);
+
+private:
+    Handle<Image> icon;
+    Handle<Text> levelText;
+    Handle<Text> nameText;
+    Handle<SceneObject> maxLevelUnderlay;
+};
+
+}  // namespace Vorlen::UI

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "core/Interfaces/IProfileLootBoxes.h"
+#include "core/Interfaces/IProfileManager.h"
+#include "net/Protobuf/Namespaces.h"
+#include "net/Protobuf/client.pb.h"
+#include "play/support/GameTest.h"
+
+namespace Vorlen::Testing {
+
+namespace {
+
+using MainMenu = GameTest;
+using MainMenuShots = GameTest;
+using Protobuf::Client::Profile;
+using testing::Contains;
+
+TEST_F(MainMenuShots, ItShowsThePlayersProgressAndFollowsIt) {
+    StartGame();
+    Shoot("MainMenu");
+    EXPECT_THAT(driver.TextsOf("MainMenu/Campaign"), Contains("Chapter 1"));
+    EXPECT_FALSE(driver.TextOf("DailyBattles/Timer").empty());
+    EXPECT_FALSE(Driver::TryFind("Arena/Timer"));
+
+    server->EditProfile(
+        [](Profile& profile) { profile.mutable_user_pvp_summary()->mutable_user_rating()->set_total(320); });
+    driver.WaitUntil([this] { return driver.TextOf("Arena/Rating") == "320"; });
+    driver.Tap("Arena/Rating");
+    Shoot("PvpRatingTooltip");
+    EXPECT_THAT(driver.TextsOf("PvpRatingTooltip"), Contains(driver.TextOf("Arena/LeagueInfo")));
+    EXPECT_EQ(TopWindow(), "MainMenu");
+}
+
+TEST_F(MainMenu, UnfinishedWaysSaySoAndTheBackKeyNeverClosesIt) {
+    StartGame();
+    for (const std::string name : {"Clans", "News", "Offers", "Achievements", "Races", "Events"}) {
+        driver.Tap("MainMenu/" + name);
+        Play(0.3);
+        EXPECT_THAT(driver.TextsOf("MainMenu"), Contains("Coming soon")) << name;
+        EXPECT_EQ(TopWindow(), "MainMenu") << name;
+    }
+    for (int press = 0; press < 2; ++press) {
+        driver.Press(Key::Back);
+        Settle();
+    }
+    EXPECT_EQ(TopWindow(), "MainMenu");
+}
+
+TEST_F(MainMenu, TheChestTimerMovesOnToTheNextChestAndThenHides) {
+    server.options.onNewPlayer = [now = static_cast<uint64_t>(clock.Utc())](Profile& profile) {
+        for (const auto& [index, seconds] : {std::pair(0, 30), std::pair(2, 50)}) {
+            auto& slot = *profile.add_loot_box_slot();
+            slot.set_slot_index(index);
+            slot.set_config_id("wooden_chest");
+            slot.set_unlock_time(now + seconds);
+        }
+    };
+    StartGame();
+    EXPECT_TRUE(Driver::TryFind("Slots/Slot#1/Empty") && Driver::TryFind("Slots/Slot#2/Chest"));
+    EXPECT_FALSE(Driver::TryFind("Slots/Ready"));
+
+    driver.Find("Slots/Slot#0/Ready");
+    EXPECT_THAT(driver.TextOf("Arena/Timer"), testing::MatchesRegex("1[0-9] sec"));
+    driver.WaitUntilGone("Arena/Timer");
+    EXPECT_TRUE(Driver::TryFind("Slots/Slot#2/Ready"));
+}
+
+}  // namespace
+
+}  // namespace Vorlen::Testing
