@@ -1,0 +1,236 @@
+#include <gmock/gmock.h>
+
+#include "core/Interfaces/IMetaUI.h"
+#include "core/Interfaces/IProfileManager.h"
+#include "core/Interfaces/IProfileUnits.h"
+#include "core/Interfaces/ITeamPreviewStage.h"
+#include "core/Interfaces/IUnitPreviewSlot.h"
+#include "engine/canvas/Widgets/Button.h"
+#include "net/Protobuf/Namespaces.h"
+#include "net/Protobuf/client.pb.h"
+#include "play/support/GameTest.h"
+#include "ui/UI/Stages/TeamPreview.h"
+#include "ui/UI/Stages/UnitViewMeta.h"
+
+namespace Vorlen::Testing {
+
+namespace {
+
+using Protobuf::Client::Profile;
+using testing::Contains;
+using testing::Not;
+
+void Give(Profile& profile, const std::string& id, uint32_t level, uint32_t cards) {
+    auto& units = *profile.mutable_units();
+    const auto owned = std::ranges::find(units, id, [](const auto& unit) { return unit.config_id(); });
+    auto& unit = owned != units.end() ? *owned : *units.Add();
+    unit.set_config_id(id);
+    unit.set_level(level);
+    unit.set_cards(cards);
+}
+
+UnitState StateOf(const std::string& id, uint32_t level = 0) {
+    return {LinkToUnit(id), level, 0};
+}
+
+/// A player with gold to spend, riflemen one level short of their last, and a tank at its last.
+class Army : public GameTest {
+protected:
+    Army() {
+        server.options.onNewPlayer = [](Profile& profile) {
+            for (auto& item : *profile.mutable_items()) item.set_count(20'000);
+            Give(profile, "rifleman", 8, 64);
+            Give(profile, "tank", 9, 0);
+            Give(profile, "shieldbearer", 9, 0);
+            Give(profile, "buggy", 2, 1);
+        };
+        StartGame();
+    }
+
+    void Open(const std::string& id) {
+        driver.Tap("MainMenu/Army");
+        driver.Tap("UpgradeHub/" + id);
+        Settle();
+    }
+
+    std::string ShownUnit() { return driver.TextOf("UnitUpgrade/UnitName"); }
+
+    /// The name of the model on the stage, or an empty text.
+    std::string Model() {
+        const auto* view = world.FindComponent<UI::UnitViewMeta>();
+        return view ? view->GetObject().Name() : "";
+    }
+
+    static uint32_t Gold() { return Services::ProfileManager().GetResource(LinkToResource("Resource1")).Value(); }
+};
+
+using ArmyShots = Army;
+
+TEST_F(ArmyShots, AUnitIsLevelledUpAndPromotedAndIsStillThereAfterARestart) {
+    driver.Tap("MainMenu/Army");
+    Shoot("UpgradeHub");
+    driver.Tap("UpgradeHub/rifleman");
+    Shoot("UnitUpgrade");
+    EXPECT_THAT(driver.TextsOf("About/Cards"), testing::ElementsAre("64", "/50"));
+
+    driver.Tap("About/LevelUp");
+    Shoot("UnitInfoPanelUpgradeLevel");
+    EXPECT_THAT(driver.TextsOf("LevelPanel"), Not(Contains("Speed"))) << "a level does not change it";
+    driver.Tap("LevelPanel/Buy");
+    driver.WaitUntilGone("LevelPanel");
+    EXPECT_EQ(driver.TextOf("Rank/Level"), "Level 10");
+    EXPECT_EQ(Gold(), 20'000 - 2250);
+
+    driver.Tap("About/Promote");
+    Shoot("UnitTierUpgradePanel");
+    const std::string promised = "Level " + driver.TextOf("TierPanel/Levels/Next");
+    driver.Tap("TierPanel/Buy");
+    driver.Reach("UnitPresentation/Continue");
+    Play(0.5);
+    Shoot("UnitPresentation");
+    EXPECT_EQ(Model(), "rifleman_veteran");
+
+    driver.Tap("UnitPresentation/Continue");
+    Settle();
+    EXPECT_EQ(ShownUnit(), "Veterans");
+    EXPECT_EQ(Model(), "rifleman_veteran");
+    EXPECT_EQ(driver.TextOf("Rank/Level"), promised);
+
+    Services::RestartApplication();
+    driver.WaitUntilGone("UnitUpgrade");
+    EnterMainMenu();
+    EXPECT_EQ(Model(), "");
+    driver.Tap("MainMenu/Army");
+    EXPECT_THAT(driver.TextsOf("UpgradeHub/rifleman_veteran"), Contains(promised));
+    EXPECT_FALSE(Driver::TryFind("UpgradeHub/rifleman"));
+    EXPECT_EQ(Gold(), 20'000 - 2250 - 3000);
+}
+
+TEST_F(Army, PagingWrapsRoundTheOwnedUnitsAndOutlastsAWindowOnTop) {
+    const auto owned = Services::ProfileManager().Units().GetAvailableUnits();
+    Open(owned.front().linkToUnit.LinkedObjectId());
+    driver.Tap("Showcase/Previous");
+    EXPECT_EQ(Model(), owned.back().linkToUnit.LinkedObjectId());
+
+    // The list grows, and a presentation covers the window.
+    server->EditProfile([](Profile& profile) { Give(profile, "sniper", 0, 0); });
+    driver.WaitUntil([] { return Services::ProfileManager().Units().TryGetPendingUnitPresentation().has_value(); });
+    Services::MetaUI().TryShowPendingUnitPresentation();
+    driver.Tap("UnitPresentation/Continue");
+    Settle();
+    EXPECT_EQ(Model(), owned.back().linkToUnit.LinkedObjectId());
+
+    const SceneObject& model = world.FindComponent<UI::UnitViewMeta>()->GetObject();
+    const Quaternion rest = model.LocalRotation();
+    driver.Drag({300, 300}, {460, 300});
+    EXPECT_NEAR(Rotation::Angle(rest, model.LocalRotation()), 90, 15);
+
+    driver.Tap("UnitUpgrade/Back");
+    driver.Tap("UpgradeHub/shieldbearer");
+    Settle();
+    EXPECT_EQ(Model(), "shieldbearer");
+    EXPECT_EQ(driver.TextOf("Rank/MaxLevel"), "Max level");
+    EXPECT_FALSE(Driver::TryFind("About/LevelUp") || Driver::TryFind("About/Promote"));
+}
+
+TEST_F(ArmyShots, AHeroStaysAmongHeroesWhenAUnitIsUnlocked) {
+    driver.Tap("MainMenu/Army");
+    driver.Tap("Tabs/Tab#1");
+    EXPECT_THAT(driver.TextsOf("UpgradeHub/stormcaller"), Contains("Rating 200"));
+    driver.Tap("UpgradeHub/warden");
+    Shoot("UnitUpgradeHero");
+    EXPECT_FALSE(driver.Get<Button>("Showcase/Next").IsInteractable());
+
+    server->EditProfile([](Profile& profile) {
+        Give(profile, "sniper", 0, 0);
+        Give(profile, "warden", 0, 100);
+    });
+    driver.WaitUntil([] { return Services::ProfileManager().Units().TryGetPendingUnitPresentation().has_value(); });
+    Services::MetaUI().ShowUnitPresentation(LinkToUnit("tank"), {});
+    driver.Tap("UnitPresentation/Continue");
+    driver.WaitUntil([this] { return Model() == "sniper"; }, "the unit whose turn it still is");
+    driver.Tap("UnitPresentation/Continue");
+    Settle();
+    EXPECT_EQ(ShownUnit(), "Warden");
+
+    driver.Tap("About/LevelUp");
+    driver.Tap("LevelPanel/Buy");
+    Settle();
+    EXPECT_EQ(driver.TextOf("Rank/Level"), "Level 2");
+    EXPECT_EQ(Model(), "warden");
+}
+
+TEST_F(Army, ALevelThatCannotBePaidOrATierThatIsRefusedChangesNothing) {
+    Open("buggy");
+    driver.Tap("About/LevelUp");
+    driver.Tap("LevelPanel/Buy");
+    Settle();
+    EXPECT_EQ(driver.TextOf("Rank/Level"), "Level 3");
+    driver.Tap("LevelPanel/Close");
+
+    driver.Tap("UnitUpgrade/Back");
+    driver.Tap("UpgradeHub/tank");
+    driver.Tap("About/Promote");
+    server->RefuseNextRequest();
+    driver.Tap("TierPanel/Buy");
+    Settle();
+    EXPECT_EQ(Model(), "tank");
+    EXPECT_EQ(Gold(), 20'000);
+}
+
+TEST_F(Army, TheMenuPresentsEachNewUnitOnce) {
+    driver.Tap("MainMenu/Army");
+    server->EditProfile([](Profile& profile) {
+        Give(profile, "sniper", 0, 0);
+        Give(profile, "medic", 0, 0);
+    });
+    driver.Tap("UpgradeHub/Back");
+    for (const std::string id : {"sniper", "medic"}) {
+        driver.WaitUntil([&] { return Model() == id; }, id);
+        driver.Tap("UnitPresentation/Continue");
+    }
+    Settle();
+    EXPECT_EQ(TopWindow(), "MainMenu");
+    EXPECT_EQ(Model(), "");
+}
+
+TEST_F(Army, TheTeamStageHoldsItsModelsAndMovesItsCamera) {
+    auto& stage = dynamic_cast<UI::TeamPreview&>(Services::MetaUI().ShowTeamPreviewStage());
+    EXPECT_FALSE(Driver::TryFind("World/Land"));
+    stage.SetGorlass(StateOf("warden"));
+    int slot = 0;
+    for (const char* id : {"rifleman", "brute", "buggy", "tank_heavy"}) stage.SetSlotState(slot++, false, StateOf(id));
+
+    // The same model is kept, and turns back in its own time.
+    const Handle<SceneObject> model = stage.GetObject().Find("Slot0/Holder/rifleman");
+    const Quaternion rest = model->LocalRotation();
+    stage.GetUnitSlot(0)->Rotate(125);
+    stage.SetSlotState(0, false, StateOf("rifleman", 3));
+    Play(0.25);
+    EXPECT_NEAR(Rotation::Angle(rest, model->LocalRotation()), 62, 15);
+    Play(0.3);
+    EXPECT_EQ(model->LocalRotation(), rest);
+
+    for (const bool locked : {false, true}) {
+        stage.SetSlotState(0, locked, {});
+        EXPECT_FALSE(model);
+        EXPECT_EQ(stage.GetObject().Find("Slot0/Empty")->ActiveSelf(), !locked);
+    }
+
+    const Vector2 home = stage.GetScreenButtonPosition(3);
+    EXPECT_TRUE(stage.FocusOnUnitSlot(-1, true).IsRejected());
+    EXPECT_EQ(stage.GetScreenButtonPosition(3), home);
+    const IPromise<> focused = stage.FocusOnUnitSlot(3, false);
+    driver.WaitUntil([&] { return focused.IsResolved(); });
+    EXPECT_LT(stage.GetScreenButtonPosition(3).x, 640);
+    const IPromise<> reset = stage.ResetCamera();
+    driver.WaitUntil([&] { return reset.IsResolved(); });
+    EXPECT_NEAR(stage.GetScreenButtonPosition(3).x, home.x, 0.5);
+
+    Services::MetaUI().HideTeamPreviewStage();
+    EXPECT_TRUE(Driver::TryFind("World/Land"));
+}
+
+}  // namespace
+
+}  // namespace Vorlen::Testing
