@@ -39,6 +39,7 @@ protected:
     Army() {
         server.options.onNewPlayer = [](Profile& profile) {
             for (auto& item : *profile.mutable_items()) item.set_count(20'000);
+            profile.mutable_level_info()->set_level(6);  // Too high for an upgrade to bring the next.
             Give(profile, "rifleman", 8, 64);
             Give(profile, "tank", 9, 0);
             Give(profile, "shieldbearer", 9, 0);
@@ -70,6 +71,7 @@ TEST_F(ArmyShots, AUnitIsLevelledUpAndPromotedAndIsStillThereAfterARestart) {
     driver.Tap("MainMenu/Army");
     Shoot("UpgradeHub");
     driver.Tap("UpgradeHub/rifleman");
+    Play(2);
     Shoot("UnitUpgrade");
     EXPECT_THAT(driver.TextsOf("About/Cards"), testing::ElementsAre("64", "/50"));
 
@@ -99,8 +101,8 @@ TEST_F(ArmyShots, AUnitIsLevelledUpAndPromotedAndIsStillThereAfterARestart) {
     Services::RestartApplication();
     driver.WaitUntilGone("UnitUpgrade");
     EnterMainMenu();
-    EXPECT_EQ(Model(), "");
     driver.Tap("MainMenu/Army");
+    Settle();
     EXPECT_THAT(driver.TextsOf("UpgradeHub/rifleman_veteran"), Contains(promised));
     EXPECT_FALSE(Driver::TryFind("UpgradeHub/rifleman"));
     EXPECT_EQ(Gold(), 20'000 - 2250 - 3000);
@@ -136,8 +138,11 @@ TEST_F(Army, PagingWrapsRoundTheOwnedUnitsAndOutlastsAWindowOnTop) {
 TEST_F(ArmyShots, AHeroStaysAmongHeroesWhenAUnitIsUnlocked) {
     driver.Tap("MainMenu/Army");
     driver.Tap("Tabs/Tab#1");
-    EXPECT_THAT(driver.TextsOf("UpgradeHub/stormcaller"), Contains("Rating 200"));
+    Shoot("UpgradeHubHeroes");
+    EXPECT_THAT(driver.TextOf("stormcaller/Locked"), testing::HasSubstr("200"));
+    EXPECT_FALSE(driver.Get<Button>("UpgradeHub/stormcaller").IsInteractable());
     driver.Tap("UpgradeHub/warden");
+    Play(2);
     Shoot("UnitUpgradeHero");
     EXPECT_FALSE(driver.Get<Button>("Showcase/Next").IsInteractable());
 

@@ -3,7 +3,6 @@
 #include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/IFortManager.h"
 #include "core/Interfaces/IProfileManager.h"
-#include "core/Interfaces/IProfileUnits.h"
 #include "core/Interfaces/ITeamPreviewStage.h"
 #include "core/Interfaces/IUnitPreviewStage.h"
 #include "core/Promises/IPromise.h"
@@ -71,12 +70,6 @@ void MetaUI::ShowTryBasePrepareWindow() {
 
 IPromise<bool> MetaUI::ShowCampaignRestartConfirm() {
     return ShowModalYesNo(Localized("#campaign_restart_message"));
-}
-
-void MetaUI::TryShowPendingUnitPresentation() {
-    if (const auto unit = Services::ProfileManager().Units().TryGetPendingUnitPresentation()) {
-        ShowUnitPresentation(*unit, [] {});
-    }
 }
 
 void MetaUI::ShowQuestDestination(const Quest::Task& task) {

@@ -13,7 +13,6 @@ public:
     void Die() override;
     void ShowTryBasePrepareWindow() override;
     IPromise<bool> ShowCampaignRestartConfirm() override;
-    void TryShowPendingUnitPresentation() override;
     ITeamPreviewStage& ShowTeamPreviewStage() override;
     void HideTeamPreviewStage() override;
     IUnitPreviewStage& ShowUnitPreviewStage() override;
@@ -50,6 +49,7 @@ public:
     void ShowUpgradeHub() override;
     void ShowUnitUpgrade(const std::vector<UnitState>& units, int32_t selectedUnitIndex) override;
     void ShowUnitPresentation(const LinkToUnit& unit, std::function<void()> onFinish) override;
+    void TryShowPendingUnitPresentation() override;
     /// On the tab of the heroes, or of the other units.
     void ShowUpgradeHubFor(bool gorlasses);
 
@@ -87,6 +87,7 @@ private:
 
     Handle<SceneObject> teamStageInstance;
     Handle<SceneObject> unitStageInstance;
+    int presentationsOnTheirWay = 0;
 };
 
 }  // namespace Vorlen::UI

@@ -1,3 +1,5 @@
+#include "core/Interfaces/IProfileManager.h"
+#include "core/Interfaces/IProfileUnits.h"
 #include "core/Interfaces/IUIManager.h"
 #include "core/Services.h"
 #include "ui/UI/MetaUI.h"
@@ -20,7 +22,16 @@ void MetaUI::ShowUnitUpgrade(const std::vector<UnitState>& units, int32_t select
 }
 
 void MetaUI::ShowUnitPresentation(const LinkToUnit& unit, std::function<void()> onFinish) {
-    Services::UIManager().StackingShow<UnitPresentation>(UnitPresentation::InitData{std::move(onFinish), unit});
+    ++presentationsOnTheirWay;
+    Services::UIManager()
+        .StackingShow<UnitPresentation>(UnitPresentation::InitData{std::move(onFinish), unit})
+        .Always(this, [this] { --presentationsOnTheirWay; });
+}
+
+/// A presentation that closes and the main menu that it uncovers both ask for the next, which must come only once.
+void MetaUI::TryShowPendingUnitPresentation() {
+    const auto unit = Services::ProfileManager().Units().TryGetPendingUnitPresentation();
+    if (unit && presentationsOnTheirWay == 0) ShowUnitPresentation(*unit, {});
 }
 
 }  // namespace Vorlen::UI

@@ -53,8 +53,7 @@ void MainMenu::OnLoad() {
 }
 
 void MainMenu::OnShown() {
-    // Between two presentations the menu is covered again before it is fully shown, and must not ask a second time.
-    if (Shown()) Services::MetaUI().TryShowPendingUnitPresentation();
+    Services::MetaUI().TryShowPendingUnitPresentation();
 }
 
 void MainMenu::HandleEscapeButton() {
