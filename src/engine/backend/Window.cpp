@@ -8,6 +8,7 @@
 #include "engine/backend/WindowEvents.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
@@ -83,6 +84,7 @@ void Window::Resize(int width, int height) {
 void Window::ReadEvents() {
     const bool wantsText = Input::Current().WantsText();
     if (wantsText != bool(SDL_IsTextInputActive())) wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (const auto copied = Clipboard::TakeCopied()) SDL_SetClipboardText(copied->c_str());
 
     SDL_PumpEvents();
     glm::ivec2 sizeInPoints;
