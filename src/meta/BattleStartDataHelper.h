@@ -7,7 +7,9 @@
 
 namespace Vorlen::inline Data {
 struct CampaignConfig;
-}
+struct CampaignPlayerConfig;
+struct ProvinceInfoFull;
+}  // namespace Vorlen::inline Data
 
 /// Builds what each kind of battle starts from. The id and the seed are left for the scenario to fill in. A builder
 /// that needs a record which the content lacks logs that, and gives nothing.
@@ -44,6 +46,8 @@ BattleStartData AddTutorialGorlassToBattleStartData(BattleStartData data);
 
 /// Draws the units by weight, and puts the cheapest per head first.
 BattleDeck GenerateDeckForEnemyAI(const LinkToEnemyAISetup& setupLink, const LinkToUnit& gorlass, int32_t randomSeed);
+/// What that opponent brings to a defence or a counter battle there.
+BattleDeck GenerateDeckForProvince(const ProvinceInfoFull& province, const CampaignPlayerConfig& opponent);
 /// Its place among the first campaigns and then the cycled ones; -1 when it is in neither list.
 int32_t GetCampaingIndex(const CampaignConfig& campaign);
 

@@ -125,8 +125,7 @@ std::optional<BattleStartData> GetBattleStartData_Campaign(BattleType type, uint
     const CampaignPlayerConfig* const opponentConfig = campaign.GetPlayerConfig(opponent.playerType);
     if (!opponentConfig) return std::nullopt;
     data.enemyAI = opponentConfig->enemyAI;
-    data.enemyData.battleDeck = GenerateDeckForEnemyAI(opponentConfig->enemyAI, opponentConfig->gorlass,
-                                                       info.GenerateSeed() + static_cast<int32_t>(provinceId));
+    data.enemyData.battleDeck = GenerateDeckForProvince(info, *opponentConfig);
     return data;
 }
 
@@ -143,6 +142,11 @@ BattleDeck GenerateDeckForEnemyAI(const LinkToEnemyAISetup& setupLink, const Lin
     }
     std::ranges::stable_sort(deck.units, {}, CostPerHead);
     return deck;
+}
+
+BattleDeck GenerateDeckForProvince(const ProvinceInfoFull& province, const CampaignPlayerConfig& opponent) {
+    const int32_t seed = province.GenerateSeed() + static_cast<int32_t>(province.provinceState.id);
+    return GenerateDeckForEnemyAI(opponent.enemyAI, opponent.gorlass, seed);
 }
 
 int32_t GetCampaingIndex(const CampaignConfig& campaign) {

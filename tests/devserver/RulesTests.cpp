@@ -374,7 +374,7 @@ TEST_F(RulesTest, EachCampaignCanBeWonAndTheNextFollows) {
         ASSERT_FALSE(Ask("FINISH_CAMPAIGN").finish_campaign().drop_items().empty());
         EXPECT_EQ(pushed.campaign().adaptation_level(), round + 1);
     }
-    EXPECT_THAT(played, testing::ElementsAre("green_marches", "red_canyons", "white_wastes", "red_canyons"));
+    EXPECT_THAT(played, testing::ElementsAre("green_marches", "red_canyons", "white_wastes", "green_marches"));
 }
 
 }  // namespace

@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include "core/Interfaces/IMetaUI.h"
+#include "core/Interfaces/IProfileCampaign.h"
+#include "core/Interfaces/IProfileManager.h"
+#include "core/Interfaces/IScenario.h"
+#include "engine/base/Serialisation.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "meta/CampaignMap/CampaignMap.h"
+#include "net/Protobuf/client.pb.h"
+#include "play/support/BattlePlayer.h"
+#include "play/support/GameTest.h"
+#include "ui/Windows/Campaign/ProvinceMarker.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+using Protobuf::Client::Profile;
+using testing::IsSupersetOf;
+using ServerCampaign = Protobuf::Client::Campaign;
+
+/// The first campaign's provinces lie so, with the player's capital on the left and the raiders' on the right:
+///       4  5
+///     2      3
+///       0  1
+class CampaignTest : public GameTest {
+protected:
+    CampaignTest() {
+        server.options.onNewPlayer = [](Profile& profile) {
+            for (auto& unit : *profile.mutable_units()) unit.set_level(9);
+        };
+    }
+
+    static IProfileCampaign& Campaign() { return Services::ProfileManager().Campaign(); }
+
+    void AwaitWindow(std::string_view name) {
+        driver.WaitUntil([name] { return TopWindow() == name; }, name);
+        Settle();
+    }
+
+    void OpenMap() {
+        Services::MetaUI().ShowCampaignWindow();
+        Settle();
+    }
+
+    void LeaveMap() {
+        driver.Tap("CampaignWindow/Back");
+        driver.WaitUntilGone("CampaignWindow");
+        Settle();
+    }
+
+    /// Changes the campaign on the server, and waits for the news.
+    void Edit(const std::function<void(ServerCampaign&)>& edit, const std::function<bool()>& hasArrived) {
+        server->EditProfile([&](Profile& profile) { edit(*profile.mutable_campaign()); });
+        driver.WaitUntil(hasArrived, "the changed campaign");
+    }
+
+    void WinOnTheServer() {
+        Edit([](ServerCampaign& campaign) { campaign.set_completed(true); }, [] { return Campaign().IsCompleted(); });
+    }
+
+    Vector2 PlaceOf(uint32_t province) { return Vector2(driver.Find(Format("province_id_{0}", province)).Position()); }
+
+    void Pick(uint32_t province) {
+        driver.TapAt(PlaceOf(province));
+        Settle();
+    }
+
+    std::vector<uint32_t> Selected() {
+        std::vector<uint32_t> ids;
+        for (const auto& sector : driver.Get<Meta::CampaignMap>("CampaignWindow").Sectors()) {
+            if (sector->SelectedState().Value2()) ids.push_back(sector->Id());
+        }
+        return ids;
+    }
+
+    float PanelWidth() { return RectTransform::Of(driver.Find("ProvincePanel")).Width(); }
+
+    /// From the map, and back to it.
+    BattleTotalData Fight(uint32_t province, std::string_view button) {
+        Pick(province);
+        driver.Tap(Format("ProvincePanel/{0}", button));
+        if (button != "Defend") driver.Tap("BattlePrepare/Fight");
+        const BattleTotalData total = BattlePlayer(driver).PlayToEnd();
+        driver.Find("CampaignWindow");
+        Settle();
+        return total;
+    }
+
+    void CollectLootBox() {
+        driver.Tap("OpenLootBox/Collect");
+        driver.WaitUntilGone("OpenLootBox");
+        for (Settle(); TopWindow() == "UnitPresentation"; Settle()) driver.Tap("UnitPresentation/Continue");
+    }
+
+    /// From the results of a campaign to the start of the progression.
+    void ClaimVictory() {
+        driver.Tap("CampaignResults/Continue");
+        CollectLootBox();
+        driver.Tap("CampaignResults/Continue");
+        driver.WaitUntilGone("CampaignResults");
+        OpenMap();
+        ASSERT_EQ(TopWindow(), "CampaignProgression");
+    }
+
+    /// A letter for each stop of the series bar: completed, active or future.
+    std::string Series() {
+        std::string letters;
+        for (const SceneObject* stop : driver.Find("CampaignProgression/Stops").Children()) {
+            for (const CanvasGroup* look : stop->GetComponentsInChildren<CanvasGroup>()) {
+                if (look->Alpha() > 0.5f) letters += look->GetObject().Name().front();
+            }
+        }
+        return letters;
+    }
+};
+
+TEST_F(CampaignTest, EveryMapAgreesWithItsRecordAndTheSeriesBarStartsOver) {
+    StartGame();
+    OpenMap();
+    for (const char* series : {"CAF", "CCA", "CCC", "CAF"}) {
+        const auto config = Campaign().CurrentCampaignConfig();
+        const auto sectors = driver.Get<Meta::CampaignMap>("CampaignWindow").Sectors();
+        ASSERT_EQ(sectors.size(), config->sectors.size());
+        for (const MapSector& province : config->sectors) {
+            SCOPED_TRACE(Format("{0}, province {1}", Campaign().LinkToCurrentCampaign().LinkedObjectId(), province.id));
+            EXPECT_THAT(sectors[province.id]->neighbours, testing::UnorderedElementsAreArray(province.neighbours));
+            EXPECT_EQ(config->GetOwnerOfTextureColor(sectors[province.id]->GetColor()), province.defaultOwner);
+            Pick(province.id);
+            EXPECT_EQ(Selected(), std::vector{province.id});
+            driver.Tap("ProvincePanel/Close");
+            Settle();
+        }
+
+        LeaveMap();
+        WinOnTheServer();
+        OpenMap();
+        ClaimVictory();
+        driver.WaitUntil([&] { return Series() == series; }, series);
+        AwaitWindow("CampaignWindow");
+    }
+}
+
+TEST_F(CampaignTest, ThePanelFollowsTapsAndTheTutorialButNotDrags) {
+    StartGame();
+    OpenMap();
+    const Vector2 before = PlaceOf(4);
+    driver.Drag(before, before + Vector2(80, 0));
+    Settle();
+    EXPECT_GT(PlaceOf(4).x, before.x);
+    EXPECT_EQ(PanelWidth(), 0);
+
+    Pick(3);
+    EXPECT_THAT(driver.TextsOf("ProvincePanel"), IsSupersetOf({"The Raiders", "6,000", "OK"}));
+    driver.Get<UI::ProvinceMarker>("province_id_0").TutorialButtonPressed();
+    EXPECT_EQ(Selected(), std::vector{0u});
+    EXPECT_THAT(driver.TextsOf("ProvincePanel"), IsSupersetOf({"Free Holds", "4,000", "Raid", "Conquer"}));
+    EXPECT_GT(PanelWidth(), 0);
+
+    driver.TapAt({16, 600});
+    Settle();
+    EXPECT_THAT(Selected(), testing::IsEmpty());
+    EXPECT_EQ(PanelWidth(), 0);
+}
+
+TEST_F(CampaignTest, AFallenHeroLeavesTheMapAndAProvinceWithoutASectorIsSkipped) {
+    StartGame();
+    Edit([](ServerCampaign& campaign) { campaign.mutable_players(2)->mutable_pawn()->set_target_sector(5); },
+         [] { return Campaign().WhoTargetsProvince(5).has_value(); });
+    OpenMap();
+    EXPECT_TRUE(Driver::TryFind("gorlass_AIPlayer1/Attacking"));
+    EXPECT_TRUE(Driver::TryFind("arrow_AIPlayer1"));
+    LeaveMap();
+
+    Edit(
+        [](ServerCampaign& campaign) {
+            campaign.mutable_players(2)->clear_pawn();
+            *campaign.add_provinces() = campaign.provinces(0);
+            campaign.mutable_provinces()->rbegin()->set_id(40);
+        },
+        [] { return !Campaign().WhoTargetsProvince(5); });
+    OpenMap();
+    EXPECT_EQ(log.Take("The map has no sector for province 40"), 1);
+    EXPECT_FALSE(Driver::TryFind("gorlass_AIPlayer1"));
+    EXPECT_FALSE(Driver::TryFind("arrow_AIPlayer1"));
+    EXPECT_TRUE(Driver::TryFind("province_id_5"));
+}
+
+using CampaignShots = CampaignTest;
+
+TEST_F(CampaignShots, FromOneCampaignToTheNext) {
+    StartGame();
+    Edit(
+        [](ServerCampaign& campaign) {
+            campaign.mutable_provinces(4)->set_owner_id(campaign.provinces(2).owner_id());
+            campaign.mutable_players(2)->mutable_pawn()->set_target_sector(5);
+        },
+        [] { return Campaign().WhoTargetsProvince(5).has_value(); });
+    OpenMap();
+    Play(1);
+    Shoot("CampaignWindow");
+    Pick(0);
+    Shoot("CampaignWindow-attack");
+    Pick(5);
+    Shoot("CampaignWindow-counter");
+
+    for (const char* next : {"red_canyons", "white_wastes"}) {
+        LeaveMap();
+        WinOnTheServer();
+        OpenMap();
+        Shoot("CampaignResults");
+        driver.Tap("CampaignResults/Continue");
+        CollectLootBox();
+        Shoot("CampaignResults-opened");
+        driver.Tap("CampaignResults/Continue");
+        driver.WaitUntilGone("CampaignResults");
+        OpenMap();
+        Play(1.2);
+        Shoot("CampaignProgression");
+        AwaitWindow("CampaignWindow");
+        Pick(2);
+        Shoot(Format("CampaignWindow-{0}", next));
+    }
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing
