@@ -5,12 +5,17 @@
 #include "core/Interfaces/IProfileUnits.h"
 #include "core/Interfaces/ITeamPreviewStage.h"
 #include "core/Interfaces/IUnitPreviewSlot.h"
+#include "engine/canvas/Text/Text.h"
 #include "engine/canvas/Widgets/Button.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Template.h"
 #include "net/Protobuf/Namespaces.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/GameTest.h"
 #include "ui/UI/Stages/TeamPreview.h"
 #include "ui/UI/Stages/UnitViewMeta.h"
+#include "ui/Windows/Portraits/UnitIcon.h"
+#include "ui/Windows/Portraits/UnitSquadInfo.h"
 
 namespace Vorlen::Testing {
 
@@ -197,6 +202,55 @@ TEST_F(Army, TheMenuPresentsEachNewUnitOnce) {
     Settle();
     EXPECT_EQ(TopWindow(), "MainMenu");
     EXPECT_EQ(Model(), "");
+}
+
+TEST_F(ArmyShots, EveryUnitHasAModelAndADescriptionThatFit) {
+    server->EditProfile([families = Services::ProfileManager().Units().GetFamilies()](Profile& profile) {
+        for (const auto& family : families) {
+            Give(profile, family.units.front().linkToUnit.LinkedObjectId(), 0, 0);
+        }
+    });
+    driver.WaitUntil([] { return Services::ProfileManager().Units().GetAvailableGorlasses().size() > 1; });
+    const auto owned = Services::ProfileManager().Units().GetAvailableUnits();
+    Open(owned.front().linkToUnit.LinkedObjectId());
+    EXPECT_TRUE(Driver::TryFind("Showcase/Next/Unseen"));
+    EXPECT_FALSE(Driver::TryFind("Showcase/Previous/Unseen"));
+
+    for (const UnitState& state : owned) {
+        EXPECT_EQ(Model(), state.linkToUnit.LinkedObjectId());
+        EXPECT_THAT(Driver::TextFaults(), testing::IsEmpty()) << Model();
+        if (Model() == "tank") Shoot("UnitUpgradeVehicle");
+        driver.Tap("Showcase/Next");
+    }
+    EXPECT_FALSE(Driver::TryFind("Showcase/Next/Unseen"));
+
+    const auto& description = driver.Get<Text>("About/Description");
+    const Rect keyword = description.CaretAt(description.PlainText().find('\n') + 3);
+    driver.TapAt(Vector2(description.GetObject().TransformPoint(Vector3(keyword.Center(), 0))));
+    Play(0.3);
+    EXPECT_THAT(driver.TextsOf("UnitUpgrade"), Contains("Three quick shots"));
+}
+
+TEST_F(Army, AUnitThatTheContentLacksIsLoggedAndNotRead) {
+    log.Allow("ghost");
+    Services::MetaUI().ShowUnitUpgrade({StateOf("ghost"), StateOf("tank")}, 0);
+    Settle();
+    EXPECT_TRUE(log.Contains("Can't find UnitFull config for"));
+    EXPECT_EQ(Model(), "");
+    driver.Tap("Showcase/Next");
+    EXPECT_EQ(Model(), "tank");
+}
+
+TEST_F(Army, ASquadsPagesHoldOneMoreThanTheirSettingAndAreUsedAgain) {
+    SceneObject* object = Resources::Load<Template>("UI/UnitSquadInfo")->Root().Clone(&driver.Find("MainMenu"));
+    for (const auto& [count, pages] : {std::pair(7, std::vector{5, 2}), {5, {5}}, {0, {}}, {11, {5, 5, 1}}}) {
+        object->GetComponent<UI::UnitSquadInfo>()->SetUp(std::vector(count, LinkToUnit("tank")));
+        std::vector<int> icons;
+        for (const SceneObject* page : object->Find("Viewport/Pages")->Children()) {
+            if (page->ActiveSelf()) icons.push_back(std::ssize(page->GetComponentsInChildren<UI::UnitIcon>()));
+        }
+        EXPECT_EQ(icons, pages) << count;
+    }
 }
 
 TEST_F(Army, TheTeamStageHoldsItsModelsAndMovesItsCamera) {
