@@ -211,7 +211,7 @@ TEST_F(ArmyShots, EveryUnitHasAModelAndADescriptionThatFit) {
         }
     });
     driver.WaitUntil([] { return Services::ProfileManager().Units().GetAvailableGorlasses().size() > 1; });
-    const auto owned = Services::ProfileManager().Units().GetAvailableUnits();
+    const auto owned = Services::ProfileManager().Units().GetAllUnitsOfCurrentRace(false);
     Open(owned.front().linkToUnit.LinkedObjectId());
     EXPECT_TRUE(Driver::TryFind("Showcase/Next/Unseen"));
     EXPECT_FALSE(Driver::TryFind("Showcase/Previous/Unseen"));

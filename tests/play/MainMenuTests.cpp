@@ -17,12 +17,10 @@ using testing::Contains;
 
 TEST_F(MainMenuShots, ItShowsThePlayersProgressAndFollowsIt) {
     StartGame();
-    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1680, 720)}) {
+    for (const auto& [width, height] : {std::pair(1024, 768), {1680, 720}, {1280, 720}}) {
         window.Resize(width, height);
-        Shoot(Format("MainMenu-{0}x{1}", width, height));
+        Shoot("MainMenu");
     }
-    window.Resize(1280, 720);
-    Shoot("MainMenu");
     EXPECT_THAT(driver.TextsOf("MainMenu/Campaign"), Contains("Chapter 1"));
     EXPECT_FALSE(driver.TextOf("DailyBattles/Timer").empty());
     EXPECT_FALSE(Driver::TryFind("Arena/Timer"));
