@@ -5,7 +5,9 @@
 
 namespace Vorlen::UI {
 
+class EnterName;
 class PauseWindow;
+struct EnterNameInitData;
 
 /// Opens the screens that every game mode needs; the facades of the fort and of the battle derive from it. A facade's
 /// openers are spread over source files by family of windows.
@@ -33,6 +35,9 @@ public:
     void ShowPlayerPersonalData() override;
     void ShowChangePlayerNameWindow() override;
     void ShowChangePlayerAvatarWindow() override;
+    /// The dialog stays open after its answer, until `HideNameRequest`.
+    IPromise<std::string> ShowNameRequest(const EnterNameInitData& initData);
+    void HideNameRequest();
 
     // CommonUIPause.cpp
     void ShowPauseWindow() override;
@@ -51,7 +56,8 @@ public:
 
 private:
     void OnPauseWindowShown(PauseWindow* pauseWindow);
-    void ShowOptionsWindow();
+
+    Handle<EnterName> enterNameWindow;
 };
 
 }  // namespace Vorlen::UI

@@ -3,6 +3,7 @@
 #include "core/Interfaces/IUIManager.h"
 #include "engine/scene/World.h"
 #include "ui/UI/CommonUI.h"
+#include "ui/Windows/Account/OptionsWindow.h"
 #include "ui/Windows/Common/PauseWindow.h"
 
 namespace Vorlen::UI {
@@ -31,7 +32,8 @@ void CommonUI::OnPauseWindowShown(PauseWindow* pauseWindow) {
         pauseWindow->StackingHide();
         switch (response) {
             case PauseWindow::Response::Options:
-                return ShowOptionsWindow();
+                Services::UIManager().StackingShow<OptionsWindow>(Services::CurrentGameMode());
+                return;
             case PauseWindow::Response::Back:
                 return TimeManager::SetPause(false);
             case PauseWindow::Response::Quit:
@@ -40,10 +42,6 @@ void CommonUI::OnPauseWindowShown(PauseWindow* pauseWindow) {
                 });
         }
     });
-}
-
-void CommonUI::ShowOptionsWindow() {
-    ShowPauseWindow();
 }
 
 void CommonUI::QuitGame() {

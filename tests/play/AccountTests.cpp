@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "core/Interfaces/IAudioManager.h"
+#include "core/Interfaces/IMetaUI.h"
+#include "core/Interfaces/IProfileBattle.h"
+#include "core/Interfaces/IProfileManager.h"
+#include "core/Services.h"
+#include "engine/canvas/Widgets/InputField.h"
+#include "engine/canvas/Widgets/Slider.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "net/Protobuf/client.pb.h"
+#include "play/support/GameTest.h"
+#include "ui/Windows/Account/NicknameCheck.h"
+
+namespace Vorlen::Testing {
+
+namespace {
+
+using Protobuf::Client::Profile;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Nickname, IsCheckedForItsLengthThenItsCharactersThenBadWords) {
+    constexpr std::string_view illegal = "#nick_name_illegal_chars";
+    constexpr std::string_view tooShort = "#nick_name_too_short_error";
+    constexpr std::string_view bad = "#nick_name_try_again_error";
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Red_Odo 7", ""}, {"Ёжик", ""},         {"勇者様", ""},    {"", illegal},
+        {"  ", illegal},   {"a!", tooShort},     {"Ёж", tooShort},  {"ab!", illegal},
+        {"a-b", illegal},  {"xGROTweasel", bad}, {"ЖМЫХЛЯ 1", bad},
+    };
+    for (const auto& [name, error] : cases) {
+        EXPECT_EQ(UI::FindNicknameError(name, 3, {"Grot weasel", "жмыхля"}), error) << name;
+    }
+}
+
+class AccountShots : public GameTest {
+protected:
+    static PlayerInfo Own() { return Services::ProfileManager().PlayerInfo().Value(); }
+
+    void EnterName(std::string_view name) {
+        driver.Reach("EnterName/Name");
+        driver.Get<InputField>("EnterName/Name").SetText("");
+        driver.Type("EnterName/Name", name);
+        driver.Tap("EnterName/Ok");
+    }
+
+    void OpenOptions() {
+        Services::CommonUI().ShowPauseWindow();
+        driver.Tap("PauseWindow/Options");
+    }
+
+    void Slide(const std::string& setting, float share) {
+        driver.Reach(setting + "/Slider");
+        const Rect track = RectTransform::Of(driver.Find(setting + "/Track")).ScreenRect();
+        driver.TapAt({track.x + track.width * share, track.Center().y});
+    }
+
+    /// To the main menu again.
+    void AwaitRestart() {
+        bool restarted = false;
+        Subscription onRestart = Services::OnRestartApplication().Add(this, [&] { restarted = true; });
+        driver.WaitUntil([&] { return restarted; }, "the restart");
+        onRestart.Cancel();
+        EnterMainMenu();
+    }
+};
+
+TEST_F(AccountShots, NameAvatarVolumesAndQualityHoldAfterARestart) {
+    StartGame();
+    Services::MetaUI().ShowPlayerProfile(Own().id);
+    driver.Tap("PlayerProfile/ChangeName");
+    EnterName("Old Flarn");
+    EXPECT_EQ(driver.TextOf("EnterName/Error"), "Please choose another name.");
+    Shoot("EnterName");
+    server->RefuseNextRequest();
+    EnterName("Refused");
+    driver.Tap("Message/Ok");
+    EXPECT_EQ(driver.TextOf("Identity/Name"), "Commander");
+    driver.Tap("PlayerProfile/ChangeName");
+    EnterName("Ashgrove the Tall");
+
+    driver.Tap("PlayerProfile/ChangeAvatar");
+    driver.Tap("Avatars/Avatar#1");
+    driver.TapAt({8, 8});
+    driver.Tap("PlayerProfile/ChangeAvatar");
+    EXPECT_EQ(Own().avatarId, "warden");
+    driver.Tap("Avatars/Avatar#3");
+    Shoot("SelectAvatar");
+    driver.Tap("SelectAvatar/Ok");
+    Shoot("PlayerProfile");
+    EXPECT_EQ(driver.TextOf("Identity/Name"), "Ashgrove the Ta");
+
+    OpenOptions();
+    Slide("Music", 0.25f);
+    Slide("Effects", 0.75f);
+    EXPECT_EQ(driver.Get<Slider>("FrameRate").Value(), 1);
+    Slide("Quality", 0.5f);
+    Shoot("OptionsWindow");
+    EXPECT_EQ(Screen::QualityLevel(), 2) << "until the window closes";
+    driver.Press(Key::Back);
+    driver.Tap("PauseWindow/Resume");
+    EXPECT_EQ(Screen::QualityLevel(), 1);
+
+    Screen::SetQualityLevel(0);
+    Services::RestartApplication();
+    AwaitRestart();
+    EXPECT_EQ(Own().displayName, "Ashgrove the Ta");
+    EXPECT_EQ(Own().avatarId, "sniper");
+    EXPECT_NEAR(Services::AudioManager().MusicVolume(), 0.25f, 0.01f);
+    EXPECT_NEAR(Services::AudioManager().SfxVolume(), 0.75f, 0.01f);
+    EXPECT_EQ(Screen::QualityLevel(), 1);
+}
+
+TEST_F(AccountShots, OnlyTheOwnProfileHasRewardsAndNoneKeepsTheLastOnesHero) {
+    server.options.onNewPlayer = [](Profile& profile) {
+        auto& units = *profile.mutable_units();
+        units.erase(std::ranges::find(units, "warden", [](const auto& unit) { return unit.config_id(); }));
+    };
+    StartGame();
+    server->EditProfile([](Profile& profile) {
+        for (auto& quest : *profile.mutable_quests()) {
+            if (quest.config_id() == "victor_1") quest.set_tasks(0, 3);
+        }
+    });
+    Services::MetaUI().ShowPlayerProfile(Own().id);
+    driver.Find("PlayerProfile/rifleman");
+    driver.Tap("PlayerProfile/Tabs/Tab#1");
+    Shoot("PlayerProfileArena");
+    EXPECT_EQ(driver.Get<Slider>("Race/Ratio").Value(), 0);
+    driver.Tap("PlayerProfile/Tabs/Tab#2");
+    Shoot("PlayerProfileAchievements");
+    driver.Tap("Achievement/Claim");
+    driver.Tap("OpenLootBox/Collect");
+    driver.Tap("PlayerProfile/Tabs/Tab#2");
+    Settle();
+    EXPECT_THAT(driver.TextsOf("Achievements"), testing::Contains("Victor II"));
+    driver.Press(Key::Back);
+    Settle();
+
+    std::optional<PvpPlayer> rival;
+    Services::ProfileManager().Battle().GetEnemies(false).Done(this,
+                                                               [&](const auto& list) { rival = list.players[0]; });
+    Settle();
+    Services::MetaUI().ShowPlayerProfile(rival->id);
+    Settle();
+    Services::ProfileManager().SetPlayerName("Someone else");
+    Settle();
+    EXPECT_EQ(driver.TextOf("Identity/Name"), rival->nickname);
+    EXPECT_TRUE(Driver::TryFind("PlayerProfile/stormcaller"));
+    driver.Press(Key::Back);
+    Settle();
+
+    Services::MetaUI().ShowPlayerProfile(Own().id);
+    Settle();
+    EXPECT_FALSE(Driver::TryFind("PlayerProfile/stormcaller"));
+}
+
+}  // namespace
+
+}  // namespace Vorlen::Testing
