@@ -142,6 +142,25 @@ TEST_F(QuestShots, QuestsAreOrderedByProgressAndAchievementsMoveOnToTheirNextSte
     EXPECT_THAT(driver.TextsOf("QuestsWindow/Achievements"), Contains("Victor II")) << "it keeps its tab";
 }
 
+TEST_F(QuestShots, TheLastDifficultyIsRememberedAsFarAsTheNextBattleHasOne) {
+    StartGame();
+    const auto open = [this](const char* id) {
+        Services::MetaUI().ShowSelectDailyBattleDifficulty(
+            Services::ProfileManager().Quests().GetQuestData(LinkToQuest(id)));
+        Settle();
+    };
+    open("border_patrol");
+    driver.Tap("Difficulties/Difficulty#2");
+    driver.Press(Key::Back);
+    open("gem_convoy");
+    EXPECT_TRUE(Driver::TryFind("Difficulties/Difficulty#2/Selected"));
+    driver.Press(Key::Back);
+
+    log.Allow("Challenges");
+    open("mission_daily_battle");  // It has one task, and no challenge.
+    EXPECT_TRUE(Driver::TryFind("Difficulties/Difficulty#0/Selected"));
+}
+
 TEST_F(QuestShots, AMissionLeadsToADailyBattleWhoseRewardIsThenClaimed) {
     StartGame();
     Services::MetaUI().ShowQuestsWindow();
