@@ -173,6 +173,8 @@ TEST_F(BattleShots, ThePauseMenuStopsTheBattleAndLeadsToASurrender) {
 
     driver.Tap("PauseWindow/Feedback");
     EXPECT_THAT(openedUrls, ElementsAre(HasSubstr("My%20PlayerID")));
+    driver.Tap("PauseWindow/Options");
+    driver.Tap("OptionsWindow/Close");
     driver.Tap("PauseWindow/Quit");
     driver.Tap("ModalYesNo/Decline");
     driver.Reach("PauseWindow/Resume");
