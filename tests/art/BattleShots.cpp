@@ -1,5 +1,6 @@
 #include "battle/support/SampleBattles.h"
 #include "engine/backend/support/Shots.h"
+#include "presentation/View/Effects/ChainEffect.h"
 #include "presentation/support/WatchedBattleTest.h"
 
 namespace Vorlen::Testing {
@@ -40,7 +41,7 @@ TEST_F(BattleShots, AnAttackOnAFortFromStartToEnd) {
 
     while (battle->IsPlaying()) RunFrame(0.1);
     RunFor(0.3);
-    LookAt({FrontLine(), 0, 0});
+    LookAt({50, 0, 0});
     TakeShot(window, "battle-end");
     EXPECT_EQ(Tracker().GetBattleTotalData().endData.resultType, BattleResultType::Victory);
 }
@@ -50,15 +51,25 @@ TEST_F(BattleShots, EveryWeapon) {
         {"rifleman_veteran", "tank", "flamer", "stormcaller", "sniper", "brute", "howitzer", "sapper"},
         {"shieldbearer", "jumper", "buggy", "rifleman", "warden", "shade", "beguiler", "medic"},
     };
-    ChooseSample([](LooseContent& content) { return Duel(SampleArmy(content, 0), SampleArmy(content, 0), 1); });
+    // Heroes give the troops a goal; with no cards, nobody else joins in.
+    data.playerData.battleDeck.gorlass = data.enemyData.battleDeck.gorlass = LinkToUnit("warden");
+    data.playerData.winReasons = data.enemyData.winReasons = {BattleObjectives::kill_enemy_gorlass};
     for (int index = 0; index < 8; ++index) {
         Place(Left, armies[0][index], {-8 - index % 2 * 4, 0, index * 4 - 13});
         Place(Right, armies[1][index], {8 + index % 2 * 4, 0, index * 4 - 13});
     }
     for (int moment = 1; moment <= 4; ++moment) {
-        RunFor(1.37);
+        RunFor(0.87);
         TakeShot(window, Format("battle-weapons-{0}", moment));
     }
+}
+
+TEST_F(BattleShots, ChainLightning) {
+    Place(Right, "arc_tower", {6, 0, 0});
+    for (const int z : {-3, 3}) Place(Left, "shieldbearer", {-4, 0, z});
+    ASSERT_TRUE(RunUntil([&] { return world.FindComponent<Presentation::ChainEffect>(); }));
+    RunFor(0.45);
+    TakeShot(window, "battle-lightning");
 }
 
 TEST_F(BattleShots, EveryAbility) {
@@ -66,8 +77,7 @@ TEST_F(BattleShots, EveryAbility) {
     int index = 0;
     for (const char* card : {"acid_cloud", "corrosion", "repair_field", "smoke_screen", "artillery", "rally",
                              "airstrike", "stasis", "war_cry"}) {
-        const Vector3Int cell{index % 5 * 14 - 28, 0, index < 5 ? 10 : -6};
-        Tracker().SpawnCard(Left, LinkToCard(card), cell.ToVector3(), {}, false);
+        Tracker().SpawnCard(Left, LinkToCard(card), Vector3(index % 3 * 18 - 18, 0, 14 - index / 3 * 12), {}, false);
         ++index;
     }
     RunFor(1.4);

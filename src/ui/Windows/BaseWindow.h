@@ -6,7 +6,7 @@
 
 namespace Vorlen::UI {
 
-enum class WindowEventType { OnLoad, OnShowing, OnShown, OnHiding, OnHidden, OnUnload };
+VORLEN_ENUM(WindowEventType, int32_t, OnLoad, OnShowing, OnShown, OnHiding, OnHidden, OnUnload);
 
 /// The frame of every screen, on the root of its template. The window manager drives it; a window overrides the hooks,
 /// none of which needs its base called. A show and a hide are each a row of steps, one frame apart, and wait for each
