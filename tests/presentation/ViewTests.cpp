@@ -1,7 +1,6 @@
 #include "battle/support/BattleTrace.h"
 #include "battle/support/SampleBattles.h"
 #include "core/Helpers/ObjectPool.h"
-#include "core/Interfaces/IAudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Widgets/Button.h"
 #include "presentation/View/Effects/ChainEffect.h"
@@ -9,6 +8,7 @@
 #include "presentation/View/Skills/SkillViewBase.h"
 #include "presentation/View/Units/UnitViewBattle.h"
 #include "presentation/View/Units/VFXStatusEffectsHandler.h"
+#include "presentation/support/HeardAudio.h"
 #include "presentation/support/WatchedBattleTest.h"
 
 namespace Vorlen::Testing {
@@ -266,32 +266,6 @@ TEST_F(EffectTest, AnEffectReturnedEarlyIsNotReturnedAgainDuringItsNextUse) {
     EXPECT_FALSE(firstUse.IsRunning());
     EXPECT_NEAR(TimeUntil([&] { return !effect->GetObject().ActiveSelf(); }), 1, 0.05);
 }
-
-class HeardAudio final : public Object, public IAudioManager {
-public:
-    int Count(const std::string& clip) const {
-        return std::ranges::count(played, LinkToAudioClip(clip), &SFXData::linkToAudioClip);
-    }
-
-    std::vector<SFXData> played;
-    std::set<int32_t> loops;
-
-private:
-    void PlayOnce(const SFXData& request) override { played.push_back(request); }
-    int32_t PlayLoop(const SFXData&) override { return *loops.insert(++lastId).first; }
-    void StopLoop(int32_t id) override { loops.erase(id); }
-
-    void Init(IBundlesManager&, ILocalCacheManager&) override {}
-    float SfxVolume() const override { return 1; }
-    void SetSfxVolume(float) override {}
-    float MusicVolume() const override { return 1; }
-    void SetMusicVolume(float) override {}
-    void WarmUp(const LinkToAudioClip&) override {}
-    void StopAll() override {}
-    void StopPlayersWithType(SoundType) override {}
-
-    int32_t lastId = 0;
-};
 
 class SoundTriggerTest : public ViewTest {
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
+#include "presentation/support/HeardAudio.h"
 #include "ui/Background/BackgroundManager.h"
 #include "ui/Windows/Common/Loading.h"
 #include "ui/Windows/Common/Message.h"
@@ -190,6 +191,17 @@ TEST_F(WindowManagerTest, TheSceneCameraIsOffBehindABackdropAndComesBack) {
 }
 
 using DialogTest = UITest;
+
+TEST_F(DialogTest, ADialogIsHeardOnceAsItOpensAndOnceAsItCloses) {
+    HeardAudio audio;
+    services.Install<IAudioManager>(audio);
+    commonUI.ShowMessage("Title", "Text");
+    RunFor(1);
+    EXPECT_EQ(audio.played.size(), 1u);
+    driver.Tap("Ok");
+    RunFor(1);
+    for (const char* clip : {"UI/Open", "UI/Click", "UI/Close"}) EXPECT_EQ(audio.Count(clip), 1) << clip;
+}
 
 TEST_F(DialogTest, QuestionsAskedTogetherAreShownAndAnsweredInTurn) {
     std::vector<bool> answers;

@@ -15,7 +15,8 @@ class PlaySoundOnWindowEvent final : public Presentation::PlaySoundOfType<SoundT
     }
 
     void Listen() override {
-        auto* window = FindSource<BaseWindow>();
+        // The kit's frames, which carry this trigger, also serve panels that are not windows.
+        auto* window = GetComponent<BaseWindow>();
         if (!window) return;
         window->OnWindowEvent.Add(this, [this](WindowEventType event) {
             if (event == windowEventType) PlaySound(GetObject());
