@@ -10,7 +10,6 @@
 #include "engine/scene/Template.h"
 #include "meta/BattleStartDataHelper.h"
 #include "meta/CampaignMap/CampaignMap.h"
-#include "presentation/AudioTriggers/PlaySoundBase.h"
 #include "ui/Windows/Campaign/GorlassMarker.h"
 #include "ui/Windows/Campaign/MapNoiseGenerator.h"
 #include "ui/Windows/Campaign/ProvinceMarker.h"
@@ -22,9 +21,6 @@ namespace Vorlen::UI {
 
 VORLEN_WINDOW(CampaignWindow, .modes = {GameMode::Meta}, .background = BlurredCameraView,
               .visibility = NothingIsVisible);
-
-using PlaySoundOnProvinceClick = Presentation::PlaySoundOnEvent<CampaignWindow, &CampaignWindow::OnProvinceSelected>;
-VORLEN_COMPONENT(PlaySoundOnProvinceClick);
 
 namespace {
 
