@@ -10,6 +10,7 @@
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
+#include "ui/Windows/Campaign/MapNoiseGenerator.h"
 #include "ui/Windows/Campaign/ProvinceMarker.h"
 
 namespace Vorlen::Testing {
@@ -184,6 +185,34 @@ TEST_F(CampaignTest, AFallenHeroLeavesTheMapAndAProvinceWithoutASectorIsSkipped)
     EXPECT_FALSE(Driver::TryFind("gorlass_AIPlayer1"));
     EXPECT_FALSE(Driver::TryFind("arrow_AIPlayer1"));
     EXPECT_TRUE(Driver::TryFind("province_id_5"));
+}
+
+TEST_F(CampaignTest, DecorationsKeepTheirPlacesAndTheirDistanceAndNeedNoBanks) {
+    StartGame();
+    OpenMap();
+    auto& generator = driver.Get<UI::MapNoiseGenerator>("CampaignWindow");
+    const auto placesFor = [&generator](const CampaignConfig& config) {
+        generator.Clear();
+        generator.Init(std::make_shared<CampaignConfig>(config));
+        generator.RegisterMarker({100, 50});
+        generator.MakeNoise();
+        std::vector<Vector2> places;
+        for (const SceneObject* detail : generator.GetObject().Children()) places.emplace_back(detail->LocalPosition());
+        return places;
+    };
+
+    CampaignConfig config = *Campaign().CurrentCampaignConfig();
+    config.noiseDetailsBank = {{.drawingDiameter = 200}};
+    config.mapNoiseOverlapCheckStrength = 1;
+    const std::vector<Vector2> places = placesFor(config);
+    ASSERT_GT(places.size(), 2u);
+    EXPECT_EQ(places, placesFor(config));
+    EXPECT_EQ(places.back(), Vector2(100, 50) + config.mapPoiFromMarkerOffset);
+    for (size_t index = 1; index + 1 < places.size(); ++index) EXPECT_GE(glm::distance(places[0], places[index]), 200);
+
+    config.noiseDetailsBank.clear();
+    config.poiDetailsBank.clear();
+    EXPECT_THAT(placesFor(config), testing::IsEmpty());
 }
 
 using CampaignShots = CampaignTest;
