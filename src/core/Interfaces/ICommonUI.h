@@ -23,8 +23,9 @@ public:
 
     Event<> OnLoadingStarted;
     Event<> OnLoadingFinished;
-    Event<> OnTermsOfServiceAccepted;
-    Event<> OnRetryConnectionQuestionShown;
+    /// These two are shared by all the facades, which come and go with the game modes.
+    static inline Event<> OnTermsOfServiceAccepted;
+    static inline Event<> OnRetryConnectionQuestionShown;
 
     virtual IPromise<> ShowLoadingScreen() = 0;
     virtual void HideLoadingScreen() = 0;

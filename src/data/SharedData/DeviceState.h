@@ -40,6 +40,8 @@ struct UserConversionData {
     std::string campaign;
     std::string cat1;
     std::string cat2;
+
+    void Describe(Fields& fields);
 };
 
 }  // namespace Vorlen::inline Data

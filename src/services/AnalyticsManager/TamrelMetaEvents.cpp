@@ -33,8 +33,8 @@ void TamrelAnalyticsEventListener::ListenToProfile() {
     profile.Buildings().OnBuildingPlaced.Add(this, [this](const FortBuildingData& building) {
         SendForPlayer("fort_manager_events", {{"event_name", "building_placed"},
                                               {"building_id", IdOf(building.linkToUnit)},
-                                              {"x_position", building.position.x.value_cm},
-                                              {"z_position", building.position.z.value_cm}});
+                                              {"x_position", building.position.x.Value()},
+                                              {"z_position", building.position.z.Value()}});
     });
     profile.Buildings().OnDuplicatesClaimed.Add(this, [this](const DuplicatesProductionData& production) {
         SendForPlayer("base_production", {{"production_over_time", production.dropForPeriodOfTime},

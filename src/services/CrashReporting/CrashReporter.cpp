@@ -28,10 +28,8 @@ void CrashReporter::Describe(Fields& fields) {
 }
 
 void CrashReporter::Init() {
-    service->CheckDependencies([self = Handle<CrashReporter>(this)](std::optional<std::string> problem) {
-        Timers::Instance().WaitForMainThread([self, problem] {
-            if (self) self->OnDependenciesChecked(problem);
-        });
+    service->CheckDependencies([this](std::optional<std::string> problem) {
+        Timers::Instance().WaitForMainThread(this, [this, problem] { OnDependenciesChecked(problem); });
     });
 }
 
@@ -41,7 +39,7 @@ void CrashReporter::OnDependenciesChecked(const std::optional<std::string>& prob
 
     // The device's id is what the player logs in with, so reports get only a digest of it.
     const uint64_t playerId = Services::LocalCacheManager().Load<PlayerInfo>().id;
-    service->SetUserId(playerId != 0 ? ToText(playerId) : "device-" + Md5(Device::UniqueId()).substr(0, 12));
+    service->SetUserId(playerId != 0 ? ToText(playerId) : "device-" + Digest::Md5(Device::UniqueId()).substr(0, 12));
     Subscribe();
     initialized = true;
 }

@@ -11,7 +11,7 @@ class ICrashService {
 public:
     virtual ~ICrashService() = default;
 
-    /// Answers on any thread: with nothing when the service is available, else with the reason.
+    /// Answers on any thread, while it lives: with nothing when the service is available, else with the reason.
     virtual void CheckDependencies(std::function<void(std::optional<std::string> problem)> answer) = 0;
     virtual void SetUserId(const std::string& id) = 0;
     virtual void AddBreadcrumb(const std::string& line) = 0;
