@@ -28,9 +28,10 @@ struct OverlaidResources final : IAssetSource {
 
 constexpr std::string_view FirstScene = R"({"children": [
     {"name": "Main", "components": {"Root": {}, "Factory": {
-        "analytics": "Quiet", "audioManager": "Quiet", "crashReporting": "Quiet", "mobileNotifications": "Quiet",
-        "serverAPIValidator": "Quiet",
-        "socialManager": "Quiet", "commonUI": "CommonUI", "metaUI": "MetaUI", "battleUI": "BattleUI",
+        "analytics": "asset:Services/Analytics", "crashReporting": "asset:Services/CrashReporting",
+        "mobileNotifications": "asset:Services/MobileNotifications", "socialManager": "asset:Services/SocialManager",
+        "audioManager": "Quiet", "serverAPIValidator": "Quiet",
+        "commonUI": "CommonUI", "metaUI": "MetaUI", "battleUI": "BattleUI",
         "uiManager": "UIManager", "fortManager": "Fort", "tutorialController": "Tutorial", "serverAPIClient": "SERVER",
         "battleNavigation": "asset:Services/BattleNavigation", "battleTracker": "asset:Services/BattleTracker",
         "bundlesManager": "asset:Services/BundlesManager", "cameraController": "asset:Services/CameraController",
@@ -39,9 +40,7 @@ constexpr std::string_view FirstScene = R"({"children": [
         "localCacheManager": "asset:Services/LocalCacheManager", "notificationBus": "asset:Services/NotificationBus",
         "profileManager": "asset:Services/ProfileManager"}, COMPONENTS},
      "children": [{"name": "Templates", "active": false, "children": [
-        {"name": "Quiet", "components": {"NullAnalytics": {}, "NullAudioManager": {}, "NullCrashReporting": {},
-                                         "NullMobileNotifications": {}, "NullSocialManager": {},
-                                         "NullServerAPIValidator": {}}},
+        {"name": "Quiet", "components": {"NullAudioManager": {}, "NullServerAPIValidator": {}}},
         {"name": "CommonUI", "components": {"StagedCommonUI": {}}},
         {"name": "MetaUI", "components": {"StagedMetaUI": {}}},
         {"name": "BattleUI", "components": {"StagedBattleUI": {}}},
