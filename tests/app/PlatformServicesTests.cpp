@@ -7,6 +7,7 @@
 #include "core/Interfaces/ICrashReporting.h"
 #include "core/Interfaces/ILocalCacheManager.h"
 #include "core/Interfaces/IProfileBattle.h"
+#include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IScenario.h"
 #include "core/support/ServicesTest.h"
 #include "engine/base/Files.h"
@@ -24,6 +25,7 @@
 namespace Vorlen::Testing {
 namespace {
 
+using namespace Meta::BattleStartDataHelper;
 using namespace Platform;
 using testing::AllOf;
 using testing::ElementsAre;
@@ -88,8 +90,8 @@ TEST_F(PlatformServicesTest, ALoginAndABattleReachTheCollectorAndNoIdReachesTheL
     EXPECT_THAT(AwaitEvent("client_device"), AllOf(HasSubstr(Device::UniqueId()), HasSubstr(R"("user_id":"0")")));
 
     // The server refuses the first attempt, which must not make the second count twice.
-    BattleStartData start = Meta::BattleStartDataHelper::ApplyPlayerSelection(
-        Meta::BattleStartDataHelper::CreateTryBase().value(), {LinkToUnit("warden"), {{}, LinkToUnit("rifleman")}});
+    BattleStartData start = ApplyPlayerSelection(
+        GetBattleStartData_TryBase(GetFortBuildings("starter").value()), {LinkToUnit("warden"), {LinkToUnit("rifleman")}});
     Services::ProfileManager().Battle().OnBattleStartAttempt.Raise(start);
     TakeScreens();
     Services::Scenario().GoBattle(start);
@@ -101,7 +103,7 @@ TEST_F(PlatformServicesTest, ALoginAndABattleReachTheCollectorAndNoIdReachesTheL
 
     EXPECT_THAT(AwaitEvent("/get/battle_end"),
                 AllOf(HasSubstr("&battle_type=try_base&id=1&stars=0&"),
-                      HasSubstr("&unit_slot_2=rifleman&gorlass=warden&unit_slot_1_used=0&unit_slot_2_used=1&")));
+                      HasSubstr("&unit_slot_1=rifleman&gorlass=warden&unit_slot_1_used=1&")));
     EXPECT_THAT(AwaitEvent(R"("battle_end")"), HasSubstr(R"("battle_type":"TryBase","battle_result":"surrender")"));
     EXPECT_FALSE(log.Contains("session_00002") || log.Contains(Device::UniqueId()));
 }

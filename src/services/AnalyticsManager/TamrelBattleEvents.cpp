@@ -27,8 +27,9 @@ int64_t DailyBattleId(const BattleStartData& start) {
         return found == list.end() ? -1 : found - list.begin();
     };
     const auto& dailyBattles = Services::ConfigManager().GameSettings()->quests->dailyBattles;
-    const auto quest = Services::BundlesManager().GetByLink<Quest>(start.dailyBattleQuest);
-    return NestedId(placeIn(dailyBattles, start.dailyBattleQuest, std::identity()),
+    const LinkToQuest& link = start.dailyBattleQuest;
+    const auto quest = link.HasValue() ? Services::BundlesManager().GetByLink<Quest>(link) : nullptr;
+    return NestedId(placeIn(dailyBattles, link, std::identity()),
                     quest ? placeIn(quest->tasks, start.dailyBattleChallenge, &Quest::Task::challenge) : -1);
 }
 

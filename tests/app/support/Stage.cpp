@@ -36,6 +36,7 @@ template <class Base>
 struct StagedUI : Base {
     IPromise<bool> ShowRetryConnectionQuestion(bool, Words key) override { return NoteQuestion(key); }
     IPromise<> ShowForceReloadGameMessage(Words key, Words) override { return NoteUntilClosed(key); }
+    IPromise<bool> ShowEnterAnotherAccountQuestion(AccountType, Words name, uint32_t) override { return NoteQuestion(name); }
     IPromise<> ShowUpdateRequiredMessage() override { return NoteUntilClosed("Update"); }
     IPromise<> ShowTermsOfService() override { return NoteUntilClosed("Terms"); }
     IPromise<> ShowTutorialIntro() override { return NoteUntilClosed("Intro"); }
