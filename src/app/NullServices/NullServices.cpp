@@ -3,7 +3,6 @@
 #include "app/NullServices/NullCommonUI.h"
 #include "app/NullServices/NullCrashReporting.h"
 #include "app/NullServices/NullServerAPIValidator.h"
-#include "app/NullServices/NullTutorialController.h"
 #include "app/NullServices/NullUIManager.h"
 
 namespace Vorlen::App {
@@ -13,7 +12,6 @@ VORLEN_COMPONENT(NullBattleUI);
 VORLEN_COMPONENT(NullCommonUI);
 VORLEN_COMPONENT(NullCrashReporting);
 VORLEN_COMPONENT(NullServerAPIValidator);
-VORLEN_COMPONENT(NullTutorialController);
 VORLEN_COMPONENT(NullUIManager);
 
 }  // namespace Vorlen::App

@@ -31,7 +31,8 @@ public:
     /// False until the profile is loaded.
     virtual bool IsTutorialCompleted() const = 0;
     virtual void CompleteTutorial() = 0;
-    virtual IStatefulEvent<TutorialStepState>& GetStepState(const std::string& chainId, const std::string& stepId) = 0;
+    /// Null for a step that its chain lacks. The state goes with its chain, so subscribe rather than keep it.
+    virtual IStatefulEvent<TutorialStepState>* GetStepState(const std::string& chainId, const std::string& stepId) = 0;
     /// Null when every chain is completed.
     virtual const TutorialConfig::Chain* NextUnfullfilledChainConfig() const = 0;
     virtual LinkToQuest CurrentChainQuest() const = 0;
@@ -42,8 +43,8 @@ public:
     virtual bool SkipBattlePrepare() const = 0;
     virtual bool IsPVPChainActive() const = 0;
     virtual bool UseCustomBuildingPlacements() const = 0;
-    virtual bool CampaignBattleRequired() const = 0;
-    virtual TutorialConfig::CampaignBattlePreset GetCampaignBattlePreset() const = 0;
+    virtual bool CampaignBattleRequired() = 0;
+    virtual TutorialConfig::CampaignBattlePreset GetCampaignBattlePreset() = 0;
     virtual bool UseTutorialGorlass() const = 0;
     virtual UnitState TutorialGorlass() const = 0;
 

@@ -28,7 +28,7 @@ public:
 
     /// Presses the marked object as a tap would.
     virtual void TapTransform() = 0;
-    virtual void RedirectEvent(UI::PointerEventType eventType, PointerEventData& eventData) = 0;
+    virtual void RedirectEvent(UI::PointerEventType eventType, const PointerEventData& eventData) = 0;
 
     /// Arms the marker for a step.
     virtual void Charge(const std::string& stepId, std::function<void(ITutorialMarker&)> onClick,

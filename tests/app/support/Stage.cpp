@@ -1,7 +1,7 @@
 #include "app/support/Stage.h"
 
 #include "app/NullServices/NullBattleUI.h"
-#include "app/NullServices/NullTutorialController.h"
+#include "ui/Tutorial/TutorialControllerCompleted.h"
 #include "app/NullServices/NullUIManager.h"
 #include "app/support/NullFortManager.h"
 #include "app/support/NullMetaUI.h"
@@ -85,16 +85,16 @@ struct StagedFortManager final : NullFortManager {
     void LoadFort(const PlayerFortData&) override { Note("Fort"); }
 };
 
-struct StagedTutorialController final : App::NullTutorialController {
+struct StagedTutorialController final : UI::TutorialControllerCompleted {
     bool IsTutorialCompleted() const override { return !chain; }
     const TutorialConfig::Chain* NextUnfullfilledChainConfig() const override { return chain ? &*chain : nullptr; }
     bool ShouldShowIntroWindow() const override { return chain && chain->showIntro; }
     bool ShouldReloadOnDisconnect() const override { return chain && chain->reloadGameOnDisconnect; }
     bool SkipBattlePrepare() const override { return chain && chain->skipBattlePrepare; }
-    bool CampaignBattleRequired() const override { return Stage::current->campaignBattleRequired; }
+    bool CampaignBattleRequired() override { return Stage::current->campaignBattleRequired; }
     ITutorialController& GetReplacementModuleAndDie() override {
         Destroy();
-        return *GetObject().AddComponent<App::NullTutorialController>();
+        return *GetObject().AddComponent<UI::TutorialControllerCompleted>();
     }
 
     const std::optional<TutorialConfig::Chain>& chain = Stage::current->chain;
