@@ -90,8 +90,8 @@ TEST_F(PlatformServicesTest, ALoginAndABattleReachTheCollectorAndNoIdReachesTheL
     EXPECT_THAT(AwaitEvent("client_device"), AllOf(HasSubstr(Device::UniqueId()), HasSubstr(R"("user_id":"0")")));
 
     // The server refuses the first attempt, which must not make the second count twice.
-    BattleStartData start = ApplyPlayerSelection(
-        GetBattleStartData_TryBase(GetFortBuildings("starter").value()), {LinkToUnit("warden"), {LinkToUnit("rifleman")}});
+    BattleStartData start = ApplyPlayerSelection(GetBattleStartData_TryBase(GetFortBuildings("starter").value()),
+                                                 {LinkToUnit("warden"), {LinkToUnit("rifleman")}});
     Services::ProfileManager().Battle().OnBattleStartAttempt.Raise(start);
     TakeScreens();
     Services::Scenario().GoBattle(start);

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/GameTest.h"
+#include "services/SocialManager/Authenticator.h"
 #include "ui/Windows/Account/NicknameCheck.h"
 
 namespace Vorlen::Testing {
@@ -38,6 +39,8 @@ TEST(Nickname, IsCheckedForItsLengthThenItsCharactersThenBadWords) {
 
 class AccountShots : public GameTest {
 protected:
+    ~AccountShots() override { Platform::Authenticator::SetService(nullptr); }
+
     static PlayerInfo Own() { return Services::ProfileManager().PlayerInfo().Value(); }
 
     void EnterName(std::string_view name) {
@@ -156,6 +159,44 @@ TEST_F(AccountShots, OnlyTheOwnProfileHasRewardsAndNoneKeepsTheLastOnesHero) {
     Services::MetaUI().ShowPlayerProfile(Own().id);
     Settle();
     EXPECT_FALSE(Driver::TryFind("PlayerProfile/stormcaller"));
+}
+
+TEST_F(AccountShots, TheOptionsLinkAndUnlinkAnAccountAndShowThePersonalData) {
+    struct SignInService : Platform::ISignInService {
+        std::optional<std::string> user;
+        void Activate(bool) override {}
+        std::optional<std::string> LocalUserId() const override { return user; }
+        void SignIn(Answer answer) override {
+            user = "someone";
+            answer(true, "");
+        }
+        void SignOut() override { user.reset(); }
+    };
+    StartGame();
+    Platform::Authenticator::SetService(std::make_shared<SignInService>());
+    OpenOptions();
+    driver.Tap("OptionsWindow/Tabs/Tab#1");
+    driver.Tap("OptionsWindow/RestartCampaign");
+    driver.Tap("ModalYesNo/Accept");
+    EXPECT_EQ(log.Take("Campaign restart is not supported"), 1);
+
+    driver.Tap("OptionsWindow/PersonalData");
+    Shoot("PlayerPersonalData");
+    EXPECT_THAT(driver.TextOf("PlayerPersonalData/Data"), HasSubstr("Name: Commander"));
+    driver.Tap("PlayerPersonalData/Erase");
+    EXPECT_THAT(openedUrls, ElementsAre(AllOf(HasSubstr("privacy"), testing::Not(HasSubstr("empty")))));
+    driver.Tap("PlayerPersonalData/Done");
+
+    driver.Tap("OptionsWindow/Tabs/Tab#1");
+    Shoot("OptionsWindowAccount");
+    driver.Tap("Link/NotLinked");
+    driver.Tap("Message/Ok");
+    driver.Tap("Link/Linked");
+    driver.Tap("Message/Ok");
+    AwaitRestart();
+    OpenOptions();
+    driver.Tap("OptionsWindow/Tabs/Tab#1");
+    driver.Reach("Link/NotLinked");
 }
 
 }  // namespace

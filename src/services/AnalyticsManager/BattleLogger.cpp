@@ -7,7 +7,8 @@
 namespace Vorlen::Platform {
 
 BattleLogger::BattleLogger(std::function<int32_t()> playerEnergyGetter, std::set<int32_t> battleSnapshotTimesToLog)
-    : playerEnergyGetter(std::move(playerEnergyGetter)), battleSnapshotTimesToLog(std::move(battleSnapshotTimesToLog)) {}
+    : playerEnergyGetter(std::move(playerEnergyGetter)),
+      battleSnapshotTimesToLog(std::move(battleSnapshotTimesToLog)) {}
 
 bool BattleLogger::IsAutoplayEnabled() {
     return Services::BattleUI().DecisionMakerToggleState().Value() != BattleDecisionMakerState::Disabled;

@@ -51,7 +51,8 @@ void TamrelAnalyticsEventListener::StartListening(IUserConversionDataProvider* c
     for (IEventTracker* tracker : GetComponents<IEventTracker>()) tracker->Init(settings, cachedUserId);
 
     if (conversionDataProvider) {
-        conversionDataProvider->OnConversionDataReceived.Add(this, &TamrelAnalyticsEventListener::OnConversionDataReceived);
+        conversionDataProvider->OnConversionDataReceived.Add(this,
+                                                             &TamrelAnalyticsEventListener::OnConversionDataReceived);
         const auto data = conversionDataProvider->ConversionData();
         if (data && data->isFirstLaunch && !Services::LocalCacheManager().FileExists<InstallEvent>()) {
             Services::LocalCacheManager().Save(InstallEvent{false, *data}, true);
@@ -73,8 +74,9 @@ void TamrelAnalyticsEventListener::Send(const std::string& eventType, const Even
 }
 
 void TamrelAnalyticsEventListener::SendForPlayer(const std::string& eventType, const EventParameters& parameters) {
-    const PlayerInfo player = userLoggedIn ? Services::ProfileManager().PlayerInfo().Value()
-                                           : Services::LocalCacheManager().TryLoad<PlayerInfo>().value_or(PlayerInfo{.sessionId = "0"});
+    const PlayerInfo player =
+        userLoggedIn ? Services::ProfileManager().PlayerInfo().Value()
+                     : Services::LocalCacheManager().TryLoad<PlayerInfo>().value_or(PlayerInfo{.sessionId = "0"});
     const uint32_t level = userLoggedIn ? Services::ProfileManager().PlayerLevel().Value() : 0;
     EventParameters all = {{"user_id", player.id}, {"user_lvl", level}, {"session_id", player.sessionId}};
     all.insert(all.end(), parameters.begin(), parameters.end());
@@ -116,14 +118,14 @@ void TamrelAnalyticsEventListener::OnUserLogin(const PlayerInfo& playerInfo) {
     const PvpRating& rating = profile.PvPSummary().Value().userRating;
     EventParameters parameters = DeviceParameters();
     parameters.insert(parameters.end(), {
-        {"user_lvl", profile.PlayerLevel().Value()},
-        {"user_id", playerInfo.id},
-        {"session_id", playerInfo.sessionId},
-        {"user_rating_attack", rating.attack},
-        {"user_rating_defense", rating.defense},
-        {"user_rating_total", rating.total},
-        {"user_rating_best", rating.best},
-    });
+                                            {"user_lvl", profile.PlayerLevel().Value()},
+                                            {"user_id", playerInfo.id},
+                                            {"session_id", playerInfo.sessionId},
+                                            {"user_rating_attack", rating.attack},
+                                            {"user_rating_defense", rating.defense},
+                                            {"user_rating_total", rating.total},
+                                            {"user_rating_best", rating.best},
+                                        });
     for (const LinkToResource& resource : sendResourcesOnLogin) {
         parameters.emplace_back(IdOf(resource), profile.GetResource(resource).Value());
     }
@@ -136,14 +138,17 @@ void TamrelAnalyticsEventListener::ListenToTutorial() {
     tutorial.OnStepCompleted.Add(this, [this](const std::string& chain, const std::string& step) {
         SendNamed("tutorial_step", "completed_chain_" + chain + "_step_" + step);
     });
-    tutorial.OnChainSkipped.Add(this, [this](const std::string& chain) { SendNamed("tutorial_step", "skipped_chain_" + chain); });
-    tutorial.OnChainCompleted.Add(this, [this](const std::string& chain) { SendNamed("tutorial_step", "completed_chain_" + chain); });
+    tutorial.OnChainSkipped.Add(
+        this, [this](const std::string& chain) { SendNamed("tutorial_step", "skipped_chain_" + chain); });
+    tutorial.OnChainCompleted.Add(
+        this, [this](const std::string& chain) { SendNamed("tutorial_step", "completed_chain_" + chain); });
 }
 
 void TamrelAnalyticsEventListener::OnConversionDataReceived(const UserConversionData& data) {
     if (!data.isFirstLaunch) return;
     Services::LocalCacheManager().Save(InstallEvent{false, data}, true);
-    WhenProfileIsLoaded(this).Done(this, [this] { TrySendInstallEvent(Services::ProfileManager().PlayerInfo().Value()); });
+    WhenProfileIsLoaded(this).Done(this,
+                                   [this] { TrySendInstallEvent(Services::ProfileManager().PlayerInfo().Value()); });
 }
 
 void TamrelAnalyticsEventListener::TrySendInstallEvent(const PlayerInfo& playerInfo) {
@@ -156,7 +161,8 @@ void TamrelAnalyticsEventListener::TrySendInstallEvent(const PlayerInfo& playerI
         EventParameters parameters = DeviceParameters();
         parameters.emplace_back("user_id", playerInfo.id);
         parameters.emplace_back("source", data.source.empty() ? "organic" : data.source);
-        const EventParameters details = {{"campaign", data.campaign}, {"cat1", data.cat1}, {"cat2", data.cat2}, {"cost", data.cost}};
+        const EventParameters details = {
+            {"campaign", data.campaign}, {"cat1", data.cat1}, {"cat2", data.cat2}, {"cost", data.cost}};
         for (const EventParameter& detail : details) {
             if (!detail.value.empty()) parameters.push_back(detail);
         }

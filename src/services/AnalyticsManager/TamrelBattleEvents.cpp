@@ -34,7 +34,8 @@ int64_t DailyBattleId(const BattleStartData& start) {
 }
 
 EventParameters IdentityOf(const BattleStartData& start) {
-    const int64_t province = NestedId(std::max(start.campaignIndex.value_or(0), 0), start.campaignProvinceId.value_or(0));
+    const int64_t province =
+        NestedId(std::max(start.campaignIndex.value_or(0), 0), start.campaignProvinceId.value_or(0));
     switch (start.battleType) {
         case BattleType::LegacyPvE:
         case BattleType::Challenge:
@@ -86,7 +87,8 @@ void TamrelAnalyticsEventListener::StartBattleLog(const BattleStartData& start) 
     duringBattle += tracker->OnUnitSquadSpawned.Add(this, [this](Factions side, const LinkToUnit& unit) {
         if (side == Factions::Left) battleLogger->LogUnitSpawn(unit);
     });
-    duringBattle += tracker->OnBattleTimeChanged.Add(this, [this](float seconds) { battleLogger->LogBattleTimeSnapshot(seconds); });
+    duringBattle +=
+        tracker->OnBattleTimeChanged.Add(this, [this](float seconds) { battleLogger->LogBattleTimeSnapshot(seconds); });
 }
 
 void TamrelAnalyticsEventListener::OnBattleFinished(const BattleTotalData& total) {

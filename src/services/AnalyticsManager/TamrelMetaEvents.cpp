@@ -27,8 +27,10 @@ void TamrelAnalyticsEventListener::ListenToProfile() {
     ListenToSpending();
     ListenToLootBoxes();
 
-    profile.Quests().OnQuestCompleted.Add(this, [this](const LinkToQuest& quest) { SendQuestEvent(quest, "_completed"); });
-    profile.Quests().OnQuestRewardClaimed.Add(this, [this](const LinkToQuest& quest) { SendQuestEvent(quest, "_claimed"); });
+    profile.Quests().OnQuestCompleted.Add(this,
+                                          [this](const LinkToQuest& quest) { SendQuestEvent(quest, "_completed"); });
+    profile.Quests().OnQuestRewardClaimed.Add(this,
+                                              [this](const LinkToQuest& quest) { SendQuestEvent(quest, "_claimed"); });
 
     profile.Buildings().OnBuildingPlaced.Add(this, [this](const FortBuildingData& building) {
         SendForPlayer("fort_manager_events", {{"event_name", "building_placed"},
@@ -71,10 +73,12 @@ void TamrelAnalyticsEventListener::ListenToLootBoxes() {
 
     profile.LootBoxes().OnLootBoxOpened.Add(this, [=, this](const LinkToLootBox& box, uint32_t instantOpenCost) {
         opened(box);
-        if (instantOpenCost > 0) SendSpending("speed_up_" + IdOf(box), 0, {LinkToResource("Resource3"), instantOpenCost});
+        if (instantOpenCost > 0)
+            SendSpending("speed_up_" + IdOf(box), 0, {LinkToResource("Resource3"), instantOpenCost});
     });
     profile.Campaign().OnCampaignLootBoxOpened.Add(this, opened);
-    profile.Campaign().OnCampaignFinished.Add(this, [=](const CampaignCompletionResult& result) { opened(result.lootBoxLink); });
+    profile.Campaign().OnCampaignFinished.Add(
+        this, [=](const CampaignCompletionResult& result) { opened(result.lootBoxLink); });
     profile.OnUserLeveledUp.Add(this, [=](uint32_t level) {
         const auto table = Services::BundlesManager().GetByType<PlayerLevels>();
         if (table && level < table->levels.size()) opened(table->levels[level].rewardLootBox);
@@ -123,7 +127,8 @@ void TamrelAnalyticsEventListener::ListenToSpending() {
     });
 
     profile.Shop().OnLotPurchased.Add(this, [this](const LinkToShopLot& link) {
-        if (const auto lot = Services::BundlesManager().GetByLink<ShopLot>(link)) SendSpending(IdOf(link), 0, lot->cost);
+        if (const auto lot = Services::BundlesManager().GetByLink<ShopLot>(link))
+            SendSpending(IdOf(link), 0, lot->cost);
     });
 }
 

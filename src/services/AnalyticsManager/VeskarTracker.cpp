@@ -40,7 +40,9 @@ EventParameters VeskarTracker::GetCommonValues(const std::string& eventType) con
         {"event_timestamp", UtcText("%Y-%m-%dT%H:%M:%SZ", static_cast<int64_t>(Time::Utc()))},
         {"client_version", Services::BuildConfig().deploy.version},
         {"operating_system", Device::OperatingSystem()},
-        {"platform", kind == PlatformKind::Android ? "ANDROID_MOBILE" : kind == PlatformKind::IOS ? "IOS_MOBILE" : "UNKNOWN"},
+        {"platform", kind == PlatformKind::Android ? "ANDROID_MOBILE"
+                     : kind == PlatformKind::IOS   ? "IOS_MOBILE"
+                                                   : "UNKNOWN"},
         {"device_id", ToLower(Device::UniqueId())},
         {"device_type", "MOBILE_PHONE"},
         {"device_name", Device::Model()},
@@ -63,7 +65,8 @@ void VeskarTracker::TrackCustomEvent(const std::string&, const EventParameters& 
         if (!values.Find(key)) values[key] = value;
     }
     Log::Info("Sending veskar post to {0}", WithoutQuery(url));
-    RestAPIHelper::Post(url, values.AsMap(), this, [](const RestResponse&) {}, "application/json", TimeoutMsc);
+    RestAPIHelper::Post(
+        url, values.AsMap(), this, [](const RestResponse&) {}, "application/json", TimeoutMsc);
 }
 
 void VeskarTracker::TrackBattleEnd(String battleId, String battleType, String result) {
@@ -107,7 +110,8 @@ void VeskarTracker::TrackLoginFailure(String platform, String attemptId) {
 }
 
 void VeskarTracker::TrackTutorialCompletion(bool success, String tutorialId, String tutorialContent) {
-    Track("tutorial_completion", {{"success", success}, {"tutorial_id", tutorialId}, {"tutorial_content", tutorialContent}});
+    Track("tutorial_completion",
+          {{"success", success}, {"tutorial_id", tutorialId}, {"tutorial_content", tutorialContent}});
 }
 
 void VeskarTracker::TrackUpdate() {

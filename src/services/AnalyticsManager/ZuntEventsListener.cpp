@@ -62,7 +62,8 @@ void ZuntEventsListener::StartListening(IUserConversionDataProvider*, const Anal
 
 void ZuntEventsListener::ListenToStartUp() {
     IBundlesManager& bundles = Services::BundlesManager();
-    bundles.OnStorageValidated.Add(this, [this](bool updateRequired) { Report(&Zunt::TrackGameLaunch, updateRequired); });
+    bundles.OnStorageValidated.Add(this,
+                                   [this](bool updateRequired) { Report(&Zunt::TrackGameLaunch, updateRequired); });
     bundles.OnBundlesUpdateStarted.Add(this, [this](uint64_t size) {
         const bool isMain = size / BytesPerMebibyte >= mainContentBundlesSizeMb;
         Report(&Zunt::TrackDownloadAction, "bundles", isMain ? "main_content" : "content_update");

@@ -11,7 +11,8 @@ namespace Vorlen::Platform {
 class ZuntEventsListener final : public Component, public IAnalyticsEventListener {
 public:
     void Describe(Fields& fields) override;
-    void StartListening(IUserConversionDataProvider*, const AnalyticsSettings& settings, uint64_t cachedUserId) override;
+    void StartListening(IUserConversionDataProvider*, const AnalyticsSettings& settings,
+                        uint64_t cachedUserId) override;
 
 private:
     void ListenToStartUp();

@@ -42,7 +42,9 @@ struct RawConversionData {
 /// " Summer Sale #1 " becomes "summer_sale_1".
 std::string Slugify(std::string_view text) {
     std::string kept = ToLower(text);
-    std::erase_if(kept, [](unsigned char each) { return each >= 0x80 || !(std::isalnum(each) || std::isspace(each) || each == '-'); });
+    std::erase_if(kept, [](unsigned char each) {
+        return each >= 0x80 || !(std::isalnum(each) || std::isspace(each) || each == '-');
+    });
     std::istringstream words(kept);
     std::string slug;
     for (std::string word; words >> word;) slug += (slug.empty() ? "" : "_") + word;
@@ -53,7 +55,9 @@ UserConversionData Convert(const RawConversionData& raw) {
     using enum UserConversionData::Status;
     return {
         .isFirstLaunch = raw.is_first_launch,
-        .status = raw.af_status == "Organic" ? Organic : raw.af_status == "Non-organic" ? NonOrganic : Error,
+        .status = raw.af_status == "Organic"       ? Organic
+                  : raw.af_status == "Non-organic" ? NonOrganic
+                                                   : Error,
         .source = Slugify(raw.media_source),
         .cost = Slugify(raw.cost_cents_USD),
         .campaign = Slugify(raw.campaign),

@@ -45,8 +45,10 @@ void CrashReporter::OnDependenciesChecked(const std::optional<std::string>& prob
 }
 
 void CrashReporter::Subscribe() {
-    ServerProfileAPI().OnUserLogin.Add(this, [this](const PlayerInfo& player) { service->SetUserId(ToText(player.id)); });
-    Services::ServerAPIClient().OnMessageSendAttempt.Add(this, [this](const std::string& json) { Note("server request: {0}", json); });
+    ServerProfileAPI().OnUserLogin.Add(this,
+                                       [this](const PlayerInfo& player) { service->SetUserId(ToText(player.id)); });
+    Services::ServerAPIClient().OnMessageSendAttempt.Add(
+        this, [this](const std::string& json) { Note("server request: {0}", json); });
     Services::SocialManager().OnAuthAttempt.Add(this, [this](AccountType type, int32_t attempt) {
         Note("social manager auth attempt: type: {0}, id: {1}", type, attempt);
     });
@@ -62,8 +64,10 @@ void CrashReporter::Subscribe() {
     });
 
     IBundlesManager& bundles = Services::BundlesManager();
-    bundles.OnBundlesUpdateStarted.Add(this, [this](uint64_t size) { Note("bundles: update started, size - {0}mb", size / BytesPerMebibyte); });
-    bundles.OnStorageValidated.Add(this, [this](bool required) { Note("bundles: validated storage, update required - {0}", FlagText(required)); });
+    bundles.OnBundlesUpdateStarted.Add(
+        this, [this](uint64_t size) { Note("bundles: update started, size - {0}mb", size / BytesPerMebibyte); });
+    bundles.OnStorageValidated.Add(
+        this, [this](bool required) { Note("bundles: validated storage, update required - {0}", FlagText(required)); });
     bundles.OnBundlesUpdateFinished.Add(this, [this] { Note("bundles: update finished"); });
 }
 

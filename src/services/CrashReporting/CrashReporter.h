@@ -20,7 +20,9 @@ private:
 
     void OnDependenciesChecked(const std::optional<std::string>& problem);
     void Subscribe();
-    void Note(std::string_view pattern, const auto&... arguments) { service->AddBreadcrumb(Format(pattern, arguments...)); }
+    void Note(std::string_view pattern, const auto&... arguments) {
+        service->AddBreadcrumb(Format(pattern, arguments...));
+    }
     void NoteTaps();
 
     Handle<ICrashService> service;

@@ -31,8 +31,11 @@ IPromise<AccountType, std::string> Authenticator::Authenticate() {
     }
 
     // The account's id is a credential, and stays out of the log.
-    account.Done(Object::Process(), [] { Log::Info("[Authenticator] success: type={0} id={1}", AccountType::Google, "***"); })
-        .Fail(Object::Process(), [](const Failure& failure) { Log::Error("[Authenticator] failed: {0}", failure.Message()); });
+    account
+        .Done(Object::Process(),
+              [] { Log::Info("[Authenticator] success: type={0} id={1}", AccountType::Google, "***"); })
+        .Fail(Object::Process(),
+              [](const Failure& failure) { Log::Error("[Authenticator] failed: {0}", failure.Message()); });
 
     const auto answer = [account](bool success, const std::string& error) {
         if (success) {

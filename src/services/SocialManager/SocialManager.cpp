@@ -55,7 +55,9 @@ IPromise<AccountType, std::string> SocialManager::AccoundId() {
 
 IPromise<bool> SocialManager::GetCurrentLinkState() {
     const auto linked = Deferred<bool>::GetFromPool();
-    AccoundId().Done(this, [linked] { linked.Resolve(true); }).Fail(this, [linked](const Failure&) { linked.Resolve(false); });
+    AccoundId().Done(this, [linked] { linked.Resolve(true); }).Fail(this, [linked](const Failure&) {
+        linked.Resolve(false);
+    });
     return linked;
 }
 
@@ -104,7 +106,10 @@ IPromise<> SocialManager::TryToTurnLinkOn(std::function<void()> restartAction) {
         .Done(this,
               [=, this](AccountType type, const std::string& id) {
                   serverAPI->LinkAccount(type, id)
-                      .Done(this, [=, this](const LinkAccountResult& result) { OnLinkAnswered(type, result, linked, restartAction); })
+                      .Done(this,
+                            [=, this](const LinkAccountResult& result) {
+                                OnLinkAnswered(type, result, linked, restartAction);
+                            })
                       .Fail(this, fail);
               })
         .Fail(this, fail);

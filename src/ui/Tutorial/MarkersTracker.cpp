@@ -10,7 +10,8 @@ std::vector<ITutorialMarker*> MarkersTracker::GetMarkersById(std::string_view ma
     std::erase_if(markers, [](const Handle<ITutorialMarker>& marker) { return !marker; });
     std::vector<ITutorialMarker*> found;
     for (const Handle<ITutorialMarker>& marker : markers) {
-        if (marker->GetSceneObject()->ActiveInHierarchy() && marker->MarkerId() == markerId) found.push_back(marker.Get());
+        if (marker->GetSceneObject()->ActiveInHierarchy() && marker->MarkerId() == markerId)
+            found.push_back(marker.Get());
     }
     return found;
 }

@@ -67,7 +67,8 @@ void ProgressTracker::OnQuestCompleted(const LinkToQuest& link) {
         return Log::Error("Haven't found a chain for completed quest {0}!", link.LinkedObjectId());
     }
     if ((*chain)->StepsCompleted() || (*chain)->config.canCompleteWithActiveSteps) CompleteChain(*chain);
-    profileQuests->ClaimQuestReward(link).Done(this, [link] { LogProgress("Tutorial quest {0} closed!", link.LinkedObjectId()); });
+    profileQuests->ClaimQuestReward(link).Done(
+        this, [link] { LogProgress("Tutorial quest {0} closed!", link.LinkedObjectId()); });
 }
 
 void ProgressTracker::CompleteChain(std::shared_ptr<ChainWrapper> chain) {
@@ -116,7 +117,8 @@ bool ProgressTracker::CanStart(const ChainWrapper& chain) const {
     const int64_t playerLevel = Services::ProfileManager().PlayerLevel().Value();
     return profileQuests->AcitveQuestExists(wanted.quest) && wanted.requiredPlayerLevel <= playerLevel &&
            (wanted.parentChainId.empty() || std::ranges::none_of(unfulfilledChains, isParent)) &&
-           (wanted.silentStart || (!chain.StepsCompleted() && markersTracker->GetSuitableMarker(*chain.GetCurrentStep())));
+           (wanted.silentStart ||
+            (!chain.StepsCompleted() && markersTracker->GetSuitableMarker(*chain.GetCurrentStep())));
 }
 
 void ProgressTracker::TryStartChain() {

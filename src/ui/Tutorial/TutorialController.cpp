@@ -15,8 +15,9 @@ void TutorialController::Init() {
     if (!config) return Log::Error("Cannot load tutorial config!");
 
     progressTracker.Init(config, markersTracker, Services::ProfileManager().Quests());
-    progressTracker.OnStepCompleted.Add(
-        this, [this](const std::string& chainId, const std::string& stepId) { OnStepCompleted.Raise(chainId, stepId); });
+    progressTracker.OnStepCompleted.Add(this, [this](const std::string& chainId, const std::string& stepId) {
+        OnStepCompleted.Raise(chainId, stepId);
+    });
     progressTracker.OnChainCompleted.Add(this, [this](const std::string& chainId) { OnChainCompleted.Raise(chainId); });
 
     if (IsTutorialCompleted() || !config->IsEnabled()) {
@@ -50,7 +51,8 @@ void TutorialController::CompleteTutorial() {
     moduleReplacementReady.Set(true);
 }
 
-IStatefulEvent<TutorialStepState>* TutorialController::GetStepState(const std::string& chainId, const std::string& stepId) {
+IStatefulEvent<TutorialStepState>* TutorialController::GetStepState(const std::string& chainId,
+                                                                    const std::string& stepId) {
     return progressTracker.GetStepState(chainId, stepId);
 }
 

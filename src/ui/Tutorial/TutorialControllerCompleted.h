@@ -30,7 +30,9 @@ public:
     bool UseTutorialGorlass() const override { return {}; }
     UnitState TutorialGorlass() const override { return {}; }
     StatefulEventInt<bool>& ModuleReplacementReady() override { return never; }
-    ITutorialController& GetReplacementModuleAndDie() override { throw std::logic_error("A completed tutorial has no replacement"); }
+    ITutorialController& GetReplacementModuleAndDie() override {
+        throw std::logic_error("A completed tutorial has no replacement");
+    }
 
 private:
     StatefulEventInt<bool> never;

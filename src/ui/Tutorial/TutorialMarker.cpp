@@ -39,7 +39,8 @@ void TutorialMarker::RedirectEvent(PointerEventType eventType, const PointerEven
     if (ButtonDraggable* draggable = FindDraggable()) draggable->ImitateEvent(eventType, eventData);
 }
 
-void TutorialMarker::Charge(const std::string& stepId, std::function<void(ITutorialMarker&)>, bool showErrorIfNoTooltip) {
+void TutorialMarker::Charge(const std::string& stepId, std::function<void(ITutorialMarker&)>,
+                            bool showErrorIfNoTooltip) {
     if (!showErrorIfNoTooltip) return;
     Log::Error("marker {0} has no tooltip to show for tutorial step {1}", GetObject().Name(), stepId);
 }

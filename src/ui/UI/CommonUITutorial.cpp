@@ -13,16 +13,20 @@ IPromise<> CommonUI::ShowTutorialIntro() {
     return AskWindow(&TutorialIntro::Promise);
 }
 
-IPromise<ShowTutorialResult> CommonUI::ShowTutorialWindow(const TutorialConfig::Step& stepConfig, ITutorialMarker* marker) {
+IPromise<ShowTutorialResult> CommonUI::ShowTutorialWindow(const TutorialConfig::Step& stepConfig,
+                                                          ITutorialMarker* marker) {
     const auto result = Deferred<ShowTutorialResult>::GetFromPool();
     const auto reject = [result](const Failure& failure) { result.Reject(failure); };
     // The step is owed an answer even if this facade goes with its game mode.
     Object* const owner = Object::Process();
     Services::UIManager()
         .StackingShow<Tutorial>(Tutorial::InitData{stepConfig, marker})
-        .Done(owner, [=](Tutorial* window) {
-            window->ShowStep().Done(owner, [result](ShowTutorialResult answer) { result.Resolve(answer); }).Fail(owner, reject);
-        })
+        .Done(owner,
+              [=](Tutorial* window) {
+                  window->ShowStep()
+                      .Done(owner, [result](ShowTutorialResult answer) { result.Resolve(answer); })
+                      .Fail(owner, reject);
+              })
         .Fail(owner, reject);
     return result;
 }

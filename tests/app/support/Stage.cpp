@@ -1,10 +1,10 @@
 #include "app/support/Stage.h"
 
 #include "app/NullServices/NullBattleUI.h"
-#include "ui/Tutorial/TutorialControllerCompleted.h"
 #include "app/NullServices/NullUIManager.h"
 #include "app/support/NullFortManager.h"
 #include "app/support/NullMetaUI.h"
+#include "ui/Tutorial/TutorialControllerCompleted.h"
 
 namespace Vorlen::Testing {
 
@@ -36,7 +36,9 @@ template <class Base>
 struct StagedUI : Base {
     IPromise<bool> ShowRetryConnectionQuestion(bool, Words key) override { return NoteQuestion(key); }
     IPromise<> ShowForceReloadGameMessage(Words key, Words) override { return NoteUntilClosed(key); }
-    IPromise<bool> ShowEnterAnotherAccountQuestion(AccountType, Words name, uint32_t) override { return NoteQuestion(name); }
+    IPromise<bool> ShowEnterAnotherAccountQuestion(AccountType, Words name, uint32_t) override {
+        return NoteQuestion(name);
+    }
     IPromise<> ShowUpdateRequiredMessage() override { return NoteUntilClosed("Update"); }
     IPromise<> ShowTermsOfService() override { return NoteUntilClosed("Terms"); }
     IPromise<> ShowTutorialIntro() override { return NoteUntilClosed("Intro"); }

@@ -123,7 +123,8 @@ Rect Tutorial::HighlightRect() const {
             return Rect::FromCorners(pixels.Min() / Screen::Size(), pixels.Max() / Screen::Size());
         }
         Log::Error(
-            "tutorial error in step '{0}': 'grabRectFromMarkerTransform' option selected, but marker attached to non-UI "
+            "tutorial error in step '{0}': 'grabRectFromMarkerTransform' option selected, but marker attached to "
+            "non-UI "
             "transform",
             step.id);
     }
@@ -138,7 +139,8 @@ Rect Tutorial::HighlightRect() const {
 Vector2 Tutorial::MarkerPoint() const {
     const SceneObject& marked = *initData.marker->GetSceneObject();
     const bool onCanvas = marked.GetComponentInParent<Canvas>() != nullptr;
-    const Vector2 pixel = onCanvas ? Vector2(marked.Position()) : Services::CameraController().WorldToScreenPoint(marked.Position());
+    const Vector2 pixel =
+        onCanvas ? Vector2(marked.Position()) : Services::CameraController().WorldToScreenPoint(marked.Position());
     return pixel / Screen::Size();
 }
 
