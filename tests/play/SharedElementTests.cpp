@@ -14,7 +14,7 @@
 #include "ui/Windows/Controls/CostResourceIcon.h"
 #include "ui/Windows/Controls/PageScroll.h"
 #include "ui/Windows/Effects/FlyingImageAnimation.h"
-#include "ui/Windows/Player/INotificationPersonalizer.h"
+#include "core/Interfaces/INotificationPersonalizer.h"
 #include "ui/Windows/Player/LockedByPlayerLevel.h"
 #include "ui/Windows/Player/Notificator.h"
 #include "ui/Windows/Player/PlayerInfo.h"
@@ -45,7 +45,7 @@ SceneObject& AddBadge(SceneObject& owner, NotificationType type) {
     return *badge;
 }
 
-struct Portrait final : Component, UI::INotificationPersonalizer {
+struct Portrait final : Component, INotificationPersonalizer {
     IStatefulEvent<std::string>* GetPlaceholderValue(NotificationTypePlaceholder placeholder) override {
         return placeholder == NotificationTypePlaceholder::UnitID ? &unit : nullptr;
     }

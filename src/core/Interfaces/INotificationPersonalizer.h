@@ -12,7 +12,8 @@ class INotificationPersonalizer {
 public:
     virtual ~INotificationPersonalizer() = default;
 
-    virtual IStatefulEvent<std::string>& GetPlaceholderValue(NotificationTypePlaceholder placeholder) = 0;
+    /// Null for a placeholder that it does not fill.
+    virtual IStatefulEvent<std::string>* GetPlaceholderValue(NotificationTypePlaceholder placeholder) = 0;
 };
 
 }  // namespace Vorlen::inline Core

@@ -7,10 +7,10 @@
 #include "core/Interfaces/IProfileUnits.h"
 #include "core/Services.h"
 #include "data/SharedData/Config/BuildingLevels.h"
-#include "data/SharedData/Config/BuildingUpgrade.h"
 #include "data/SharedData/Config/GameSettings.h"
 #include "data/SharedData/Config/GameSettingsFort.h"
 #include "data/SharedData/Config/Unit.h"
+#include "meta/FortManager/BuildingUpgrades.h"
 #include "meta/FortManager/FortManager.h"
 #include "meta/FortManager/FortObjectWrapper.h"
 
@@ -25,12 +25,6 @@ const Unit& UnitOf(const LinkToUnit& link) {
     static const Unit unknown;
     const auto& unit = Services::ConfigManager().GetUnit(link);
     return unit ? *unit : unknown;
-}
-
-/// Null for a building without levels.
-std::shared_ptr<const BuildingUpgrade> UpgradeOf(const LinkToUnit& link) {
-    const LinkToBuildingUpgrade& upgrade = UnitOf(link).buildingUpgrade;
-    return upgrade.HasValue() ? Services::BundlesManager().GetByLink<BuildingUpgrade>(upgrade) : nullptr;
 }
 
 }  // namespace
@@ -66,13 +60,13 @@ std::vector<UnitState> FortManager::GetAvailableUnitsForBarrack() const {
 }
 
 uint32_t FortManager::GetUnlockedBarrackSlotsAmount(const FortBuildingData& fortBuildingData) const {
-    const auto upgrade = UpgradeOf(fortBuildingData.linkToUnit);
+    const auto upgrade = FindUpgrade(fortBuildingData.linkToUnit);
     return upgrade ? upgrade->GetBarrackSlotsAmount(fortBuildingData.level)
                    : BuildingUpgrade().defaultBarrackSlotsAmount;
 }
 
 uint32_t FortManager::GetSlotUnlockLevel(const FortBuildingData& buildingData, uint32_t slotIndex) const {
-    if (const auto upgrade = UpgradeOf(buildingData.linkToUnit)) {
+    if (const auto upgrade = FindUpgrade(buildingData.linkToUnit)) {
         for (const BarrackSlotsAmount& row : upgrade->barrackSlotsAmount) {
             if (row.slotsAmount == slotIndex + 1) return row.level;
         }
@@ -105,7 +99,7 @@ uint32_t FortManager::GetTotalBuildingPointsIncome() const {
 }
 
 uint32_t FortManager::GetMaxBuildingsAmount(const LinkToUnit& linkToUnit) const {
-    const auto upgrade = UpgradeOf(linkToUnit);
+    const auto upgrade = FindUpgrade(linkToUnit);
     if (!upgrade) return UnlimitedAmount;
     const auto headquarters = std::ranges::find_if(
         allObjects, [](const auto& object) { return object && object->GetUnitConfig().isHeadquarters; });
@@ -113,7 +107,7 @@ uint32_t FortManager::GetMaxBuildingsAmount(const LinkToUnit& linkToUnit) const 
 }
 
 bool FortManager::CanUpgrade(const FortBuildingData& fortBuilding) const {
-    const auto upgrade = UpgradeOf(fortBuilding.linkToUnit);
+    const auto upgrade = FindUpgrade(fortBuilding.linkToUnit);
     return upgrade && std::cmp_less(fortBuilding.level, upgrade->GetMaxAvailableLevel());
 }
 

@@ -4,7 +4,7 @@
 #include "core/NotificationBus/NotificationBus.h"
 #include "core/Services.h"
 #include "core/StatefulEvent/StatefulEvent.h"
-#include "ui/Windows/Player/INotificationPersonalizer.h"
+#include "core/Interfaces/INotificationPersonalizer.h"
 
 namespace Vorlen::UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/StatefulEvent/StatefulEvent.h"
-#include "ui/Windows/Player/INotificationPersonalizer.h"
+#include "core/Interfaces/INotificationPersonalizer.h"
 
 namespace Vorlen::UI {
 

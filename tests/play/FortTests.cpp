@@ -1,0 +1,290 @@
+#include "core/Interfaces/IBattleTracker.h"
+#include "core/Interfaces/ICameraController.h"
+#include "core/Interfaces/IProfileBuildings.h"
+#include "core/Interfaces/IProfileManager.h"
+#include "engine/input/Input.h"
+#include "meta/FortManager/FortObjectWrapper.h"
+#include "net/Protobuf/client.pb.h"
+#include "play/support/FortTest.h"
+
+namespace Vorlen::Testing {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using FortEditing = FortTest;
+using FortShots = FortTest;
+
+MATCHER_P(IsNear, spot, "") {
+    return glm::distance(arg, spot) < 0.05f;
+}
+
+Vector2 GroundOf(const FortBuildingData& building) {
+    return {building.position.x.ToMeters(), building.position.z.ToMeters()};
+}
+
+TEST_F(FortEditing, TheCameraPansAndZoomsWithoutSelectingAnything) {
+    EnterFort();
+    const Vector2 before = OnScreen(Tower);
+    driver.Drag(before, before + Vector2(-150, 0), 30);
+    Settle();
+    EXPECT_LT(OnScreen(Tower).x, before.x - 100);
+    EXPECT_THAT(SpotOf("gun_tower"), IsNear(Tower));
+
+    const auto span = [] { return glm::distance(OnScreen(Tower), OnScreen(Headquarters)); };
+    const float far = span();
+    Input::Current().TurnWheel(3, OnScreen(Tower));
+    Play(1);
+    EXPECT_GT(span(), far * 1.05f);
+    EXPECT_FALSE(Fort().IsBuildingSelected().Value());
+}
+
+TEST_F(FortEditing, AFortIsBuiltAndStandsTheSameAfterARestart) {
+    EnterFort();
+    Tap("FortHud/Build");
+    DragCard("FortBuildings/sniper_tower", FreeSpot);
+    EXPECT_EQ(Gold(), gold) << "nothing is paid before the spot is confirmed";
+    Tap("FortHud/Ok");
+    ASSERT_THAT(AllOwned(), SizeIs(3));
+    EXPECT_THAT(GroundOf(AllOwned().back()), IsNear(FreeSpot));
+    EXPECT_EQ(Gold(), gold - 320);
+    EXPECT_EQ(driver.TextOf("FortHud/Used"), "24");
+    EXPECT_EQ(TopWindow(), "FortHud") << "the strip closes when the storage is empty";
+
+    const Vector2 spot(-42.37f, 2.61f);
+    TapGround(Tower);
+    EXPECT_EQ(driver.TextOf("Selection/Name"), "Gun Tower");
+    Move(Tower, spot);
+    Move(spot + Vector2(7, 0), spot + Vector2(0, -7));
+    Tap("FortHud/Ok");
+    EXPECT_THAT(GroundOf(Owned("tower")), IsNear(spot));
+    EXPECT_NEAR(Owned("tower").rotation, 180, 10);
+
+    TapGround(FreeSpot);
+    Tap("FortHud/Store");
+    EXPECT_EQ(driver.TextOf("Storage/Count"), "1");
+    EXPECT_FALSE(Driver::TryFind("sniper_tower_fort_building"));
+
+    const std::vector<FortBuildingData> left = Fort().GetCurrentFortData().buildings;
+    const Vector2 drawnAt = SpotOf("gun_tower");
+    Services::RestartApplication();
+    Play(0.5);
+    driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; });
+    Settle();
+    EXPECT_EQ(Fort().GetCurrentFortData().buildings, left);
+    EXPECT_EQ(SpotOf("gun_tower"), drawnAt);
+}
+
+TEST_F(FortEditing, ABuildingStaysOutOfOthersTheirCirclesAndTheLandOutside) {
+    buildings.push_back(Building("second", "gun_tower", Vector2(-40, 5)));
+    EnterFort();
+    const struct {
+        const char* name;
+        Vector2 spot;
+        bool valid;
+    } cases[] = {
+        {"on the headquarters", {-53.2f, 2}, false},
+        {"in the circle of its kind", {-44.2f, 5}, false},
+        {"a corner past the zone", {-32.3f, -2}, false},
+        {"just inside the zone", {-32.7f, -2}, true},
+    };
+    for (const auto& [name, spot, valid] : cases) {
+        SCOPED_TRACE(name);
+        TapGround(Tower);
+        Move(Tower, spot);
+        Tap("FortHud/Ok");
+        EXPECT_EQ(Fort().IsBuildingSelected().Value(), !valid);
+        TapGround({-55, -7});
+        EXPECT_FALSE(Fort().IsBuildingSelected().Value());
+        EXPECT_THAT(SpotOf("gun_tower"), IsNear(valid ? spot : Tower));
+        EXPECT_THAT(GroundOf(Owned("tower")), IsNear(valid ? spot : Tower));
+    }
+}
+
+TEST_F(FortEditing, BuildingsGoOutOfStorageAndBackByTheStrip) {
+    for (const char* id : {"a", "b"}) buildings.push_back(Building(id, "wall"));
+    buildings.push_back(Building("c", "wall", {}, 1));
+    EnterFort();
+    Tap("FortHud/Storage");
+    EXPECT_EQ(driver.TextOf("wall_vault_button/Count"), "2");
+    EXPECT_EQ(driver.TextOf("wall_vault_button#1/Count"), "1");
+
+    const Vector2 card = driver.Reach("wall_vault_button");
+    driver.FingerDown(card);
+    driver.FingerTo(card + Vector2(0, 300), 5);
+    EXPECT_TRUE(Driver::TryFind("wall_fort_building"));
+    driver.FingerTo(card, 5);
+    driver.FingerUp();
+    EXPECT_FALSE(Driver::TryFind("wall_fort_building")) << "dropped on the strip";
+
+    Tap("wall_vault_button");
+    Tap("wall_vault_button#1");
+    Tap("FortHud/Ok");
+    EXPECT_FALSE(Owned("a").placed) << "the second card put the first back";
+    EXPECT_TRUE(Owned("c").placed);
+
+    TapGround(Tower);
+    driver.Drag(OnScreen(Tower), {OnScreen(Tower).x, 40}, 30);
+    Settle();
+    EXPECT_FALSE(Owned("tower").placed);
+    EXPECT_TRUE(Driver::TryFind("FortBuildings/gun_tower_vault_button"));
+}
+
+TEST_F(FortEditing, ACardIsDeadWithoutTheGoldOrThePoints) {
+    gold = 300;
+    for (int index = 0; index < 4; ++index) {
+        buildings.push_back(Building(ToText(index), "barracks", Vector2(-58 + 6 * index, 12)));
+    }
+    buildings.push_back(Building("stored", "mortar_pit"));
+    buildings.push_back(Building("bags", "sandbags", Vector2(-36, 0)));
+    EnterFort();
+    EXPECT_EQ(driver.TextOf("FortHud/Used") + "/" + driver.TextOf("FortHud/Income"), "92/100");
+
+    Tap("FortHud/Storage");
+    EXPECT_TRUE(Driver::TryFind("mortar_pit_vault_button/TooBig"));
+    Tap("mortar_pit_vault_button");
+    Tap("FortBuildings/Close");
+    Tap("FortHud/Build");
+    EXPECT_FALSE(Driver::TryFind("FortBuildings/barracks")) << "the fort has all that it may";
+    EXPECT_TRUE(Driver::TryFind("FortBuildings/gun_tower/TooBig"));
+    DragCard("FortBuildings/gun_tower", FreeSpot);
+    EXPECT_FALSE(Fort().IsBuildingSelected().Value());
+
+    server->EditProfile([](auto& profile) {
+        for (auto& item : *profile.mutable_items()) item.set_count(0);
+    });
+    driver.WaitUntil([] { return Gold() == 0; });
+    EXPECT_TRUE(Driver::TryFind("FortBuildings/wall/Fits"));
+    Tap("FortBuildings/wall");
+    EXPECT_FALSE(Fort().IsBuildingSelected().Value());
+}
+
+TEST_F(FortEditing, ARefusalChangesNothing) {
+    EnterFort();
+    const std::vector<FortBuildingData> before = AllOwned();
+    const auto refuse = [this](std::string_view button) {
+        server->RefuseNextRequest();
+        Tap(button);
+        EXPECT_GE(log.Take("efused"), 1) << button;
+    };
+    log.Allow("Cannot stash building!");
+
+    TapGround(Tower);
+    Move(Tower, FreeSpot);
+    refuse("FortHud/Ok");
+    EXPECT_THAT(SpotOf("gun_tower"), IsNear(Tower));
+    Tap("FortHud/Cancel");
+    TapGround(Tower);
+    refuse("FortHud/Store");
+    Tap("FortHud/Upgrade");
+    refuse("BuildingInfoWindow/Buy");
+    Tap("BuildingInfoWindow/Back");
+
+    Tap("FortHud/Build");
+    DragCard("FortBuildings/wall", FreeSpot);
+    refuse("FortHud/Ok");
+    EXPECT_TRUE(Fort().IsMovingBuilding().Value()) << "the player may try again";
+    Tap("FortHud/Cancel");
+    EXPECT_EQ(AllOwned(), before);
+    EXPECT_EQ(Fort().GetCurrentFortData().buildings, before);
+    EXPECT_EQ(Gold(), gold);
+}
+
+TEST_F(FortEditing, ABuildingIsPaidForOnceAndStoredWhenItsSpotIsRefused) {
+    EnterFort();
+    Services::ProfileManager().Buildings().OnBuildingPurchased.Add(this, [this] { server->RefuseNextRequest(); });
+    Fort().DeferredPurchaseBuilding(LinkToUnit("mine"));
+    Fort().DeferredPurchaseBuilding(LinkToUnit("wall"));
+    Settle();
+    Fort().ProcessCommand(BuildingMetaCommand::Ok);
+    Fort().ProcessCommand(BuildingMetaCommand::Ok);
+    Settle();
+    EXPECT_GE(log.Take("efused"), 1);
+    EXPECT_EQ(Gold(), gold - 40);
+    EXPECT_THAT(Fort().GetCurrentFortData().buildings, SizeIs(3));
+    EXPECT_FALSE(Driver::TryFind("wall_fort_building"));
+
+    Tap("FortHud/Storage");
+    Tap("wall_vault_button");
+    Tap("FortHud/Ok");
+    EXPECT_TRUE(AllOwned().back().placed);
+    EXPECT_EQ(Gold(), gold - 40);
+}
+
+TEST_F(FortEditing, ItSurvivesWhatItDidNotAskFor) {
+    buildings.push_back(Building("stored", "wall"));
+    EnterFort();
+    server->EditProfile([](auto& profile) {
+        for (auto& building : *profile.mutable_buildings()) building.set_level(1);
+    });
+    driver.WaitUntil([] { return Owned("stored").level == 1; });
+    EXPECT_FALSE(Driver::TryFind("wall_fort_building"));
+    EXPECT_EQ(Fort().GetBuildZone().width, 36);
+    TapGround(Tower);
+    EXPECT_EQ(driver.TextOf("Selection/Level"), "1");
+
+    Fort().DeferredPlacementBuilding("nothing");
+    EXPECT_EQ(log.Take("wrong instance id"), 1);
+
+    log.Allow("no_such_building");
+    Fort().LoadFort({.buildings = {Building("odd", "no_such_building", FreeSpot), Owned("tower")}});
+    Settle();
+    EXPECT_THAT(Fort().GetAvailableCommands(), IsEmpty());
+    EXPECT_FALSE(Driver::TryFind("FortHud/Selection"));
+    EXPECT_THAT(Fort().GrabPlacedBuildings(), ElementsAre(Owned("tower")));
+    EXPECT_FALSE(Driver::TryFind("Units/storage")) << "it goes with its headquarters";
+}
+
+TEST_F(FortEditing, TheOfflineEditorAsksNobody) {
+    EnterFort();
+    const std::vector<FortBuildingData> before = AllOwned();
+    auto& editor = dynamic_cast<IFortManager&>(
+        *SceneObject::Create("Editor")->AddComponent(FindComponentType("CheatFortManager")));
+    Fort().LoadFort({});
+    editor.Init();
+    editor.LoadFort({.buildings = {Owned("hq"), Building("camp", "barracks", FreeSpot)}});
+    EXPECT_THAT(editor.GrabPlacedBuildings().back().units, SizeIs(1));
+
+    editor.DeferredPurchaseBuilding(LinkToUnit("wall"));
+    editor.ProcessCommand(BuildingMetaCommand::Ok);
+    EXPECT_THAT(editor.GrabPlacedBuildings(), SizeIs(3));
+    editor.RemoveAllBuildings();
+    EXPECT_THAT(editor.GrabPlacedBuildings(), ElementsAre(Owned("hq")));
+    Settle();
+    EXPECT_EQ(AllOwned(), before);
+}
+
+TEST_F(FortShots, TheEditorWithItsCardsAndGrips) {
+    buildings = {Building("hq", "headquarters", Headquarters, 2),
+                 Building("tower", "gun_tower", Tower, 1),
+                 Building("second", "gun_tower", Vector2(-44, -7)),
+                 Building("sniper", "sniper_tower", Vector2(-52, -8)),
+                 Building("camp", "barracks", Vector2(-57, 10), 1),
+                 Building("wall", "wall", Vector2(-38, 4)),
+                 Building("bags", "sandbags", Vector2(-38, -2)),
+                 Building("mine", "mine", Vector2(-33, 1)),
+                 Building("arc", "arc_tower"),
+                 Building("spare", "wall")};
+    buildings[4].units = {LinkToUnit("rifleman"), LinkToUnit("tank")};
+    gold = 350;
+    EnterFort();
+    Shoot("FortHud");
+    TapGround(Tower);
+    Shoot("FortSelected");
+    Move(Tower, {-44, -3});
+    Shoot("FortRefusedSpot");
+    Tap("FortHud/Cancel");
+    Tap("FortHud/Build");
+    Shoot("FortBuildings");
+    Tap("FortBuildings/Close");
+    Tap("FortHud/Storage");
+    TapGround({-57, 10});
+    Shoot("FortStorage");
+}
+
+}  // namespace
+
+}  // namespace Vorlen::Testing

@@ -1,0 +1,147 @@
+#include "core/Interfaces/IProfileBuildings.h"
+#include "core/Interfaces/IProfileManager.h"
+#include "core/Interfaces/IServerAPIClient.h"
+#include "net/Protobuf/client.pb.h"
+#include "play/support/FortTest.h"
+#include "ui/Windows/Fort/FortStatisticsPanel.h"
+
+namespace Vorlen::Testing {
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+using FortWindowShots = FortTest;
+using FortWindows = FortTest;
+
+TEST_F(FortWindowShots, ABuildingIsUpgradedUntilSomethingStandsInTheWay) {
+    buildings[0].level = 1;
+    buildings.push_back(Building("best", "sniper_tower", FreeSpot, 9));
+    prepare = [](auto& profile) { profile.mutable_level_info()->set_level(1); };
+    EnterFort();
+
+    TapGround(Headquarters);
+    EXPECT_FALSE(Driver::TryFind("FortHud/Store"));
+    Tap("FortHud/Upgrade");
+    EXPECT_TRUE(Driver::TryFind("Unlocked/Building"));
+    Shoot("BuildingInfoWindow");
+    Tap("BuildingInfoWindow/Back");
+    EXPECT_FALSE(Fort().IsBuildingSelected().Value());
+
+    TapGround(Tower);
+    Tap("FortHud/Upgrade");
+    EXPECT_FALSE(Driver::TryFind("Unlocked"));
+    Tap("BuildingInfoWindow/Buy");
+    Tap("BuildingInfoWindow/Buy");
+    EXPECT_EQ(Owned("tower").level, 2);
+    EXPECT_EQ(Gold(), gold - 150 - 300);
+    EXPECT_THAT(driver.TextsOf("Requirements/Requirement"), ElementsAre("Headquarters", "Level 2"));
+    EXPECT_FALSE(Driver::TryFind("BuildingInfoWindow/Buy"));
+    Shoot("BuildingInfoWindowBlocked");
+    Tap("BuildingInfoWindow/Okay");
+
+    TapGround(FreeSpot);
+    Tap("FortHud/Details");
+    EXPECT_FALSE(Driver::TryFind("BuildingInfoWindow/Change"));
+    EXPECT_FALSE(Driver::TryFind("BuildingInfoWindow/Buy"));
+    Shoot("BuildingInfoWindowHighest");
+}
+
+TEST_F(FortWindowShots, ABarrackIsFilledAndKeepsOneSquad) {
+    buildings.push_back(Building("camp", "barracks", FreeSpot, 1));
+    EnterFort();
+    const LinkToUnit none("null");
+    const auto pick = [this](int slot, int unit) {
+        Tap(Format("Slots/Slot#{0}", slot));
+        Tap(Format("Collection/Unit#{0}", unit));
+        return Fort().GetAvailableUnitsForBarrack().at(unit).linkToUnit;
+    };
+
+    TapGround(FreeSpot);
+    Tap("FortHud/Manage");
+    Tap("Slots/Slot#2");
+    EXPECT_FALSE(Driver::TryFind("Collection")) << "the slot is locked";
+    EXPECT_EQ(driver.TextOf("Slots/Slot#2/Opens"), "Opens at level 4");
+    const LinkToUnit first = pick(0, 1);
+    const LinkToUnit second = pick(1, 0);
+    Tap("SelectBarrackUnits/Confirm");
+    EXPECT_THAT(Owned("camp").units, ElementsAre(first, second));
+
+    Tap("FortHud/Manage");
+    Tap("Slots/Slot#1");
+    Shoot("SelectBarrackUnits");
+    Tap("Collection/Clear");
+    Tap("Slots/Slot#1");
+    EXPECT_TRUE(Driver::TryFind("Collection")) << "a cleared slot opens again at the first tap";
+    Tap("Slots/Slot#0");
+    Tap("Collection/Clear");
+    driver.Press(Key::Back);
+    Settle();
+    EXPECT_THAT(Owned("camp").units, ElementsAre(first, none));
+
+    Tap("FortHud/Manage");
+    pick(0, 2);
+    server->RefuseNextRequest();
+    Tap("SelectBarrackUnits/Confirm");
+    EXPECT_EQ(log.Take("Cannot assign units! "), 1);
+    log.Take("efused");
+    EXPECT_THAT(Fort().GrabPlacedBuildings().back().units, ElementsAre(first, none));
+}
+
+TEST_F(FortWindowShots, DuplicatesAreClaimedAndGrowAgain) {
+    EnterFort();
+    const auto stock = [] { return Services::ProfileManager().Buildings().GetDuplicatesProductionData(); };
+    const Vector3 crystal = driver.Find("storage/Storage").Position();
+    TapGround({crystal.x, crystal.z});
+    Play(40);
+    EXPECT_EQ(driver.TextOf("Capacity/Used") + driver.TextOf("Capacity/Total"), "4/12");
+    Shoot("DuplicatesProduction");
+
+    Tap("DuplicatesProduction/Claim");
+    EXPECT_TRUE(Driver::TryFind("Cards/Empty"));
+    clock.Advance(120);
+    driver.Find("Cards/Drop");
+
+    Tap("DuplicatesProduction/Extend");
+    Shoot("DuplicatesProductionExtend");
+    Tap("Popup/Buy");
+    EXPECT_EQ(stock().storageCapacity, 18);
+    EXPECT_EQ(driver.TextOf("Popup/Words"), "The crystal will hold 26 cards instead of 18.");
+    Tap("Popup/Close");
+
+    const uint64_t far = Services::ServerAPIClient().ServerTime().Value() + 1000;
+    server->EditProfile([far](auto& profile) { profile.mutable_duplicates_production_info()->set_next_drop_time(far); });
+    driver.WaitUntil([&] { return stock().nextDropTime == far; });
+    Play(2);
+    EXPECT_EQ(driver.Get<Image>("Timer/Progress").FillAmount(), 0);
+}
+
+TEST_F(FortWindows, TheFortIsTestedInABattle) {
+    EnterFort();
+    Tap("FortHud/Test");
+    driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Battle; }, "the battle");
+}
+
+TEST_F(FortWindows, StatisticsAddUpTheBuildingsOfAType) {
+    EnterFort();
+    SceneObject* made = Resources::Load<Template>("UI/Fort/Statistics")->Root().Clone(&driver.Find("FortHud"));
+    auto& panel = *made->GetComponent<UI::FortStatisticsPanel>();
+    const auto counts = [&] {
+        std::string all;
+        for (int line = 0; line < 3; ++line) all += driver.TextOf(Format("Statistics/Line#{0}/Count", line));
+        return all;
+    };
+
+    panel.SetUp({{LinkToUnit("gun_tower"), 2}, {LinkToUnit("arc_tower"), 1}, {LinkToUnit("barracks"), 4}});
+    EXPECT_EQ(counts(), "304");
+    panel.SetUp("starter");
+    EXPECT_EQ(counts(), "100");
+    log.Allow("nowhere");
+    panel.SetUp("nowhere");
+    EXPECT_FALSE(Driver::TryFind("Statistics/Line"));
+}
+
+}  // namespace
+
+}  // namespace Vorlen::Testing
