@@ -36,7 +36,7 @@ TEST_F(FortEditing, TheCameraPansAndZoomsWithoutSelectingAnything) {
 
     const auto span = [] { return glm::distance(OnScreen(Tower), OnScreen(Headquarters)); };
     const float far = span();
-    Input::Current().TurnWheel(3, OnScreen(Tower));
+    Input::Current().TurnWheel(OnScreen(Tower), 3);
     Play(1);
     EXPECT_GT(span(), far * 1.05f);
     EXPECT_FALSE(Fort().IsBuildingSelected().Value());
@@ -168,7 +168,7 @@ TEST_F(FortEditing, ARefusalChangesNothing) {
     const auto refuse = [this](std::string_view button) {
         server->RefuseNextRequest();
         Tap(button);
-        EXPECT_GE(log.Take("efused"), 1) << button;
+        EXPECT_GE(log.Take("typed answer in response is null"), 1) << button;
     };
     log.Allow("Cannot stash building!");
 
@@ -202,7 +202,7 @@ TEST_F(FortEditing, ABuildingIsPaidForOnceAndStoredWhenItsSpotIsRefused) {
     Fort().ProcessCommand(BuildingMetaCommand::Ok);
     Fort().ProcessCommand(BuildingMetaCommand::Ok);
     Settle();
-    EXPECT_GE(log.Take("efused"), 1);
+    EXPECT_GE(log.Take("typed answer in response is null"), 1);
     EXPECT_EQ(Gold(), gold - 40);
     EXPECT_THAT(Fort().GetCurrentFortData().buildings, SizeIs(3));
     EXPECT_FALSE(Driver::TryFind("wall_fort_building"));

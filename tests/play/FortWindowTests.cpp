@@ -101,7 +101,7 @@ TEST_F(FortWindowShots, DuplicatesAreClaimedAndGrowAgain) {
     Tap("DuplicatesProduction/Claim");
     EXPECT_TRUE(Driver::TryFind("Cards/Empty"));
     clock.Advance(120);
-    driver.Find("Cards/Drop");
+    driver.WaitUntilGone("Cards/Empty");
 
     Tap("DuplicatesProduction/Extend");
     Shoot("DuplicatesProductionExtend");
@@ -120,6 +120,7 @@ TEST_F(FortWindowShots, DuplicatesAreClaimedAndGrowAgain) {
 TEST_F(FortWindows, TheFortIsTestedInABattle) {
     EnterFort();
     Tap("FortHud/Test");
+    Tap("BattlePrepare/Fight");
     driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Battle; }, "the battle");
 }
 

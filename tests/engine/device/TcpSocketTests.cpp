@@ -15,7 +15,7 @@ struct TcpSocketTest : testing::Test {
     }
 
     /// More than the system's buffers hold, so that writes are short.
-    const std::string large = std::string(16'000'000, 'a') + "z";
+    const std::string large = std::string(16'000'000, 'a').append("z");
     TcpListener listener{0};
     TcpSocket client;
     std::unique_ptr<TcpSocket> server;

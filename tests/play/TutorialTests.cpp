@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "core/Helpers/TimeManager.h"
+#include "core/Interfaces/IBattleTracker.h"
+#include "core/Interfaces/IEventSystemControl.h"
+#include "core/Interfaces/ITutorialController.h"
+#include "engine/render/Screen.h"
+#include "play/support/GameTest.h"
+#include "ui/Helpers/ButtonDraggable.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+/// A new player who touches only what the overlay points at.
+class TutorialTest : public GameTest {
+protected:
+    TutorialTest() {
+        server.options.skipTutorial = false;
+        Launch();
+    }
+
+    static bool IsOver() { return Services::IsInstalled() && Services::TutorialController().IsTutorialCompleted(); }
+
+    static std::string Chain() {
+        const auto* chain = Services::TutorialController().NextUnfullfilledChainConfig();
+        return chain ? chain->id : "";
+    }
+
+    /// Answers the name of what waits for the player: the overlay, or a window from before the first battle.
+    std::string AwaitTurn() {
+        for (const double end = clock.Real() + 300; clock.Real() < end; Play(0.25)) {
+            if (IsOver()) return "";
+            if (!Services::IsInstalled() || Services::EventSystemControl().IsBlocked()) continue;
+            const std::string top = TopWindow();
+            if (top == "Tutorial" || top == "TermsOfService" || top == "TutorialIntro") return top;
+            if (top != "BattleHudBattle" || TimeManager::IsPaused()) continue;
+            IBattleTimer& timer = Services::BattleTracker().BattleTimer();
+            if (timer.TimePassedInt().Value() > 30) timer.SetNewTime(timer.TimePassedFloat().Value() + 5);
+        }
+        throw std::runtime_error(Format("The tutorial is stuck in {0}, at {1}", Chain(), TopWindow()));
+    }
+
+    void TakeTurn(const std::string& picture = "") {
+        const std::string turn = AwaitTurn();
+        if (turn == "TermsOfService") {
+            driver.Tap("TermsOfService/Agree");
+            driver.Tap("TermsOfService/Ok");
+            return driver.WaitUntilGone(turn);
+        }
+        if (turn == "TutorialIntro") driver.Tap("TutorialIntro/Continue");
+        if (turn != "Tutorial") return Play(1);
+
+        Settle();
+        if (!picture.empty()) Shoot(picture);
+        auto& touch = driver.Get<UI::ButtonDraggable>("Tutorial/Touch");
+        const Rect area = RectTransform::Of(touch).ScreenRect();
+        const Vector2 middle = Screen::Size() / 2.0f;
+        const Vector2 field = middle * Vector2(0.8f, 1);
+
+        const Vector2 elsewhere = area.Contains(middle) ? Vector2(2) : middle;
+        if (!area.Contains(elsewhere)) {
+            driver.TapAt(elsewhere);
+            driver.Drag(elsewhere, field);
+            Settle();
+            ASSERT_EQ(TopWindow(), "Tutorial") << "a touch outside the marker";
+        }
+        touch.ButtonIsDraggable() ? driver.Drag(area.Center(), field) : driver.TapAt(area.Center());
+        driver.WaitUntilGone("Tutorial");
+    }
+};
+
+using TutorialShots = TutorialTest;
+
+constexpr int MostTurns = 60;
+
+TEST_F(TutorialShots, ANewPlayerFinishesIt) {
+    for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) TakeTurn(Format("Tutorial_{0:00}", turn));
+    ASSERT_TRUE(IsOver());
+    EXPECT_EQ(log.Take("' completed"), 5);
+    Play(1);
+    EXPECT_FALSE(TimeManager::IsPaused());
+    EXPECT_EQ(log.Take("Tutorial controller replaced"), 1);
+}
+
+TEST_F(TutorialTest, EachChainStartsAgainAfterTheGameIsEndedInIt) {
+    std::map<std::string, int> stepsShown;
+    for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) {
+        if (AwaitTurn() == "Tutorial" && ++stepsShown[Chain()] == 3) {
+            const std::string chain = Chain();
+            Services::RestartApplication();
+            Play(0.1);
+            AwaitTurn();
+            ASSERT_EQ(Chain(), chain);
+        }
+        TakeTurn();
+    }
+    EXPECT_TRUE(IsOver());
+    EXPECT_EQ(stepsShown.size(), 5u);
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing
