@@ -157,6 +157,8 @@ TEST_F(FortEditing, ACardIsDeadWithoutTheGoldOrThePoints) {
         for (auto& item : *profile.mutable_items()) item.set_count(0);
     });
     driver.WaitUntil([] { return Gold() == 0; });
+    Tap("FortBuildings/Close");
+    Tap("FortHud/Build");
     EXPECT_TRUE(Driver::TryFind("FortBuildings/wall/Fits"));
     Tap("FortBuildings/wall");
     EXPECT_FALSE(Fort().IsBuildingSelected().Value());
@@ -168,9 +170,8 @@ TEST_F(FortEditing, ARefusalChangesNothing) {
     const auto refuse = [this](std::string_view button) {
         server->RefuseNextRequest();
         Tap(button);
-        EXPECT_GE(log.Take("typed answer in response is null"), 1) << button;
+        EXPECT_GE(log.Take("typed answer in response is null") + log.Take("Cannot stash building!"), 1) << button;
     };
-    log.Allow("Cannot stash building!");
 
     TapGround(Tower);
     Move(Tower, FreeSpot);

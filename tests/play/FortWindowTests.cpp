@@ -111,7 +111,8 @@ TEST_F(FortWindowShots, DuplicatesAreClaimedAndGrowAgain) {
     Tap("Popup/Close");
 
     const uint64_t far = Services::ServerAPIClient().ServerTime().Value() + 1000;
-    server->EditProfile([far](auto& profile) { profile.mutable_duplicates_production_info()->set_next_drop_time(far); });
+    server->EditProfile(
+        [far](auto& profile) { profile.mutable_duplicates_production_info()->set_next_drop_time(far); });
     driver.WaitUntil([&] { return stock().nextDropTime == far; });
     Play(2);
     EXPECT_EQ(driver.Get<Image>("Timer/Progress").FillAmount(), 0);

@@ -2,6 +2,7 @@
 
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/INotificationBus.h"
+#include "core/Interfaces/INotificationPersonalizer.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IServerAPIClient.h"
 #include "data/SharedData/Config/LootBox.h"
@@ -14,7 +15,6 @@
 #include "ui/Windows/Controls/CostResourceIcon.h"
 #include "ui/Windows/Controls/PageScroll.h"
 #include "ui/Windows/Effects/FlyingImageAnimation.h"
-#include "core/Interfaces/INotificationPersonalizer.h"
 #include "ui/Windows/Player/LockedByPlayerLevel.h"
 #include "ui/Windows/Player/Notificator.h"
 #include "ui/Windows/Player/PlayerInfo.h"

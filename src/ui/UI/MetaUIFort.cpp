@@ -30,8 +30,9 @@ void MetaUI::ShowUpgradeBuildingWindow(const FortBuildingData& fortBuildingData)
 IPromise<std::vector<LinkToUnit>> MetaUI::ShowSelectBarrackUnitsWindow(const FortBuildingData& barrackBuildingData) {
     const auto result = Deferred<std::vector<LinkToUnit>>::GetFromPool();
     const auto passOn = [result](const std::vector<LinkToUnit>& units) { result.Resolve(units); };
-    Services::UIManager().StackingShow<SelectBarrackUnits>(barrackBuildingData).Done(
-        this, [this, passOn](SelectBarrackUnits* window) { window->SelectionResult().Done(this, passOn); });
+    Services::UIManager()
+        .StackingShow<SelectBarrackUnits>(barrackBuildingData)
+        .Done(this, [this, passOn](SelectBarrackUnits* window) { window->SelectionResult().Done(this, passOn); });
     return result;
 }
 

@@ -9,7 +9,8 @@
 
 namespace Vorlen::Testing {
 
-FortBuildingData FortTest::Building(std::string id, std::string_view unit, std::optional<Vector2> spot, uint32_t level) {
+FortBuildingData FortTest::Building(std::string id, std::string_view unit, std::optional<Vector2> spot,
+                                    uint32_t level) {
     const Vector2 ground = spot.value_or(Vector2(0));
     return {.instanceId = std::move(id),
             .linkToUnit = LinkToUnit(std::string(unit)),

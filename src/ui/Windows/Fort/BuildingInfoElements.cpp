@@ -33,7 +33,8 @@ struct LeveledBuilding {
     std::optional<float> Figure(BuildingParameter parameter) const {
         const auto& widths = Services::ConfigManager().GameSettings()->fort->buildAreaWidthPerHeadquaterLevel;
         switch (parameter) {
-            case BuildingParameter::BuildingPointsIncome: return percentages.buildingPointsIncome;
+            case BuildingParameter::BuildingPointsIncome:
+                return percentages.buildingPointsIncome;
             case BuildingParameter::ResourcesIncome:
                 if (unit->isBarrack) return percentages.spawnResourceIncomePer10Ticks;
                 return std::nullopt;
@@ -45,7 +46,8 @@ struct LeveledBuilding {
             case BuildingParameter::BuildingZoneSize:
                 if (unit->isHeadquarters && level < widths.size()) return widths[level];
                 return std::nullopt;
-            default: return UnitStatsHelper::GetParamFromBuilding(parameter, *unit);
+            default:
+                return UnitStatsHelper::GetParamFromBuilding(parameter, *unit);
         }
     }
 
@@ -105,7 +107,8 @@ void BuildingUpgradeLevel::OnBuyClick() {
     Services::ProfileManager()
         .Buildings()
         .UpBuildingLevel(fortBuildingData.instanceId)
-        .Fail(this, [](const Failure& failure) { Log::Error("Error while trying to level up: {0}", failure.Message()); })
+        .Fail(this,
+              [](const Failure& failure) { Log::Error("Error while trying to level up: {0}", failure.Message()); })
         .Always(this, [this] { upgradeInProgress = false; });
 }
 

@@ -40,8 +40,8 @@ void BuildingInfoWindow::OnLoad() {
 
 void BuildingInfoWindow::OnShowing() {
     SetUp();
-    whileShown += Services::ProfileManager().Buildings().OnBuildingDataChanged.Add(
-        this, [this](const FortBuildingData& changed) {
+    whileShown +=
+        Services::ProfileManager().Buildings().OnBuildingDataChanged.Add(this, [this](const FortBuildingData& changed) {
             if (changed.instanceId != initData.instanceId) return;
             initData = changed;
             SetUp();
@@ -74,10 +74,11 @@ void BuildingInfoWindow::SetUp() {
 
     const bool allRequirementsMet = ShowRequirements(canUpgrade);
     const bool onOffer = canUpgrade && allRequirementsMet;
-    const auto unlocked = onOffer && unit.isHeadquarters ? GetUnlockedByHQBuildings(level + 1) : std::vector<LinkToUnit>();
+    const auto unlocked =
+        onOffer && unit.isHeadquarters ? GetUnlockedByHQBuildings(level + 1) : std::vector<LinkToUnit>();
     unlockedBuildingsSet->GetObject().SetActive(!unlocked.empty());
-    unlockedBuildingsSet->InitFrom<BuildingIcon>(unlocked,
-                                                 [](BuildingIcon& icon, const LinkToUnit& link) { icon.Init(link, 1); });
+    unlockedBuildingsSet->InitFrom<BuildingIcon>(
+        unlocked, [](BuildingIcon& icon, const LinkToUnit& link) { icon.Init(link, 1); });
     okayButton->GetObject().SetActive(highest || !onOffer);
     levelUpgradePanel->Init(initData, true, allRequirementsMet, highest);
 }

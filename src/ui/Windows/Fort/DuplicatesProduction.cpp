@@ -37,7 +37,8 @@ void DuplicatesProduction::OnLoad() {
 
     confirmExtendPopup->Load();
     confirmExtendPopup->OnBackButton.Add(this, [this] { confirmExtendPopup->GetObject().SetActive(false); });
-    confirmExtendPopup->OnUpgradeButton.Add(this, [] { Services::ProfileManager().Buildings().ExtendDuplicatesStorage(); });
+    confirmExtendPopup->OnUpgradeButton.Add(this,
+                                            [] { Services::ProfileManager().Buildings().ExtendDuplicatesStorage(); });
     confirmExtendPopup->GetObject().SetActive(false);
 }
 
@@ -79,7 +80,8 @@ void DuplicatesProduction::OnServerTimeChanged(uint64_t now) {
         Services::ProfileManager().Buildings().FetchDuplicates();
         return;
     }
-    const uint32_t period = Services::ConfigManager().GameSettings()->fort->duplicateProductionConfig.generationPeriodOfTime;
+    const uint32_t period =
+        Services::ConfigManager().GameSettings()->fort->duplicateProductionConfig.generationPeriodOfTime;
     graphicTimer->SetFillAmount(InverseLerp(static_cast<float>(period), 0, static_cast<float>(nextDropTime - now)));
 }
 

@@ -1,10 +1,10 @@
 #include "ui/Windows/Fort/FortBuildingButton.h"
 
-#include "ui/Helpers/Fade.h"
 #include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileBuildings.h"
 #include "core/Interfaces/IProfileManager.h"
+#include "ui/Helpers/Fade.h"
 #include "ui/Windows/Controls/BuyButton.h"
 
 namespace Vorlen::UI {

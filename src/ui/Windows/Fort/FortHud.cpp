@@ -5,10 +5,10 @@
 #include "data/SharedData/Config/Unit.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Widgets/Button.h"
+#include "ui/Windows/Controls/HeaderRight.h"
 #include "ui/Windows/Elements/Progressbar.h"
 #include "ui/Windows/Elements/TextL10nWrapper.h"
 #include "ui/Windows/Fort/FortObjectHud.h"
-#include "ui/Windows/Controls/HeaderRight.h"
 
 namespace Vorlen::UI {
 

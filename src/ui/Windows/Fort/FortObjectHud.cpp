@@ -1,10 +1,10 @@
 #include "ui/Windows/Fort/FortObjectHud.h"
 
-#include "ui/Helpers/Fade.h"
 #include "core/Interfaces/ICameraController.h"
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Services.h"
 #include "engine/canvas/RectLayoutUtil.h"
+#include "ui/Helpers/Fade.h"
 #include "ui/Windows/Fort/FortBuildingButton.h"
 
 namespace Vorlen::UI {

@@ -1,9 +1,9 @@
 #include "ui/Windows/Fort/HudBarrackSlotSet.h"
 
-#include "ui/Helpers/Fade.h"
 #include "core/Interfaces/IConfigManager.h"
 #include "core/Services.h"
 #include "data/SharedData/Config/Unit.h"
+#include "ui/Helpers/Fade.h"
 
 namespace Vorlen::UI {
 

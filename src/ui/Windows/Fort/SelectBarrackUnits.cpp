@@ -85,8 +85,9 @@ void SelectBarrackUnits::ListenToEvents(BarrackSlot& slot) {
 
 BarrackUnitCard& SelectBarrackUnits::CreateCard(const UnitState& unit) {
     const auto free = std::ranges::find_if(cardsPool, [](const auto& card) { return !card->GetObject().ActiveSelf(); });
-    BarrackUnitCard& card =
-        free != cardsPool.end() ? **free : *cardsPool.emplace_back(Instantiate(*unitCard, &cardsContainer->GetObject()));
+    BarrackUnitCard& card = free != cardsPool.end()
+                                ? **free
+                                : *cardsPool.emplace_back(Instantiate(*unitCard, &cardsContainer->GetObject()));
     card.GetObject().SetActive(true);
     card.SetUp(unit);
     return card;
@@ -144,7 +145,8 @@ BarrackSlot* SelectBarrackUnits::GetSelectedSlot() const {
 float SelectBarrackUnits::GetSpawnTime(const UnitState& unit) const {
     const uint32_t income = Meta::GetSpawnIncome(initData);
     if (income == 0) return INFINITY;
-    return static_cast<float>(Services::ConfigManager().GetUnit(unit.linkToUnit)->spawnCost) / static_cast<float>(income);
+    return static_cast<float>(Services::ConfigManager().GetUnit(unit.linkToUnit)->spawnCost) /
+           static_cast<float>(income);
 }
 
 float SelectBarrackUnits::GetTotalSpawnCooldown() const {

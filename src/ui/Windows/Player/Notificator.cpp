@@ -1,10 +1,10 @@
 #include "ui/Windows/Player/Notificator.h"
 
 #include "core/Interfaces/INotificationBus.h"
+#include "core/Interfaces/INotificationPersonalizer.h"
 #include "core/NotificationBus/NotificationBus.h"
 #include "core/Services.h"
 #include "core/StatefulEvent/StatefulEvent.h"
-#include "core/Interfaces/INotificationPersonalizer.h"
 
 namespace Vorlen::UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/StatefulEvent/StatefulEvent.h"
 #include "core/Interfaces/INotificationPersonalizer.h"
+#include "core/StatefulEvent/StatefulEvent.h"
 
 namespace Vorlen::UI {
 
