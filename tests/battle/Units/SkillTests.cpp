@@ -262,6 +262,11 @@ TEST_F(Skills, AKamikazeThatNeverLeapsExplodesOnceALife) {
     Respawn(user, 17, 0);
     Kill(user);
     EXPECT_EQ(Lost(headquarters), 200);
+
+    Respawn(user, 19, 0);
+    Tick(2);
+    EXPECT_EQ(Lost(headquarters), 300);
+    EXPECT_FALSE(user.IsLiving()) << "going off as it is placed is just as deadly";
 }
 
 TEST_F(Skills, ATeleportIsSafeOnlyOnTheWayAndANegativeOffsetEndsBeyondTheTarget) {

@@ -21,7 +21,6 @@ void BaseAbilityWithAOE::Describe(Fields& fields) {
 void BaseAbilityWithAOE::ProcessStart(int tickNumber) {
     startTick = tickNumber;
     unitGroupCfg = UnitFilters::LoadGroup(unitGroup);
-    unitsAffected.reserve(Tracker().Units().size());
     unitsAffected.reserve(UNITS_CACHE_CAPACITY);
     Tracker().OnUnitSpawned.Add(this, &BaseAbilityWithAOE::UpdateAffected);
 }

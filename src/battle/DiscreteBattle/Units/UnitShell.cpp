@@ -98,9 +98,8 @@ void UnitShell::SetUp(Vector3Int cell, Vector3Cm offsetOfView, Quaternion rotati
     }
     for (BasePerk* perk : myPerks) perk->Init(*battleTracker, *this);
 
+    // This can already end the new life: a kamikaze placed beside the main target goes off at once.
     SetPosition(cell);
-    defferredStun.reset();
-    scheduledDeath.reset();
     OnSetUp.Raise(offsetOfView);
 }
 
@@ -128,6 +127,8 @@ void UnitShell::ForgetPreviousLife() {
     effectCounts.fill(0);
     expiredEffects.clear();
     delayedDamageList.clear();
+    defferredStun.reset();
+    scheduledDeath.reset();
 }
 
 void UnitShell::SetFacing(Quaternion rotation) {
