@@ -223,7 +223,7 @@ TEST_F(FortEditing, ItSurvivesWhatItDidNotAskFor) {
     });
     driver.WaitUntil([] { return Owned("stored").level == 1; });
     EXPECT_FALSE(Driver::TryFind("wall_fort_building"));
-    EXPECT_EQ(Fort().GetBuildZone().width, 36);
+    EXPECT_EQ(Fort().GetBuildZone().width, 34);
     TapGround(Tower);
     EXPECT_EQ(driver.TextOf("Selection/Level"), "1");
 
