@@ -2,6 +2,7 @@
 
 #include "data/SharedData/Config/BuildConfig.h"
 #include "engine/render/Screen.h"
+#include "ui/Tutorial/TutorialControllerCompleted.h"
 
 namespace Vorlen::Testing {
 
@@ -15,6 +16,7 @@ UITest::UITest()
     services.Install<IEventSystemControl>(eventSystemControl);
     services.Install<IUIManager>(uiManager);
     services.Install<ICommonUI>(commonUI);
+    AddService<ITutorialController, UI::TutorialControllerCompleted>();
     uiManager.Init(eventSystemControl);
 }
 

@@ -13,7 +13,8 @@ public:
 private:
     void OnCreate() override {
         auto* label = GetComponent<Text>();
-        if (label && !localizationKey.empty()) label->SetText(Localized(localizationKey));
+        // A label that starts inactive may have been filled by its window already.
+        if (label && label->GetText().empty() && !localizationKey.empty()) label->SetText(Localized(localizationKey));
     }
 
     std::string localizationKey;
