@@ -82,6 +82,12 @@ TEST_F(ProgramsTest, TheValidatorSaysWhatWasChangedAndServesTheNextRequest) {
         {[](BattleRecord& record) { record.enemyData.states.states.pop_back(); }, "lacks the enemy's unit"},
         {[](BattleRecord& record) { record.enemyData.buildings.pop_back(); }, "the enemy's building"},
         {[](BattleRecord& record) { record.playerData.battleDeck.skills.emplace_back("stolen"); }, "no card 'stolen'"},
+        {[](BattleRecord& record) { record.playerData.battleDeck.units.clear(); }, "the deck has no squad"},
+        {[](BattleRecord& record) {
+             BattleDeck& deck = record.playerData.battleDeck;
+             record.deferredSpawns.at(0).linkToUnit = deck.units.emplace_back(deck.gorlass);
+         },
+         "the deck has no squad"},
         {[](BattleRecord& record) { record.playerData.winReasons = {BattleObjectives::time_out}; }, "ladder's rules"},
         {[](BattleRecord& record) { record.deferredSpawns.at(0).isUserCommand = false; }, "ladder's rules"},
         {[](BattleRecord& record) { record.endBattleTick = 5; }, "the result is SURRENDER"}};

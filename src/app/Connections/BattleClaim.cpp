@@ -45,6 +45,13 @@ bool OwnsCard(const std::vector<AbilityCardState>& owned, const BattleParticipan
     });
 }
 
+/// The battle places any unit whose state it knows, a second hero too: only the cards on the screen keep to the deck.
+bool IsSquadOfDeck(const BattleDeck& deck, const LinkToUnit& unit) {
+    if (std::ranges::find(deck.units, unit) == deck.units.end()) return false;
+    const auto& config = Services::ConfigManager().GetUnit(unit);
+    return config && !config->isGorlass;
+}
+
 bool FollowsLadderRules(const BattleRecord& record) {
     const GameSettingsPVP& ladder = *Services::ConfigManager().GameSettings()->pvp;
     const BattleParticipantData& player = record.playerData;
@@ -70,6 +77,11 @@ std::optional<std::string> BattleClaim::FindDifference(const BattleRecord& recor
     for (const LinkToCard& card : record.playerData.battleDeck.skills) {
         if (card.HasValue() && !OwnsCard(playerCards, record.playerData, card)) {
             return Format("the player has no card '{0}'", card);
+        }
+    }
+    for (const DeferredSpawn& spawn : record.deferredSpawns) {
+        if (spawn.linkToUnit.HasValue() && !IsSquadOfDeck(record.playerData.battleDeck, spawn.linkToUnit)) {
+            return Format("the deck has no squad '{0}'", spawn.linkToUnit);
         }
     }
     if (!FollowsLadderRules(record)) return "the record does not follow the ladder's rules";
