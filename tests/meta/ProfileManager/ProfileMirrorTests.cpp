@@ -217,6 +217,19 @@ TEST_P(ProfileMirror, FollowsTheFortAndTheQuests) {
     EXPECT_EQ(profile.Quests().GetFinishedDailyQuestMissionsCount(), 1u);
 }
 
+TEST_P(ProfileMirror, FollowsATutorialTaskThatTheClientReports) {
+    const LinkToQuest chain("tutorial_campaign");
+    Arrange([&](auto& state) {
+        auto& quest = *state.add_quests();
+        quest.set_config_id(chain.LinkedObjectId());
+        quest.add_tasks(0);
+    });
+    Do("report the task", [&] { return profile.Quests().ProgressDummyTask(chain, 0); });
+    EXPECT_TRUE(profile.Quests().CompletedQuestExists(chain));
+    Do("close the chain", [&] { return profile.Quests().ClaimQuestReward(chain); });
+    EXPECT_FALSE(profile.Quests().AcitveQuestExists(chain));
+}
+
 TEST_P(ProfileMirror, FollowsTheLadder) {
     Do("refresh the opponents", [&] { return profile.Battle().GetEnemies(true); });
     const PvpPlayer enemy = ResultOf(profile.Battle().GetEnemies(false)).players.at(0);
