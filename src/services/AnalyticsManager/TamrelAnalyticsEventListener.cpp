@@ -22,7 +22,7 @@ namespace {
 
 /// Where the install came from, kept until it has been reported.
 struct InstallEvent {
-    static constexpr std::string_view TypeName = "Vorlen.AnalyticsManager.InstallEvent";
+    static constexpr std::string_view TypeName = "Vorlen.Analytics.TamrelAnalyticsEventListener+InstallEvent";
 
     bool eventSent = false;
     UserConversionData conversionData;

@@ -21,7 +21,7 @@ using Zunt = IZuntEventTracker;
 
 /// The build that last logged in on this device.
 struct ClientInfo {
-    static constexpr std::string_view TypeName = "Vorlen.AnalyticsManager.ClientInfo";
+    static constexpr std::string_view TypeName = "Vorlen.Analytics.ZuntEventsListener+ClientInfo";
 
     uint64_t buildNumber = 0;
 
