@@ -3,6 +3,7 @@
 #include "data/SharedData/Battle/BattleEnums.h"
 #include "data/SharedData/Battle/BattleRecord.h"
 #include "data/SharedData/Battle/BattleStartData.h"
+#include "data/SharedData/Battle/BattleTotalData.h"
 #include "data/SharedData/Config/Links/Links.h"
 #include "data/SharedData/DTO/BattleStartDataLegacy.h"
 #include "data/SharedData/UnitState.h"
@@ -39,6 +40,22 @@ TEST(BattleRecord, HasExactlyTheseMembersInThisOrder) {
     record.enemyData.pvpEnemy.buildingsAmounts[LinkToUnit("wall")] = 3;
     record.enemyData.states.states[0].SetAvailability(UnitAvailability::LockedByFamily);
     EXPECT_EQ(ToJson(record).Compact(), Json::Parse(Replay).Compact());
+}
+
+TEST(BattleTotalData, HasExactlyTheseMembersInThisOrder) {
+    const std::string start = R"({"battleId": 4, "battlefieldLink": {"battlefieldId": "meadow"},
+        "cardGeneratorLink": {"cardGeneratorId": "standard"}, "campaignProvinceId": 0, "campaignIndex": null,
+        "challengeIndex": null, "revengeBattleLogId": 18446744073709551615, "battleType": 12,
+        "enemyAI": {"enemyAISetupId": "raiders"}, "playerData": )" +
+                              std::string(Side) + R"(, "enemyData": )" + std::string(Side) + R"(,
+        "playerBattleDecisionMakerConfig": {"battleDecisionMakerConfigId": "auto"},
+        "playerBattleDecisionMakerStatus": 2, "dailyBattleQuest": {"questId": "monday"},
+        "dailyBattleChallenge": {"challengeId": "siege"}, "randomSeed": -5})";
+    const std::string total = R"({"startData": )" + start + R"(, "battleRecord": )" + Replay + R"(, "endData": {
+        "battleDuration": 61.5, "timeLeft": 118, "ratingDelta": -7, "resultType": 2, "score": 900, "starsCount": 2,
+        "reason": 250, "stats": {"destroyedBuildings": 1, "destroyedBuildingsScore": 2, "destroyedUnits": 3,
+        "destroyedUnitsScore": 4}}})";
+    EXPECT_EQ(ToJson(ParseJson<BattleTotalData>(total).value()).Compact(), Json::Parse(total).Compact());
 }
 
 TEST(BattleRecord, RotationsReadBackBitForBit) {
