@@ -3,10 +3,6 @@
 
 namespace Vorlen::UI {
 
-void MetaUI::ShowBattleSelectWindow() {}
-
-void MetaUI::ShowEnemySelection() {}
-
 void MetaUI::ShowBattlePrepareWindow(const BattleStartData&) {}
 
 IPromise<UnitState> MetaUI::ShowUnitSelectionWindow(const std::vector<UnitState>&, int32_t, bool,

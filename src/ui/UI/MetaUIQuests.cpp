@@ -11,6 +11,8 @@
 #include "ui/Windows/Daily/SelectDailyBattle.h"
 #include "ui/Windows/Daily/SelectDailyBattleDifficulty.h"
 #include "ui/Windows/Quests/QuestsWindow.h"
+#include "ui/Windows/TrophyRoad/NewLevelWindow.h"
+#include "ui/Windows/TrophyRoad/TrophyRoadWindow.h"
 
 namespace Vorlen::UI {
 
@@ -48,10 +50,18 @@ void MetaUI::ShowDailyRewards() {
     Services::UIManager().StackingShow<DailyRewards>();
 }
 
-void MetaUI::ShowTrophyRoadWindow() {}
+void MetaUI::ShowTrophyRoadWindow() {
+    Services::UIManager().StackingShow<TrophyRoadWindow>();
+}
 
-IPromise<> MetaUI::ShowNewLevelWindow(const std::vector<Drop>&, uint32_t, const LinkToLootBox&) {
-    return Deferred<>::Resolved();
+IPromise<> MetaUI::ShowNewLevelWindow(const std::vector<Drop>& drop, uint32_t newLevel, const LinkToLootBox& reward) {
+    const auto closed = Deferred<>::GetFromPool();
+    Services::UIManager()
+        .StackingShow<NewLevelWindow>(NewLevelWindowInitData{drop, newLevel, reward})
+        .Done(this, [this, closed](
+                        NewLevelWindow* window) { window->ClosePromise().Done(this, [closed] { closed.Resolve(); }); })
+        .Fail(this, [closed](const Failure& failure) { closed.Reject(failure); });
+    return closed;
 }
 
 }  // namespace Vorlen::UI
