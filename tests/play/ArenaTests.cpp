@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "core/Interfaces/IMetaUI.h"
+#include "core/Interfaces/IProfileManager.h"
+#include "core/Services.h"
+#include "engine/input/Input.h"
+#include "net/Protobuf/client.pb.h"
+#include "play/support/BattlePlayer.h"
+#include "play/support/GameTest.h"
+
+namespace Vorlen::Testing {
+
+namespace {
+
+using Protobuf::Client::Profile;
+using testing::Contains;
+
+class ArenaShots : public GameTest {
+protected:
+    static uint32_t Gold() { return Services::ProfileManager().GetResource(LinkToResource("Resource1")).Value(); }
+
+    static void SetRating(Profile& profile, int64_t value) {
+        auto& rating = *profile.mutable_user_pvp_summary()->mutable_user_rating();
+        rating.set_total(value);
+        rating.set_attack(value);
+        rating.set_max(value);
+    }
+
+    void StartWithRating(int64_t value) {
+        server.options.onNewPlayer = [value](Profile& profile) { SetRating(profile, value); };
+        StartGame();
+    }
+
+    void CollectChest() {
+        driver.Tap("OpenLootBox/Collect");
+        driver.WaitUntilGone("OpenLootBox");
+        for (Settle(); TopWindow() == "UnitPresentation"; Settle()) driver.Tap("UnitPresentation/Continue");
+    }
+};
+
+TEST_F(ArenaShots, TheLadderMarksThePlayerAloneAndFadesAway) {
+    StartWithRating(700);
+    driver.Tap("MainMenu/Arena");
+    Shoot("ArenaWindow");
+    EXPECT_EQ(driver.TextOf("ArenaWindow/Division"), "Gold League");
+    EXPECT_EQ(driver.TextOf("ArenaWindow/NextLeague"), "/900");
+
+    driver.Tap("ArenaWindow/OpenLadder");
+    Play(1);
+    Shoot("LadderPVP");
+    EXPECT_TRUE(Driver::TryFind("Ladder/Standing#2/Own"));
+    EXPECT_FALSE(Driver::TryFind("Ladder/Own#1"));
+    driver.Tap("Ladder/Close");
+    driver.WaitUntilGone("ArenaWindow/Ladder");
+}
+
+TEST_F(ArenaShots, OpponentsAreReplacedForAPrice) {
+    StartGame();
+    driver.Tap("MainMenu/Arena");
+    driver.Tap("ArenaWindow/FindOpponent");
+    Shoot("EnemySelection");
+    EXPECT_TRUE(Driver::TryFind("Opponents/Opponent#2"));
+
+    const uint32_t gold = Gold();
+    driver.Tap("EnemySelection/Refresh");
+    Settle();
+    EXPECT_EQ(Gold(), gold - 25);
+    EXPECT_TRUE(Driver::TryFind("Opponents/Opponent#2"));
+    driver.Tap("EnemySelection/Home");
+    Settle();
+    EXPECT_EQ(TopWindow(), "MainMenu");
+}
+
+TEST_F(ArenaShots, ANewLevelOpensItsChestAndListsWhatWasInIt) {
+    server.options.onNewPlayer = [](Profile& profile) { profile.mutable_level_info()->set_exp(59); };
+    StartGame();
+    server->EditProfile([](Profile& profile) { profile.mutable_level_info()->set_exp(60); });
+    driver.Find("NewLevelWindow");
+    Shoot("NewLevelWindow");
+    EXPECT_EQ(driver.TextOf("NewLevelWindow/Medal"), "2");
+    driver.Tap("NewLevelWindow/Continue");
+    CollectChest();
+    driver.Find("NewLevelWindow/Reward");
+    Shoot("NewLevelWindowRewards");
+    driver.Tap("NewLevelWindow/Continue");
+    Settle();
+    EXPECT_EQ(TopWindow(), "MainMenu");
+
+    bool closed = false;
+    Services::MetaUI().ShowNewLevelWindow({}, 3, LinkToLootBox("silver_chest")).Done(this, [&] { closed = true; });
+    Settle();
+    EXPECT_FALSE(closed);
+    driver.Press(Key::Back);
+    driver.WaitUntil([&] { return closed; }, "the back key to answer the opener");
+}
+
+TEST_F(ArenaShots, TheSeasonsChestIsThatOfTheLeagueInWhichItEnded) {
+    StartWithRating(320);
+    server->EditProfile([](Profile& profile) { profile.mutable_user_pvp_summary()->set_reward_available(true); });
+    Services::MetaUI().ShowSeasonResult();
+    Shoot("SeasonResult");
+    const uint32_t gold = Gold();
+    driver.Tap("SeasonResult/Continue");
+    CollectChest();
+    driver.Find("SeasonResult/Reward");
+    Shoot("SeasonResultRewards");
+    EXPECT_GT(Gold(), gold);
+    EXPECT_EQ(driver.TextOf("SeasonResult/League"), "Silver League") << "although the rating has been cut since";
+    driver.Tap("SeasonResult/Continue");
+    Settle();
+    EXPECT_EQ(TopWindow(), "MainMenu");
+}
+
+TEST_F(ArenaShots, ATrophyIsClaimedOnceItsRatingIsReached) {
+    StartWithRating(75);
+    Shoot("TrophyRoadWidget");
+    EXPECT_THAT(driver.TextsOf("MainMenu/TrophyRoad"), Contains("75/100"));
+    driver.Tap("MainMenu/TrophyRoad");
+    Shoot("TrophyRoadWindow");
+    EXPECT_TRUE(Driver::TryFind("Road/Claim#1"));
+    EXPECT_FALSE(Driver::TryFind("Road/Claim#2"));
+
+    const uint32_t gold = Gold();
+    driver.Tap("Road/Claim");
+    Settle();
+    EXPECT_EQ(Gold(), gold + 250);
+    EXPECT_FALSE(Driver::TryFind("Road/Claim#1"));
+
+    driver.Tap("Road/Hint");
+    Settle();
+    EXPECT_THAT(driver.TextsOf("Tooltip"), Contains("Reach a rating of 200 to get this."));
+}
+
+TEST_F(ArenaShots, AChallengeStartsAtOnceAndIsStillSelectedAfterwards) {
+    StartGame();
+    Services::MetaUI().ShowBattleSelectWindow();
+    Settle();
+    EXPECT_FALSE(Driver::TryFind("SelectChallenge/Selected"));
+    driver.Tap("SelectChallenge/Challenge#1");
+    Shoot("SelectChallenge");
+    driver.Tap("SelectChallenge/Fight");
+
+    BattlePlayer player(driver);
+    player.Surrender();
+    player.CloseResults();
+    EXPECT_EQ(driver.TextOf("SelectChallenge/Selected"), "Over the Wall");
+}
+
+}  // namespace
+
+}  // namespace Vorlen::Testing
