@@ -98,5 +98,32 @@ TEST_F(TutorialTest, EachChainStartsAgainAfterTheGameIsEndedInIt) {
     EXPECT_EQ(stepsShown.size(), 5u);
 }
 
+TEST_F(TutorialTest, ASwitcherFollowsItsStep) {
+    const auto switcher = [this](std::string_view settings) {
+        const std::string json = R"({"components": {"TutorialSceneObjectSwitcher": {)" + std::string(settings) +
+                                 R"(}}, "children": [{"name": "Seed"}]})";
+        return Handle(ReadTemplate(json).Clone());
+    };
+    while (AwaitTurn() != "Tutorial") TakeTurn();
+
+    const auto during = switcher(R"("chainId": "first_battle", "stepId": "energy", "activeDuringProgress": true,
+                                    "templateToSpawn": "Seed")");
+    EXPECT_FALSE(during->ActiveSelf());
+    TakeTurn();
+    AwaitTurn();
+    EXPECT_TRUE(during->ActiveSelf());
+    EXPECT_EQ(during->Children().size(), 2u);
+    TakeTurn();
+    AwaitTurn();
+    EXPECT_FALSE(during->ActiveSelf());
+
+    EXPECT_TRUE(switcher(R"("chainId": "past", "stepId": "any", "activeAfterCompleted": true)")->ActiveSelf());
+    EXPECT_TRUE(switcher(R"("chainId": "past", "stepId": "any", "sceneObjectToValidate": "Seed",
+                            "requiredSceneObjectName": "Other")")
+                    ->ActiveSelf());
+    EXPECT_FALSE(switcher(R"("chainId": "first_battle", "stepId": "typo", "activeBeforeStart": true)")->ActiveSelf());
+    EXPECT_EQ(log.Take("chain 'first_battle' step 'typo' not found"), 1);
+}
+
 }  // namespace
 }  // namespace Vorlen::Testing

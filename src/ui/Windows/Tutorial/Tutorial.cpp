@@ -1,6 +1,7 @@
 #include "ui/Windows/Tutorial/Tutorial.h"
 
 #include "core/Interfaces/ICameraController.h"
+#include "core/Interfaces/IUIManager.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectLayoutUtil.h"
 #include "engine/render/Camera.h"
@@ -63,6 +64,10 @@ void Tutorial::OnShowing() {
 void Tutorial::OnHidden() {
     hintsPanel->SetAlpha(0);
     blackBackgroundPanel->SetAlpha(0);
+    if (!stepDeferred) return;
+    // Only a priority window can cover this one. Otherwise the stack was cleared, and the step would wait for ever.
+    const WindowType* top = Services::UIManager().GetActiveWindowType();
+    if (!top || !top->priority) EndStep().Resolve(ShowTutorialResult::Ignore);
 }
 
 void Tutorial::OnUnload() {
@@ -180,10 +185,14 @@ void Tutorial::OnTouch(PointerEventType type, const PointerEventData& data) {
     }
 }
 
-void Tutorial::Hide(ShowTutorialResult tutorialResult) {
-    const auto step = std::exchange(stepDeferred, {});
+Deferred<ShowTutorialResult> Tutorial::EndStep() {
     blackBackgroundPanel->GetObject().SetParent(&GetObject(), Keep::LocalPose);
     battleHintsVisible = false;
+    return std::exchange(stepDeferred, {});
+}
+
+void Tutorial::Hide(ShowTutorialResult tutorialResult) {
+    const auto step = EndStep();
     StackingHide().Always(Object::Process(), [step, tutorialResult] { step.Resolve(tutorialResult); });
 }
 

@@ -39,6 +39,8 @@ private:
     Vector2 MarkerPoint() const;
     void ClearText();
     void OnTouch(PointerEventType type, const PointerEventData& data);
+    /// Hands over the answer that the step is still owed.
+    Deferred<ShowTutorialResult> EndStep();
     void Hide(ShowTutorialResult tutorialResult);
     void SetBattleHintsVisible(bool visible);
     Routine ShowHideMessage();
