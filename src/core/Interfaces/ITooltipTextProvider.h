@@ -1,16 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Vorlen::inline Core {
 
-/// An element that words its own tooltip.
+/// An element that knows what its tooltip says.
 class ITooltipTextProvider {
 public:
     virtual ~ITooltipTextProvider() = default;
 
-    virtual std::string GetTooltipTitleText() = 0;
-    virtual std::string GetTooltipText() = 0;
+    virtual std::optional<std::string> GetTooltipTitleText() const { return {}; }
+    virtual std::string GetTooltipText() const = 0;
 };
 
 }  // namespace Vorlen::inline Core

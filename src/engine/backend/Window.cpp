@@ -123,3 +123,10 @@ void Window::WaitForFrameEnd() {
 }
 
 }  // namespace Vorlen::inline Engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// The graphics driver keeps some memory in its globals. Were it unloaded, the leak check would take that for lost.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif

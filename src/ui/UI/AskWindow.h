@@ -20,15 +20,15 @@ template <class Window, class... T, class... Data>
 IPromise<T...> AskWindow(IPromise<T...> (Window::*answerOf)(), Data... initData) {
     Object* const always = Object::Process();  // The facade that asks may end with its game mode.
     const auto result = Deferred<T...>::GetFromPool();
-    const auto answer = std::make_shared<IPromise<T...>>();
+    const auto answer = std::make_shared<std::tuple<T...>>();
     const auto listen = [=](BaseWindow& window) -> IPromise<> {
-        return *answer = (static_cast<Window&>(window).*answerOf)();
+        return (static_cast<Window&>(window).*answerOf)().Done(always, [answer](const T&... values) { *answer = {values...}; });
     };
     const auto show = [=](const std::function<void(BaseWindow*)>& onShown) -> IPromise<> {
         return Services::UIManager().StackingShow<Window>(initData...).Done(always, onShown);
     };
     AskInTurn(Window::Type(), show, listen)
-        .Done(always, [=] { answer->Done(always, [result](const T&... values) { result.Resolve(values...); }); })
+        .Done(always, [=] { std::apply([&](const T&... values) { result.Resolve(values...); }, *answer); })
         .Fail(always, [result](const Failure& failure) { result.Reject(failure); });
     return result;
 }

@@ -29,8 +29,8 @@ public:
     }
 
     /// Rejects it, for a window that is dismissed.
-    void Cancel() {
-        if (deferred) std::exchange(deferred, {}).Reject("The operation was canceled.");
+    void Cancel(std::string_view reason = "The operation was canceled.") {
+        if (deferred) std::exchange(deferred, {}).Reject(reason);
     }
 
 private:

@@ -4,7 +4,7 @@
 #include "engine/canvas/Graphics/Image.h"
 #include "engine/canvas/Text/Text.h"
 #include "ui/Windows/Elements/ElementBase.h"
-#include "ui/Windows/Tooltips/ITooltipTextProvider.h"
+#include "core/Interfaces/ITooltipTextProvider.h"
 
 namespace Vorlen::UI {
 

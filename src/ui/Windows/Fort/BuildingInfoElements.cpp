@@ -160,7 +160,7 @@ void BuildingIcon::Init(const LinkToUnit& building, uint32_t level) {
     icon->SetSprite(Services::ConfigManager().GetUnit(link)->GetBuildingIcon(level));
 }
 
-std::string BuildingIcon::GetTooltipText() {
+std::string BuildingIcon::GetTooltipText() const {
     return Localized(Unit::GetKeyName(link));
 }
 

@@ -62,8 +62,7 @@ public:
     void Describe(Fields& fields) override;
     void Init(const LinkToUnit& building, uint32_t level);
 
-    std::string GetTooltipTitleText() override { return {}; }
-    std::string GetTooltipText() override;
+    std::string GetTooltipText() const override;
 
 private:
     Handle<Image> icon;

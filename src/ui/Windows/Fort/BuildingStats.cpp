@@ -34,7 +34,7 @@ void BuildingStatIcon::SetUp(const GameSettingsFort::BasicBuildingStatIcon& icon
     tooltip = GetL10nTooltipKey(icon.parameter);
 }
 
-std::string BuildingStatIcon::GetTooltipText() {
+std::string BuildingStatIcon::GetTooltipText() const {
     return tooltip.empty() ? "" : Localized(tooltip);
 }
 

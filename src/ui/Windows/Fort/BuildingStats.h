@@ -15,8 +15,7 @@ public:
     void Describe(Fields& fields) override;
     void SetUp(const GameSettingsFort::BasicBuildingStatIcon& icon, const Unit& building);
 
-    std::string GetTooltipTitleText() override { return {}; }
-    std::string GetTooltipText() override;
+    std::string GetTooltipText() const override;
 
 private:
     Handle<Image> iconImage;

@@ -19,8 +19,7 @@ public:
     /// Hides itself for anything but the cards of a known unit.
     void Init(const Drop& drop);
 
-    std::string GetTooltipTitleText() override { return {}; }
-    std::string GetTooltipText() override { return tooltipTextCache; }
+    std::string GetTooltipText() const override { return tooltipTextCache; }
 
 private:
     Handle<Image> icon;

@@ -3,7 +3,7 @@
 #include "data/SharedData/Config/Links/Links.h"
 #include "engine/canvas/Graphics/Image.h"
 #include "ui/Windows/Elements/ElementBase.h"
-#include "ui/Windows/Tooltips/ITooltipTextProvider.h"
+#include "core/Interfaces/ITooltipTextProvider.h"
 
 namespace Vorlen::UI {
 

@@ -5,7 +5,7 @@
 #include "engine/canvas/Text/Text.h"
 #include "ui/Helpers/CounterAnimator.h"
 #include "ui/Windows/Elements/ElementBase.h"
-#include "ui/Windows/Tooltips/ITooltipTextProvider.h"
+#include "core/Interfaces/ITooltipTextProvider.h"
 
 namespace Vorlen::UI {
 

@@ -2,7 +2,7 @@
 
 #include "ui/Windows/Elements/ElementBase.h"
 #include "ui/Windows/Portraits/UnitFacts.h"
-#include "ui/Windows/Tooltips/ITooltipTextProvider.h"
+#include "core/Interfaces/ITooltipTextProvider.h"
 
 namespace Vorlen::UI {
 
