@@ -170,6 +170,22 @@ TEST_F(InboxShots, ADefenceIsReplayedWithItsRecordedResultAndAvenged) {
     driver.WaitUntilGone("BattleHudReplay");
     seek(1);
     EXPECT_EQ(ToJson(player.PlayToEnd().endData), ToJson(watched));
+
+    driver.Tap("InboxWindow/Tabs/Tab#1");
+    driver.Tap("Defences/Log/Revenge");
+    driver.Tap("BattlePrepare/Fight");
+    const BattleTotalData revenge = player.PlayToEnd();
+    EXPECT_EQ(revenge.startData.enemyData.pvpEnemy.nickname, "Old Bramble");
+    driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; }, "the fort");
+    Settle();
+
+    Services::MetaUI().ShowInboxWindow();
+    driver.Tap("InboxWindow/Tabs/Tab#1");
+    EXPECT_EQ(driver.TextOf("Defences/Log/Revenge"), "Avenged");
+    driver.Tap("InboxWindow/Tabs/Tab#0");
+    EXPECT_EQ(driver.TextOf("Attacks/Enemy/Name"), "Old Bramble");
+    EXPECT_FALSE(Driver::TryFind("Attacks/Revenge"));
+    Shoot("InboxWindowAttacks");
 }
 
 TEST_F(InboxShots, TheMenuShowsAnnouncementsAndCountsDownToARestart) {

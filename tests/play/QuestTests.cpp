@@ -174,6 +174,24 @@ TEST_F(QuestShots, AMissionLeadsToADailyBattleWhoseRewardIsThenClaimed) {
     driver.Tap("Difficulties/Difficulty#2");
     Shoot("SelectDailyBattleDifficulty");
     EXPECT_EQ(driver.TextOf("Briefing/Drop"), "1000");
+    driver.Tap("Difficulties/Difficulty#0");
+    driver.Tap("Briefing/Fight");
+    driver.Tap("BattlePrepare/Fight");
+    ASSERT_EQ(BattlePlayer(driver).PlayToEnd().endData.resultType, BattleResultType::Victory);
+
+    driver.Tap("Difficulties/Difficulty#1");
+    EXPECT_FALSE(Driver::TryFind("Briefing/Claim"));
+    driver.Tap("Difficulties/Difficulty#0");
+    const uint32_t gold = Gold();
+    Claim("Briefing");
+    EXPECT_EQ(Gold(), gold + 250);
+    EXPECT_LT(driver.Get<CanvasGroup>("Briefing/Drops").Alpha(), 1);
+
+    driver.Press(Key::Back);
+    driver.Find("Battles/Battle#0/Completed");
+    Settle();
+    Services::MetaUI().ShowQuestsWindow();
+    driver.Reach("DailyMission_WinDailyBattle/Claim");
 }
 
 }  // namespace
