@@ -116,6 +116,48 @@ protected:
     }
 };
 
+TEST_F(CampaignTest, IsWonThroughEveryKindOfBattleAndEachReplaysToItsResult) {
+    StartGame();
+    OpenMap();
+    const Vector2 middle = RectTransform::Of(driver.Find("CampaignWindow")).ScreenRect().Center();
+    const float offMiddle = glm::distance(PlaceOf(4), middle);
+    std::vector<BattleTotalData> battles;
+    battles.push_back(Fight(4, "Conquer"));
+    EXPECT_THAT(driver.TextsOf("VictoryLootbox"), IsSupersetOf({"0", "/2"})) << "the victory is still in flight";
+    driver.WaitUntil([this] { return driver.TextOf("VictoryLootbox/Current") == "1"; }, "the victory to land");
+    EXPECT_LT(glm::distance(PlaceOf(4), middle), offMiddle / 4) << "the map returns to the battle";
+
+    Pick(5);
+    const size_t unitsShown = driver.Find("ProvincePanel/Units").Children().size() - 1;
+    battles.push_back(Fight(5, "CounterAttack"));
+    EXPECT_EQ(unitsShown, battles.back().startData.enemyData.battleDeck.units.size());
+    driver.Find("VictoryLootbox/Ready");
+    driver.Tap("VictoryLootbox");
+    CollectLootBox();
+    EXPECT_THAT(driver.TextsOf("VictoryLootbox"), IsSupersetOf({"0", "/3"}));
+
+    Fight(5, "Conquer");
+    battles.push_back(Fight(0, "Raid"));
+    EXPECT_TRUE(Driver::TryFind("province_id_5/UnderAttack"));
+    battles.push_back(Fight(5, "Defend"));
+    Fight(3, "Conquer");
+    AwaitWindow("CampaignResults");
+    ClaimVictory();
+    AwaitWindow("CampaignWindow");
+    EXPECT_EQ(driver.TextOf("CampaignWindow/Header/Title"), "The Red Canyons");
+
+    std::set<BattleType> kinds;
+    for (const BattleTotalData& battle : battles) {
+        kinds.insert(battle.startData.battleType);
+        Services::Scenario().ReplayBattle(FromJson<BattleRecord>(ToJson(battle.battleRecord)));
+        const BattleEndData replayed = BattlePlayer(driver).PlayToEnd().endData;
+        EXPECT_EQ(ToJson(replayed), ToJson(battle.endData)) << EnumName(battle.startData.battleType);
+        driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; }, "the fort");
+        Settle();
+    }
+    EXPECT_EQ(kinds.size(), 4u);
+}
+
 TEST_F(CampaignTest, EveryMapAgreesWithItsRecordAndTheSeriesBarStartsOver) {
     StartGame();
     OpenMap();
