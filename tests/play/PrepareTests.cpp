@@ -8,6 +8,7 @@
 namespace Vorlen::Testing {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Not;
 

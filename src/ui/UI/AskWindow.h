@@ -22,7 +22,8 @@ IPromise<T...> AskWindow(IPromise<T...> (Window::*answerOf)(), Data... initData)
     const auto result = Deferred<T...>::GetFromPool();
     const auto answer = std::make_shared<std::tuple<T...>>();
     const auto listen = [=](BaseWindow& window) -> IPromise<> {
-        return (static_cast<Window&>(window).*answerOf)().Done(always, [answer](const T&... values) { *answer = {values...}; });
+        return (static_cast<Window&>(window).*answerOf)().Done(always,
+                                                               [answer](const T&... values) { *answer = {values...}; });
     };
     const auto show = [=](const std::function<void(BaseWindow*)>& onShown) -> IPromise<> {
         return Services::UIManager().StackingShow<Window>(initData...).Done(always, onShown);

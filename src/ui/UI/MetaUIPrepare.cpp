@@ -26,13 +26,18 @@ IPromise<UnitState> MetaUI::ShowUnitSelectionWindow(const std::vector<UnitState>
             if (cover) cover->StackingHide();
         };
         const auto ask = [=, this] {
-            return AskWindow(&UnitSelection::Choice, choice).Done(this, [result](const UnitState& unit) { result.Resolve(unit); });
+            return AskWindow(&UnitSelection::Choice, choice).Done(this, [result](const UnitState& unit) {
+                result.Resolve(unit);
+            });
         };
         (isGorlass ? stage->FocusOnGorlassSlot(false) : stage->FocusOnUnitSlot(unitSlotIndex.value_or(-1), false))
             .Then(this, ask)
             .Fail(this, reject)
             .Always(this, [=, this] {
-                if (stage) stage->ResetCamera().Always(this, uncover); else uncover();
+                if (stage)
+                    stage->ResetCamera().Always(this, uncover);
+                else
+                    uncover();
             });
     };
     Services::UIManager().StackingShow<TransitionWindow>().Done(this, choose).Fail(this, reject);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Interfaces/ITooltipTextProvider.h"
 #include "data/SharedData/Config/GameSettingsUI.h"
 #include "engine/canvas/Graphics/Image.h"
 #include "engine/canvas/Text/Text.h"
 #include "ui/Windows/Elements/ElementBase.h"
-#include "core/Interfaces/ITooltipTextProvider.h"
 
 namespace Vorlen::UI {
 

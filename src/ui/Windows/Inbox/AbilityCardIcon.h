@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Interfaces/ITooltipTextProvider.h"
 #include "data/SharedData/Config/Links/Links.h"
 #include "engine/canvas/Graphics/Image.h"
 #include "ui/Windows/Elements/ElementBase.h"
-#include "core/Interfaces/ITooltipTextProvider.h"
 
 namespace Vorlen::UI {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/Interfaces/ITooltipTextProvider.h"
 #include "data/SharedData/Config/Links/Links.h"
 #include "engine/canvas/Graphics/Image.h"
 #include "engine/canvas/Text/Text.h"
 #include "ui/Helpers/CounterAnimator.h"
 #include "ui/Windows/Elements/ElementBase.h"
-#include "core/Interfaces/ITooltipTextProvider.h"
 
 namespace Vorlen::UI {
 

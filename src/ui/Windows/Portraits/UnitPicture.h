@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Interfaces/ITooltipTextProvider.h"
 #include "ui/Windows/Elements/ElementBase.h"
 #include "ui/Windows/Portraits/UnitFacts.h"
-#include "core/Interfaces/ITooltipTextProvider.h"
 
 namespace Vorlen::UI {
 

@@ -49,12 +49,14 @@ void AbilitySelection::OnLoad() {
 
 void AbilitySelection::OnShowing() {
     const auto& abilities = initData.availableAbilities;
-    availableAbilitiesSet->Init<AbilitySelectionAbility>(abilities.size(), [&](AbilitySelectionAbility& row, int index) {
-        row.Init(abilities[index].first, abilities[index].second);
-        row.GetObject().SetName(Format("ability_selection_slot_{0}", index));
-        whileShown += row.OnSelected.Add(
-            this, [this](AbilitySelectionAbility* chosen) { abilitySelectionDeferred.Give(chosen->AbilityLink()); });
-    });
+    availableAbilitiesSet->Init<AbilitySelectionAbility>(
+        abilities.size(), [&](AbilitySelectionAbility& row, int index) {
+            row.Init(abilities[index].first, abilities[index].second);
+            row.GetObject().SetName(Format("ability_selection_slot_{0}", index));
+            whileShown += row.OnSelected.Add(this, [this](AbilitySelectionAbility* chosen) {
+                abilitySelectionDeferred.Give(chosen->AbilityLink());
+            });
+        });
     Timers::Instance().WaitOneFrame().Done(this, [this] { scrollRect->SetVerticalNormalizedPosition(1); });
 }
 

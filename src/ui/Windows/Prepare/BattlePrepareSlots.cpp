@@ -93,7 +93,8 @@ void BattlePrepareAbilitySlot::Init(const LinkToCard& card, bool unlocked, bool 
 
     abilityLevel->SetText("");
     if (!card.HasValue()) return;
-    if (const auto record = Services::BundlesManager().GetByLink<Data::Card>(card)) abilityIcon->SetSprite(record->icon);
+    if (const auto record = Services::BundlesManager().GetByLink<Data::Card>(card))
+        abilityIcon->SetSprite(record->icon);
     abilityLevel->SetText(ToText(Services::ProfileManager().Abilities().GetAbilityState(card).level));
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/Interfaces/INotificationPersonalizer.h"
+#include "core/Interfaces/ITooltipTextProvider.h"
 #include "data/SharedData/UnitState.h"
 #include "engine/canvas/Graphics/Image.h"
 #include "engine/canvas/Widgets/Button.h"
 #include "ui/Windows/Elements/ElementBase.h"
 #include "ui/Windows/Elements/TextL10nWrapper.h"
-#include "core/Interfaces/ITooltipTextProvider.h"
 #include "ui/Windows/Tooltips/TooltipTrigger.h"
 
 namespace Vorlen::UI {

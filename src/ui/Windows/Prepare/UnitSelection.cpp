@@ -8,7 +8,8 @@
 
 namespace Vorlen::UI {
 
-VORLEN_WINDOW(UnitSelection, .modes = {GameMode::Common}, .background = BlurredCameraView, .visibility = NothingIsVisible);
+VORLEN_WINDOW(UnitSelection, .modes = {GameMode::Common}, .background = BlurredCameraView,
+              .visibility = NothingIsVisible);
 
 void UnitSelection::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
@@ -18,7 +19,8 @@ void UnitSelection::Describe(Fields& fields) {
 }
 
 void UnitSelection::OnLoad() {
-    selectUnitButton->OnClick.Add(this, [this] { unitSelectionDeferred.Give(units->at(unitInfo->SelectedUnitIndex())); });
+    selectUnitButton->OnClick.Add(this,
+                                  [this] { unitSelectionDeferred.Give(units->at(unitInfo->SelectedUnitIndex())); });
     unitInfo->OnBackButtonPressed.Add(this, &UnitSelection::HandleEscapeButton);
     unitInfo->OnHomeButtonPressed.Add(this, [] { Services::MetaUI().HideTeamPreviewStage(); });
     unitInfo->OnUnitChanged.Add(this, &UnitSelection::UpdateSelectButton);

@@ -1,7 +1,7 @@
 #include "ui/Windows/Tooltips/TooltipTrigger.h"
 
-#include "ui/Helpers/Localized.h"
 #include "core/Interfaces/ITooltipTextProvider.h"
+#include "ui/Helpers/Localized.h"
 #include "ui/Windows/Tooltips/TooltipsController.h"
 
 namespace Vorlen::UI {
