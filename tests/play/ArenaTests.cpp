@@ -71,6 +71,18 @@ TEST_F(ArenaShots, OpponentsAreReplacedForAPrice) {
     EXPECT_EQ(TopWindow(), "MainMenu");
 }
 
+TEST_F(ArenaShots, OpponentsAreAskedForAgainAfterARefusal) {
+    StartGame();
+    Settle();
+    server->RefuseNextRequest();
+    Services::MetaUI().ShowEnemySelection();
+    driver.Find("EnemySelection/Nobody");
+    EXPECT_EQ(log.Take("Can't get enemies from server!"), 1);
+    EXPECT_FALSE(Driver::TryFind("EnemySelection/Loading"));
+    driver.Tap("EnemySelection/Refresh");
+    driver.Find("Opponents/Opponent#2");
+}
+
 TEST_F(ArenaShots, ANewLevelOpensItsChestAndListsWhatWasInIt) {
     server.options.onNewPlayer = [](Profile& profile) { profile.mutable_level_info()->set_exp(59); };
     StartGame();
