@@ -5,6 +5,7 @@
 #include "core/Interfaces/IEventSystemControl.h"
 #include "core/Interfaces/ITutorialController.h"
 #include "engine/render/Screen.h"
+#include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
 #include "ui/Helpers/ButtonDraggable.h"
 
@@ -77,7 +78,9 @@ TEST_F(TutorialShots, ANewPlayerFinishesIt) {
     for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) TakeTurn(Format("Tutorial_{0:00}", turn));
     ASSERT_TRUE(IsOver());
     EXPECT_EQ(log.Take("' completed"), 5);
-    Play(1);
+    // The last chain ends with its battle, whose results have a pause of their own.
+    BattlePlayer(driver).CloseResults();
+    Settle();
     EXPECT_FALSE(TimeManager::IsPaused());
     EXPECT_EQ(log.Take("Tutorial controller replaced"), 1);
 }
