@@ -12,7 +12,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Not;
 
-/// A player with a fifth unit and an ability card, about to test the fort.
+/// A player with a fifth unit, about to test the fort.
 class Prepare : public GameTest {
 protected:
     Prepare() {
@@ -20,9 +20,6 @@ protected:
             auto& sniper = *profile.add_units();
             sniper.set_config_id("sniper");
             sniper.set_cards(2);
-            auto& card = *profile.add_cards();
-            card.set_config_id("airstrike");
-            card.set_count(1);
         };
         StartGame();
         while (TopWindow() != "MainMenu") {
@@ -59,7 +56,7 @@ TEST_F(PrepareShots, TheChosenArmyOutlastsALevelUpAndGoesIntoBattle) {
     driver.Tap("BattlePrepare/Fight");
     const BattleDeck deck = BattlePlayer(driver).Surrender().startData.playerData.battleDeck;
     EXPECT_THAT(deck.units, AllOf(Contains(LinkToUnit("sniper")), Not(Contains(LinkToUnit("rifleman")))));
-    EXPECT_THAT(deck.skills, Contains(LinkToCard("airstrike")));
+    EXPECT_THAT(deck.skills, Contains(LinkToCard("artillery")));
 }
 
 TEST_F(Prepare, ASlotThatDoesNotExistIsRefusedAndLeavesNoCoverUp) {

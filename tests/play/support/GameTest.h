@@ -22,6 +22,7 @@ Texture ShootScreen(Window& window, std::string_view name);
 /// time-out can win a race with it; `RunFrame` does not.
 class GameTest : protected TemporaryDevice, public SceneTest {
 protected:
+    explicit GameTest(Window::Kind kind = Window::Kind::Offscreen) : window("Vorlen", 1280, 720, kind) {}
     ~GameTest() override;
 
     /// Starts the server and the client, and no more. Change `server.options` first: `onNewPlayer` gives the player
@@ -43,7 +44,7 @@ protected:
     Texture Shoot(std::string_view name);
 
     LocalServer server;
-    Window window{"Vorlen", 1280, 720, Window::Kind::Offscreen};
+    Window window;
     Driver driver{[this] { PlayFrame(); }};
 
 private:
