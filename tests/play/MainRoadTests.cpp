@@ -42,7 +42,12 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
     driver.Press(Key::Back);
 
     const BattleTotalData battle = player.PlayToEnd();
-    EXPECT_EQ(std::ranges::count(battle.battleRecord.deferredSpawns, true, &DeferredSpawn::isUserCommand), 3);
+    std::string played;
+    for (const DeferredSpawn& spawn : battle.battleRecord.deferredSpawns) {
+        if (spawn.faction == Factions::Left)
+            played += spawn.linkToUnit.LinkedObjectId() + spawn.linkToCard.LinkedObjectId() + " ";
+    }
+    EXPECT_THAT(played, testing::StartsWith("rifleman buggy artillery "));
     ASSERT_EQ(battle.endData.resultType, BattleResultType::Victory);
     EXPECT_EQ(validator.WaitForLine(""), "Accepted");
 
@@ -54,12 +59,14 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
     driver.Tap("OpenLootBox/Collect");
     for (Settle(); TopWindow() != "MainMenu"; Settle()) driver.Press(Key::Back);
 
-    for (const char* button : {"MainMenu/Army", "UpgradeHub/rifleman", "About/LevelUp", "LevelPanel/Buy"}) driver.Tap(button);
+    for (const char* button : {"MainMenu/Army", "UpgradeHub/rifleman", "About/LevelUp", "LevelPanel/Buy"})
+        driver.Tap(button);
     Settle();
 
     const auto progress = [] {
         IProfileManager& profile = Services::ProfileManager();
-        return std::tuple(profile.PvPSummary().Value().userRating.total, profile.GetResource(LinkToResource("Resource1")).Value(),
+        return std::tuple(profile.PvPSummary().Value().userRating.total,
+                          profile.GetResource(LinkToResource("Resource1")).Value(),
                           profile.Units().GetUnitStateForLink(LinkToUnit("rifleman")).level);
     };
     const auto before = progress();
@@ -75,7 +82,8 @@ class VirtualDisplay {
 protected:
     VirtualDisplay() {
         int number = 0;
-        if (!output || std::fscanf(output, "%d %d", &process, &number) != 2) throw std::runtime_error("Xvfb did not start");
+        if (!output || std::fscanf(output, "%d %d", &process, &number) != 2)
+            throw std::runtime_error("Xvfb did not start");
         setenv("DISPLAY", Format(":{0}", number).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
     }
@@ -97,7 +105,8 @@ protected:
     /// With the display's own mouse. The clock stands still until the window has heard of it.
     void Click(std::string_view path, std::string_view opens) {
         const Vector2 point = driver.Reach(path);
-        const std::string command = Format("xdotool mousemove {0:0} {1:0} click 1", point.x, Screen::Size().y - point.y);
+        const std::string command =
+            Format("xdotool mousemove {0:0} {1:0} click 1", point.x, Screen::Size().y - point.y);
         ASSERT_EQ(std::system(command.c_str()), 0);
         WaitForNetwork([&] {
             window.ReadEvents();
