@@ -17,6 +17,11 @@ class Prepare : public GameTest {
 protected:
     Prepare() {
         server.options.onNewPlayer = [](auto& profile) {
+            for (auto& item : *profile.mutable_items()) item.set_count(20'000);
+            profile.mutable_level_info()->set_level(6);  // Too high for an upgrade to bring the next.
+            for (auto& unit : *profile.mutable_units()) {
+                if (unit.config_id() == "rifleman") unit.set_level(9);
+            }
             auto& sniper = *profile.add_units();
             sniper.set_config_id("sniper");
             sniper.set_cards(2);
@@ -57,6 +62,42 @@ TEST_F(PrepareShots, TheChosenArmyOutlastsALevelUpAndGoesIntoBattle) {
     const BattleDeck deck = BattlePlayer(driver).Surrender().startData.playerData.battleDeck;
     EXPECT_THAT(deck.units, AllOf(Contains(LinkToUnit("sniper")), Not(Contains(LinkToUnit("rifleman")))));
     EXPECT_THAT(deck.skills, Contains(LinkToCard("artillery")));
+}
+
+TEST_F(Prepare, APromotedUnitKeepsItsSlotAndIsNotPresented) {
+    driver.Tap("unit_slot_rifleman/Plate");
+    driver.Tap("About/Promote");
+    driver.Tap("TierPanel/Buy");
+    Settle();
+    EXPECT_EQ(TopWindow(), "UnitSelection");
+    EXPECT_EQ(driver.TextOf("UnitSelection/UnitName"), "Veterans");
+
+    driver.Press(Key::Back);
+    driver.Tap("BattlePrepare/Fight");
+    const BattleDeck deck = BattlePlayer(driver).Surrender().startData.playerData.battleDeck;
+    EXPECT_THAT(deck.units, AllOf(Contains(LinkToUnit("rifleman_veteran")), Not(Contains(LinkToUnit("rifleman")))));
+}
+
+TEST_F(Prepare, TheLadderSharesTheUnitsOfOtherBattlesButKeepsItsOwnAbilities) {
+    driver.Tap("unit_slot_rifleman/Plate");
+    driver.Tap("UnitSelection/Showcase/Next");
+    driver.Tap("UnitSelection/Select");
+    driver.Tap("empty_ability_slot_1");
+    driver.Tap("ability_selection_slot_0");
+    driver.Reach("ability_slot_artillery");
+    driver.Press(Key::Back);
+
+    for (const char* button : {"MainMenu/Arena", "ArenaWindow/FindOpponent", "EnemySelection/Opponent#0/Fight"})
+        driver.Tap(button);
+    driver.Reach("unit_slot_sniper/Plate");
+    driver.Tap("ability_slot_artillery");
+    driver.Tap("AbilitySelection/Empty");
+    driver.Reach("empty_ability_slot_1");
+    driver.Press(Key::Back);
+    driver.Reach("EnemySelection/Opponent#0/Fight");
+
+    Services::MetaUI().ShowTryBasePrepareWindow();
+    driver.Reach("ability_slot_artillery");
 }
 
 TEST_F(Prepare, ASlotThatDoesNotExistIsRefusedAndLeavesNoCoverUp) {
