@@ -49,7 +49,7 @@ public:
             case Wave::Saw:
                 return SoftSaw(phase, stride);
             case Wave::Noise:
-                return static_cast<float>(noise()) / std::minstd_rand::max() * 2 - 1;
+                return static_cast<float>(noise()) / static_cast<float>(std::minstd_rand::max()) * 2 - 1;
         }
         return 0;
     }
