@@ -6,6 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Serialisation.h"
 #include "engine/device/HttpRequest.h"
+#include "engine/device/support/ReservedPort.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -132,19 +133,19 @@ TEST_F(ServerTest, ALinkedAccountBringsItsPlayerToAnotherDevice) {
 
 TEST_F(ServerTest, TheProgramKeepsProgressThroughAKillAndStopsCleanly) {
     const TemporaryFolder data;
-    const auto run = [&](std::string gamePort) {
+    const ReservedPort port;
+    const auto run = [&] {
         return Program("vorlen-devserver", data.Path(), "",
-                       {"--data", data.Path(), "--port", "0", "--game-port", gamePort});
+                       {"--data", data.Path(), "--port", "0", "--game-port", std::to_string(port.Get())});
     };
-    Program first = run("0");
-    const std::string line = first.WaitForLine("game 127.0.0.1:");
-    const std::string port = line.substr(line.find(':') + 1);
-    client.Run({"127.0.0.1", static_cast<uint16_t>(std::stoi(port))});
+    Program first = run();
+    first.WaitForLine("game 127.0.0.1:");
+    client.Run({"127.0.0.1", port.Get()});
     EXPECT_EQ(FailureOf(client.SetPlayerName("Survivor")), "");
     EXPECT_TRUE(player.IsFirstSession());
     LoseConnection([&] { first.End(SIGKILL); });
 
-    Program second = run(port);
+    Program second = run();
     second.WaitForLine("game");
     EXPECT_EQ(FailureOf(client.GetQuests()), "");
     EXPECT_EQ(player.displayName, "Survivor");

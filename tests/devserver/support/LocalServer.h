@@ -2,6 +2,7 @@
 
 #include "devserver/Server.h"
 #include "engine/base/support/TemporaryFolder.h"
+#include "engine/device/support/ReservedPort.h"
 
 namespace Vorlen::Testing {
 
@@ -9,12 +10,19 @@ namespace Vorlen::Testing {
 /// clock. New players skip the tutorial. Change `options` before the start.
 class LocalServer {
     TemporaryFolder data;
+    ReservedPort http, game, bot, validator;
 
 public:
-    DevServer::Options options{.dataFolder = data.Path(), .skipTutorial = true, .seed = 1};
+    DevServer::Options options{.dataFolder = data.Path(),
+                               .httpPort = http.Get(),
+                               .gamePort = game.Get(),
+                               .botPort = bot.Get(),
+                               .validatorPort = validator.Get(),
+                               .skipTutorial = true,
+                               .seed = 1};
 
     /// After a stop it comes back on the same ports, with its players.
-    void Start();
+    void Start() { server.emplace(options); }
     void Stop() { server.reset(); }
 
     DevServer::Server* operator->() { return &server.value(); }
