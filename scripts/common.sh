@@ -2,6 +2,11 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# For builds under the address sanitizer. It guesses where a loaded driver's thread-local storage lies, and a wrong
+# guess crashes its leak check.
+export ASAN_OPTIONS=intercept_tls_get_addr=0
+export LSAN_OPTIONS="suppressions=$PWD/scripts/checks/foreign-leaks.txt"
+
 # build <preset> [targets]
 build() {
     local preset=$1

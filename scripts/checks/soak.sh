@@ -1,14 +1,17 @@
-# Plays seeded battles on all cores and replays each: ./test.sh soak [battles] [preset]
+# Plays seeded battles on all cores and replays each, then lets a monkey loose on the whole game, one game per core:
+# ./test.sh soak [battles] [preset] [monkey's actions]. VORLEN_MONKEY_SEED sets the first game's seed.
 battles=${1:-1000}
 preset=${2:-release}
-build "$preset" battle_lab
+actions=${3:-100000}
+build "$preset" battle_lab play_tests
 
 reports=build/$preset/soak
-rm -rf "$reports" && mkdir "$reports"
+rm -rf "$reports" && mkdir -p "$reports/battles" "$reports/monkey"
 share=$(((battles + $(nproc) - 1) / $(nproc)))
 workers=()
 for ((first = 0; first < battles; first += share)); do
-    "build/$preset/bin/battle_lab" soak $first $((battles - first < share ? battles - first : share)) >"$reports/$first" &
+    "build/$preset/bin/battle_lab" soak $first $((battles - first < share ? battles - first : share)) \
+        >"$reports/battles/$first" &
     workers+=($!)
 done
 failed=0
@@ -24,5 +27,21 @@ awk -v battles="$battles" -v preset="$preset" '
         printf "%d of %d battles agreed with their replays\n", agreed, battles
         printf "peak memory %.1f MB, grown by at most %.1f MB in the second half\n", peak / 1024, growth / 1024
         exit agreed != battles || (preset != "asan" && growth > 4096)
-    }' "$reports"/*
+    }' "$reports"/battles/* || failed=1
+
+seed=${VORLEN_MONKEY_SEED:-$RANDOM}
+games=$(nproc)
+echo "The monkey plays $actions actions in $games games, with seeds from $seed"
+monkeys=()
+for ((game = 0; game < games; ++game)); do
+    VORLEN_MONKEY_SEED=$((seed + game)) VORLEN_MONKEY_ACTIONS=$(((actions + games - 1) / games)) \
+        "build/$preset/bin/play_tests" --gtest_filter='Monkey.*' >"$reports/monkey/$((seed + game))" 2>&1 &
+    monkeys+=($!)
+done
+for ((game = 0; game < games; ++game)); do
+    wait "${monkeys[game]}" && continue
+    failed=1
+    echo "The game with seed $((seed + game)) failed:"
+    grep -v '^\[' "$reports/monkey/$((seed + game))" | tail -n 40
+done
 ((failed == 0))

@@ -32,6 +32,14 @@ TEST_F(MainMenuShots, ItShowsThePlayersProgressAndFollowsIt) {
     Shoot("PvpRatingTooltip");
     EXPECT_THAT(driver.TextsOf("PvpRatingTooltip"), Contains(driver.TextOf("Arena/LeagueInfo")));
     EXPECT_EQ(TopWindow(), "MainMenu");
+
+    // Left while it shows in a window that closes, it stays quiet when the next window hides it.
+    driver.Tap("MainMenu/Arena");
+    driver.Tap("ArenaWindow/Rating");
+    driver.Press(Key::Back);
+    driver.Tap("MainMenu/Inbox");
+    Settle();
+    EXPECT_EQ(TopWindow(), "InboxWindow");
 }
 
 TEST_F(MainMenu, UnfinishedWaysSaySoAndTheBackKeyNeverClosesIt) {

@@ -24,6 +24,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// Its routine ends with it, so a window that is closed under it leaves it hidden.
+    void OnDisable() override { showing = false; }
 
     void SetUp(const PvpRating& rating);
     void SetAlpha(float alpha);

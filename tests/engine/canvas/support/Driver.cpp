@@ -109,6 +109,14 @@ std::vector<std::string> Driver::TextFaults() {
     return faults;
 }
 
+std::vector<SceneObject*> Driver::Tappable() {
+    Objects found;
+    for (Selectable* control : World::Current().FindComponents<Selectable>()) {
+        if (ObstacleTo(control->GetObject()).empty()) found.push_back(&control->GetObject());
+    }
+    return found;
+}
+
 void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
     for (const double end = Time::Real() + PatienceSeconds; !condition(); runFrame()) {
         if (Time::Real() > end) throw std::runtime_error(Format("Waited in vain for {0}", what));

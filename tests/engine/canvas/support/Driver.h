@@ -34,6 +34,9 @@ public:
     void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition");
     void WaitUntilGone(std::string_view path);
 
+    /// The usable controls that a tap at their centre would reach now.
+    static std::vector<SceneObject*> Tappable();
+
     /// Waits until input is on and the object is usable and in front, scrolls it into view, and answers its centre.
     Vector2 Reach(std::string_view path);
     void Tap(std::string_view path) { TapAt(Reach(path)); }
