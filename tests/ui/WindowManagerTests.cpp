@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "data/SharedData/Config/TutorialConfig.h"
+#include "data/support/FakeBundles.h"
 #include "engine/base/Strings.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/render/Camera.h"
 #include "presentation/support/HeardAudio.h"
 #include "ui/Background/BackgroundManager.h"
@@ -251,6 +254,20 @@ TEST_F(DialogTest, TheLoadingBarIsSeenOnlyDuringADownload) {
     EXPECT_FALSE(Driver::TryFind("Download"));
     commonUI.HideLoadingScreen();
     driver.WaitUntilGone("Loading");
+}
+
+TEST_F(DialogTest, AnIntroWithoutPagesOnlyFadesOutAndResolves) {
+    FakeBundles noPages;
+    noPages.Put(TutorialConfig{});
+    services.Install<IBundlesManager>(noPages);
+    float frameAlpha = -1;
+    const IPromise<> told = commonUI.ShowTutorialIntro().Done(
+        this, [&] { frameAlpha = driver.Get<CanvasGroup>("TutorialIntro/Frame").Alpha(); });
+    ASSERT_TRUE(Await(told));
+    EXPECT_EQ(log.Take("No tutorial intro strings set in tutorial config! Skpping intro"), 1);
+    EXPECT_EQ(frameAlpha, 0) << "a fade-in ran alongside";
+    driver.WaitUntilGone("TutorialIntro");
+    services.Install<IBundlesManager>(bundles);
 }
 
 TEST_F(DialogTest, TheErrorPanelWorksThroughAnyBlockAndNothingReplacesACriticalError) {
