@@ -8,6 +8,7 @@
 #include "core/Interfaces/IProfileBattle.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IScenario.h"
+#include "core/Interfaces/ISceneController.h"
 #include "core/Interfaces/IUIManager.h"
 #include "engine/base/Serialisation.h"
 #include "meta/BattleStartDataHelper.h"
@@ -130,6 +131,52 @@ TEST_F(BattleShots, UnitCardsArePlayedByDragAndByTap) {
     }
     driver.TapAt(RectTransform::Of(driver.Find("UnitCards/tank")).ScreenRect().Center());
     EXPECT_FALSE(HoldsCard()) << "a card that costs too much can't be picked";
+}
+
+TEST_F(BattleShots, TheSpawnMarkerNeverShrinksAndGoesForGoodWithTheBattle) {
+    Attack("outpost");
+    ISceneController& scene = Services::SceneController();
+    const auto shown = [] {
+        std::vector<std::string> parts;
+        for (const char* part : {"Available", "Unavailable", "EffectRadius", "Glow", "Warning"}) {
+            if (Driver::TryFind(Format("SpawnPointIndicator/{0}", part))) parts.emplace_back(part);
+        }
+        return parts;
+    };
+    const Vector3 spot = BesideHero();
+    const struct {
+        float markerScale;
+        float effectScale;
+        bool valid;
+        Vector3 scale;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {0.5f, 0, true, {1, 1, 1}, {"Available", "EffectRadius"}},
+        {3, 2, true, {3, 1, 3}, {"Available", "EffectRadius", "Glow", "Warning"}},
+        {1, 2, false, {1, 1, 1}, {"Unavailable", "EffectRadius", "Glow", "Warning"}},
+    };
+    for (const auto& [markerScale, effectScale, valid, scale, parts] : cases) {
+        SCOPED_TRACE(Format("{0} {1} {2}", markerScale, effectScale, valid));
+        scene.ShowSpawnIndicatorWorldPos(spot, markerScale, effectScale, valid);
+        const SceneObject& marker = driver.Find("SpawnPointIndicator");
+        EXPECT_EQ(marker.Position(), spot);
+        EXPECT_EQ(marker.LocalScale(), scale);
+        EXPECT_EQ(driver.Find("SpawnPointIndicator/EffectRadius").LocalScale(), Vector3(effectScale));
+        EXPECT_EQ(shown(), parts);
+    }
+    scene.HideSpawnIndicator();
+    EXPECT_THAT(shown(), IsEmpty());
+
+    std::vector<Vector3> taps;
+    scene.OnEnvironmentClick.Add(this, [&taps](Vector3 point) { taps.push_back(point); });
+    driver.TapAt(OnScreen(spot));
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_NEAR(taps[0].x, spot.x, 0.05f);
+    EXPECT_NEAR(taps[0].z, spot.z, 0.05f);
+
+    scene.ShowSpawnIndicatorWorldPos(spot, 1, 1, true);
+    player.Surrender();
+    EXPECT_THAT(shown(), IsEmpty());
 }
 
 TEST_F(BattleShots, AbilitiesMoveUpFromTheQueueAndAreNeverSwappedUnderTheFinger) {

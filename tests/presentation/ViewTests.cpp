@@ -1,8 +1,11 @@
+#include "battle/BattleNavigation/Modules/Grid.h"
+#include "battle/BattleNavigation/NavigationDebugger.h"
 #include "battle/support/BattleTrace.h"
 #include "battle/support/SampleBattles.h"
 #include "core/Helpers/ObjectPool.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Widgets/Button.h"
+#include "engine/render/MeshRenderer.h"
 #include "presentation/View/Effects/ChainEffect.h"
 #include "presentation/View/Effects/ProjectileBase.h"
 #include "presentation/View/Skills/SkillViewBase.h"
@@ -265,6 +268,34 @@ TEST_F(EffectTest, AnEffectReturnedEarlyIsNotReturnedAgainDuringItsNextUse) {
     ASSERT_EQ(ParticleSystemEffect::Start(original, {}), effect);
     EXPECT_FALSE(firstUse.IsRunning());
     EXPECT_NEAR(TimeUntil([&] { return !effect->GetObject().ActiveSelf(); }), 1, 0.05);
+}
+
+TEST_F(EffectTest, TheFlowFieldIsDrawnAsOneArrowACellAndRedrawnAfterEachWave) {
+    const RectInt area{0, -1, 3, 2};  // x from 0 to 3, z from -1 to 1
+    Battle::Grid grid({}, area, {0, 0, 0});
+    grid.CalculateFromGoal();
+    SceneObject& shown = *ReadTemplate(R"({"name": "Field", "components": {"MeshRenderer": {},
+                                              "GridDebugger": {"meshFilter": ".", "farFromGoalThreshold": 3000}}})")
+                              .Clone(nullptr);
+    shown.GetComponent<Battle::NavigationDebugger<Battle::Grid>>()->Init(area, grid);
+
+    const std::shared_ptr<const Mesh> mesh = shown.GetComponent<MeshRenderer>()->GetMesh();
+    EXPECT_EQ(mesh->Name(), "grid debug mesh");
+    ASSERT_EQ(mesh->Vertices().size(), 4u * 12);
+    EXPECT_EQ(mesh->Indices().size(), 6u * 12);
+    const auto square = [&](int x, int z) { return std::span(mesh->Vertices()).subspan(4 * (3 * x + z + 1), 4); };
+    for (const MeshVertex& corner : square(0, 0)) {
+        EXPECT_EQ(corner.position, Vector3(0)) << "the goal points nowhere";
+        EXPECT_EQ(corner.color, Pixel::From({0, 1, 0}));
+    }
+    const auto far = square(3, 0);
+    EXPECT_EQ(far[0].color, Pixel::From({1, 0, 0})) << "three cells away is as far as the colours go";
+    // The arrow points to -x, so its first corner, turned by -135 degrees, lies behind it.
+    EXPECT_NEAR(far[0].position.x, 3 + 0.53f, 0.01f);
+    EXPECT_NEAR(far[0].position.z, -0.53f, 0.01f);
+
+    grid.CalculateFromGoal();
+    EXPECT_NE(shown.GetComponent<MeshRenderer>()->GetMesh(), mesh);
 }
 
 class SoundTriggerTest : public ViewTest {
