@@ -113,7 +113,10 @@ TEST_F(ArenaShots, TheSeasonsChestIsThatOfTheLeagueInWhichItEnded) {
     StartWithRating(700);
     server->EditProfile([](Profile& profile) { profile.mutable_user_pvp_summary()->set_reward_available(true); });
     Services::MetaUI().ShowSeasonResult();
-    Shoot("SeasonResult");
+    for (const auto& [width, height] : {std::pair(1024, 768), {1680, 720}, {1280, 720}}) {
+        window.Resize(width, height);
+        Shoot("SeasonResult");
+    }
     EXPECT_EQ(driver.Get<Image>("SeasonResult/Chest").GetSprite(),
               Services::BundlesManager().GetByLink<LootBox>(LinkToLootBox("royal_chest"))->lootBoxClosedImage);
     const uint32_t gold = Gold();
