@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Services.h"
+#include "data/SharedData/Config/LootBox.h"
+#include "engine/canvas/Graphics/Image.h"
 #include "engine/input/Input.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
@@ -107,17 +110,22 @@ TEST_F(ArenaShots, ANewLevelOpensItsChestAndListsWhatWasInIt) {
 }
 
 TEST_F(ArenaShots, TheSeasonsChestIsThatOfTheLeagueInWhichItEnded) {
-    StartWithRating(320);
+    StartWithRating(700);
     server->EditProfile([](Profile& profile) { profile.mutable_user_pvp_summary()->set_reward_available(true); });
     Services::MetaUI().ShowSeasonResult();
-    Shoot("SeasonResult");
+    for (const auto& [width, height] : {std::pair(1024, 768), {1680, 720}, {1280, 720}}) {
+        window.Resize(width, height);
+        Shoot("SeasonResult");
+    }
+    EXPECT_EQ(driver.Get<Image>("SeasonResult/Chest").GetSprite(),
+              Services::BundlesManager().GetByLink<LootBox>(LinkToLootBox("royal_chest"))->lootBoxClosedImage);
     const uint32_t gold = Gold();
     driver.Tap("SeasonResult/Continue");
     CollectChest();
     driver.Find("SeasonResult/Reward");
     Shoot("SeasonResultRewards");
     EXPECT_GT(Gold(), gold);
-    EXPECT_EQ(driver.TextOf("SeasonResult/League"), "Silver League") << "although the rating has been cut since";
+    EXPECT_EQ(driver.TextOf("SeasonResult/League"), "Gold League") << "although the rating has been cut since";
     driver.Tap("SeasonResult/Continue");
     Settle();
     EXPECT_EQ(TopWindow(), "MainMenu");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IProfileUnits.h"
@@ -16,6 +17,7 @@
 #include "ui/UI/Stages/UnitViewMeta.h"
 #include "ui/Windows/Portraits/UnitIcon.h"
 #include "ui/Windows/Portraits/UnitSquadInfo.h"
+#include "ui/Windows/Stats/UnitStatsHelper.h"
 
 namespace Vorlen::Testing {
 
@@ -239,6 +241,23 @@ TEST_F(Army, AUnitThatTheContentLacksIsLoggedAndNotRead) {
     EXPECT_EQ(Model(), "");
     driver.Tap("Showcase/Next");
     EXPECT_EQ(Model(), "tank");
+}
+
+TEST_F(Army, APromotionLowersNoFigure) {
+    for (const UnitFamilyAssembly& family : Services::ProfileManager().Units().GetFamilies()) {
+        for (size_t tier = 1; tier < family.units.size(); ++tier) {
+            const LinkToUnit& below = family.units[tier - 1].linkToUnit;
+            const LinkToUnit& above = family.units[tier].linkToUnit;
+            const auto last = UI::UnitStatsHelper::GetUnitConfig(
+                below, Services::ConfigManager().GetUnitLevels(below)->GetMaxAvailableLevel());
+            const auto promoted = UI::UnitStatsHelper::GetUnitConfig(above, 1);
+            for (const UnitParameter figure : {UnitParameter::Health, UnitParameter::Damage, UnitParameter::Armor}) {
+                EXPECT_GE(UI::UnitStatsHelper::GetParamFromUnit(figure, *promoted),
+                          UI::UnitStatsHelper::GetParamFromUnit(figure, *last))
+                    << above.LinkedObjectId() << " " << ToText(figure);
+            }
+        }
+    }
 }
 
 TEST_F(Army, ASquadsPagesHoldOneMoreThanTheirSettingAndAreUsedAgain) {

@@ -82,12 +82,6 @@ protected:
         Settle();
     }
 
-    static int LitStars() {
-        int lit = 0;
-        for (const char* star : {"Star1/Lit", "Star2/Lit", "Star3/Lit"}) lit += Driver::TryFind(star) != nullptr;
-        return lit;
-    }
-
     BattlePlayer player{driver};
     std::vector<std::string> played;
 };
@@ -282,7 +276,7 @@ TEST_F(BattleShots, ALadderBattleIsAnnouncedFoughtByAutoplayAndRewarded) {
     driver.Find("BattleResults/Score");
     Play(0.3);
     Shoot("BattleResults");
-    EXPECT_EQ(LitStars(), end.starsCount);
+    EXPECT_EQ(BattlePlayer::LitStars(), end.starsCount);
     EXPECT_EQ(driver.TextOf("Score/Value"), Format("{0}", end.score));
     Play(3);
     Shoot("BattleResultsRewards");
@@ -297,7 +291,7 @@ TEST_F(BattleShots, TheResultsShowWhatWasEarnedOrWhyTheBattleWasLost) {
     for (const int stars : {3, 1, 2}) {
         ShowResults({.timeLeft = 65, .resultType = BattleResultType::Victory, .starsCount = stars});
         for (int frame = 0; frame < 20; ++frame) RunFrame(1.5);
-        EXPECT_EQ(LitStars(), stars) << "however long the frames are";
+        EXPECT_EQ(BattlePlayer::LitStars(), stars) << "however long the frames are";
         EXPECT_EQ(driver.TextOf("TimeLeft/Value"), "01:05");
         EXPECT_FALSE(Driver::TryFind("BattleResults/Rewards"));
         player.CloseResults();

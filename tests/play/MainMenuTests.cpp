@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/Interfaces/IProfileDailyBattles.h"
 #include "core/Interfaces/IProfileLootBoxes.h"
 #include "core/Interfaces/IProfileManager.h"
+#include "core/Interfaces/IServerAPIClient.h"
 #include "net/Protobuf/Namespaces.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/GameTest.h"
+#include "ui/Windows/Daily/SelectDailyBattle.h"
 
 namespace Vorlen::Testing {
 
@@ -22,7 +25,11 @@ TEST_F(MainMenuShots, ItShowsThePlayersProgressAndFollowsIt) {
         Shoot("MainMenu");
     }
     EXPECT_THAT(driver.TextsOf("MainMenu/Campaign"), Contains("Chapter 1"));
-    EXPECT_FALSE(driver.TextOf("DailyBattles/Timer").empty());
+    const uint64_t refresh = Services::ProfileManager().DailyBattles().GetRefreshTime();
+    EXPECT_EQ(driver.TextOf("DailyBattles/Timer"),
+              UI::SelectDailyBattle::GetTimeLeftString(Services::ServerAPIClient().ServerTime().Value()));
+    EXPECT_EQ(UI::SelectDailyBattle::GetTimeLeftString(refresh - 61), "1m 1s");
+    EXPECT_EQ(UI::SelectDailyBattle::GetTimeLeftString(refresh), "") << "the battles are due";
     EXPECT_FALSE(Driver::TryFind("Arena/Timer"));
 
     server->EditProfile(

@@ -2,11 +2,14 @@
 #include <csignal>
 #include <cstdio>
 
+#include "core/Interfaces/IProfileLootBoxes.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IProfileUnits.h"
 #include "devserver/support/Program.h"
 #include "engine/base/Files.h"
 #include "engine/render/Screen.h"
+#include "net/Protobuf/Namespaces.h"
+#include "net/Protobuf/client.pb.h"
 #include "net/support/WaitForNetwork.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
@@ -14,7 +17,40 @@
 namespace Vorlen::Testing {
 namespace {
 
-using MainRoad = GameTest;
+using Protobuf::Client::Profile;
+
+/// A player whose riflemen are one level short of their promotion, with the gold for both steps.
+class MainRoad : public GameTest {
+protected:
+    MainRoad() {
+        server.options.onNewPlayer = [](Profile& profile) {
+            for (auto& item : *profile.mutable_items()) {
+                if (item.config_id() == "Resource1") item.set_count(6'000);
+            }
+            for (auto& unit : *profile.mutable_units()) {
+                if (unit.config_id() != "rifleman") continue;
+                unit.set_level(8);
+                unit.set_cards(50);
+            }
+        };
+    }
+
+    /// Takes whatever the game hands out on the way, as a player would.
+    void BackToTheMenu() {
+        for (Settle(); TopWindow() != "MainMenu"; Settle()) {
+            const std::string top = TopWindow();
+            if (top == "NewLevelWindow") {
+                driver.Tap("NewLevelWindow/Continue");
+            } else if (top == "OpenLootBox") {
+                driver.Tap("OpenLootBox/Collect");
+            } else if (top == "UnitPresentation") {
+                driver.Tap("UnitPresentation/Continue");
+            } else {
+                driver.Press(Key::Back);
+            }
+        }
+    }
+};
 
 TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart) {
     StartGame();
@@ -41,7 +77,15 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
     driver.Tap("BattleHudBattle/Pause");
     driver.Press(Key::Back);
 
-    const BattleTotalData battle = player.PlayToEnd();
+    const BattleTotalData battle = player.Fight();
+    driver.Find("BattleResults/Score");
+    Play(3);
+    EXPECT_EQ(BattlePlayer::LitStars(), battle.endData.starsCount);
+    EXPECT_GT(battle.endData.starsCount, 0);
+    EXPECT_TRUE(std::ranges::any_of(driver.Find("BattleResults/Drops").Children(), &SceneObject::ActiveSelf));
+    player.CloseResults();
+    Settle();
+    EXPECT_EQ(TopWindow(), "ArenaWindow");
     std::string played;
     for (const DeferredSpawn& spawn : battle.battleRecord.deferredSpawns) {
         if (spawn.faction == Factions::Left)
@@ -57,20 +101,34 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
     driver.WaitUntil([&] { return driver.TextOf("ArenaWindow/Slot#0/Action") == "Open"; }, "the chest");
     driver.Tap("ArenaWindow/Slot#0/Action");
     driver.Tap("OpenLootBox/Collect");
-    for (Settle(); TopWindow() != "MainMenu"; Settle()) driver.Press(Key::Back);
+    BackToTheMenu();
 
     for (const char* button : {"MainMenu/Army", "UpgradeHub/rifleman", "About/LevelUp", "LevelPanel/Buy"})
         driver.Tap(button);
+    driver.WaitUntilGone("LevelPanel");
+    driver.Tap("About/Promote");
+    driver.Tap("TierPanel/Buy");
+    driver.Tap("UnitPresentation/Continue");
     Settle();
+    EXPECT_EQ(driver.TextOf("UnitUpgrade/UnitName"), "Veterans");
+    BackToTheMenu();
+    driver.WaitUntil([] { return TopWindow() == "NewLevelWindow"; }, "the experience to bring a new level");
+    BackToTheMenu();
 
     const auto progress = [] {
         IProfileManager& profile = Services::ProfileManager();
-        return std::tuple(profile.PvPSummary().Value().userRating.total,
+        std::vector<std::string> units;
+        for (const UnitState& unit : profile.Units().GetAvailableUnits())
+            units.push_back(Format("{0} {1}", unit.linkToUnit.LinkedObjectId(), unit.level));
+        return std::tuple(profile.PvPSummary().Value().userRating.total, profile.PlayerLevel().Value(),
                           profile.GetResource(LinkToResource("Resource1")).Value(),
-                          profile.Units().GetUnitStateForLink(LinkToUnit("rifleman")).level);
+                          profile.LootBoxes().GetLootBoxSlotsInUse().size(), units);
     };
     const auto before = progress();
-    EXPECT_THAT(before, testing::FieldsAre(testing::Gt(0), testing::_, 1));
+    EXPECT_THAT(before,
+                testing::FieldsAre(testing::Gt(0), testing::Gt(1), testing::_, 0,
+                                   testing::AllOf(testing::Contains("rifleman_veteran 1"),
+                                                  testing::Not(testing::Contains(testing::StartsWith("rifleman "))))));
     Services::RestartApplication();
     Play(0.1);
     EnterMainMenu();

@@ -51,6 +51,12 @@ void BattlePlayer::CloseResults() {
     driver.WaitUntilGone("BattleResults");
 }
 
+int BattlePlayer::LitStars() {
+    int lit = 0;
+    for (const char* star : {"Star1/Lit", "Star2/Lit", "Star3/Lit"}) lit += Driver::TryFind(star) != nullptr;
+    return lit;
+}
+
 BattleTotalData BattlePlayer::PlayToEnd() {
     BattleTotalData total = Fight();
     CloseResults();

@@ -22,6 +22,9 @@ public:
     /// `Fight`, then `CloseResults`.
     BattleTotalData PlayToEnd();
 
+    /// How many stars the results show lit.
+    static int LitStars();
+
 private:
     Driver& driver;
 };

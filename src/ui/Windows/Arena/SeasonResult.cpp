@@ -1,9 +1,11 @@
 #include "ui/Windows/Arena/SeasonResult.h"
 
+#include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/ICommonUI.h"
 #include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "data/SharedData/Config/GameSettings.h"
+#include "data/SharedData/Config/LootBox.h"
 #include "ui/Windows/Arena/OwnPlayer.h"
 #include "ui/Windows/Rewards/LootBoxReward.h"
 
@@ -37,6 +39,9 @@ void SeasonResult::OnLoad() {
     leagueIcon->SetSprite(leagueCfg.icon);
     rewardElementSet->Clear();
     closedLootbox->SetActive(true);
+    const auto chest = Services::BundlesManager().GetByLink<LootBox>(leagueCfg.reward);
+    Image* picture = closedLootbox->GetComponent<Image>();
+    if (chest && picture) picture->SetSprite(chest->lootBoxClosedImage);
     buttonContinueText->SetText(Localized("#pvp_season_end_open_lootbox"));
     buttonContinue->OnClick.Add(this, &SeasonResult::OnButton);
 }
