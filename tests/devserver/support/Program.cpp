@@ -72,8 +72,12 @@ int Program::Wait() {
 }
 
 int Program::End(int signal) {
-    if (!HasEnded()) kill(process, signal);
+    Signal(signal);
     return Wait();
+}
+
+void Program::Signal(int signal) {
+    if (!HasEnded()) kill(process, signal);
 }
 
 bool Program::HasEnded() {

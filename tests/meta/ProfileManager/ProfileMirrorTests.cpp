@@ -76,8 +76,8 @@ VORLEN_ENUM(Mishap, int, None, AnswerLost, ServerRestarted, ServerKilled);
 
 /// The real profile, over a real socket, against the local server. Every request meets the mishap.
 ///
-/// When the server is killed, the request is served by the server's program, which is killed by a signal after its
-/// answer and started again on the same players and port. The server inside the test arranges what comes before.
+/// When the server is killed, the request goes to the server's program, which is killed by a signal and started again
+/// on the same players and port. The server inside the test arranges what comes before.
 class ProfileMirror : public LocalServerTest, public testing::WithParamInterface<Mishap> {
 protected:
     ProfileMirror() {
@@ -178,13 +178,19 @@ private:
         LogIn();
     }
 
+    /// The program is killed twice: while the request waits for its answer, and after the answer has come.
     void DoOnTheProgram(const std::function<IPromise<>()>& request) {
         LoseConnection([this] { server.Stop(); });
         std::optional<Program> program;
         RunProgram(program);
-        EXPECT_EQ(FailureOf(request()), "");
-
+        program->Signal(SIGSTOP);
+        const IPromise<> outcome = request();
+        WaitForNetwork([this] { return client.WaitingForResponseState().Value(); });
         LoseConnection([&] { EXPECT_EQ(program->End(SIGKILL), -SIGKILL); });
+        RunProgram(program);
+        EXPECT_EQ(FailureOf(outcome), "");
+
+        LoseConnection([&] { program->End(SIGKILL); });
         RunProgram(program);
         ExpectSameAsAFreshLogin([&] {
             program->End(SIGKILL);
