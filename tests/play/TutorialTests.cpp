@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
+#include <thread>
 
 #include "core/Helpers/TimeManager.h"
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/IEventSystemControl.h"
+#include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/ITutorialController.h"
+#include "devserver/support/Program.h"
+#include "engine/base/Files.h"
 #include "engine/render/Screen.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
@@ -68,11 +72,32 @@ protected:
         touch.ButtonIsDraggable() ? driver.Drag(area.Center(), field) : driver.TapAt(area.Center());
         driver.WaitUntilGone("Tutorial");
     }
+
+    /// Plays the tutorial to its end. When a chain shows its step number `step`, `end` ends the game, which is then
+    /// started again and must go on with that chain.
+    void FinishWithAnEndInEachChain(int step, const std::function<void()>& end);
 };
 
 using TutorialShots = TutorialTest;
 
 constexpr int MostTurns = 60;
+
+void TutorialTest::FinishWithAnEndInEachChain(int step, const std::function<void()>& end) {
+    std::map<std::string, int> stepsShown;
+    for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) {
+        if (AwaitTurn() == "Tutorial" && ++stepsShown[Chain()] == step) {
+            const std::string chain = Chain();
+            end();
+            Services::RestartApplication();
+            Play(0.1);
+            AwaitTurn();
+            ASSERT_EQ(Chain(), chain);
+        }
+        TakeTurn();
+    }
+    EXPECT_TRUE(IsOver());
+    EXPECT_EQ(stepsShown.size(), 5u);
+}
 
 TEST_F(TutorialShots, ANewPlayerFinishesIt) {
     for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) TakeTurn(Format("Tutorial_{0:00}", turn));
@@ -85,20 +110,31 @@ TEST_F(TutorialShots, ANewPlayerFinishesIt) {
     EXPECT_EQ(log.Take("Tutorial controller replaced"), 1);
 }
 
-TEST_F(TutorialTest, EachChainStartsAgainAfterTheGameIsEndedInIt) {
-    std::map<std::string, int> stepsShown;
-    for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) {
-        if (AwaitTurn() == "Tutorial" && ++stepsShown[Chain()] == 3) {
-            const std::string chain = Chain();
-            Services::RestartApplication();
-            Play(0.1);
-            AwaitTurn();
-            ASSERT_EQ(Chain(), chain);
-        }
-        TakeTurn();
+/// Hands this device to the game's own program, which logs in as the same player and loads the profile, from which its
+/// tutorial takes the chain up again; then kills it by a signal.
+void KillTheGameOnThisDevice(const std::string& storageUrl) {
+    const Data::PlayerInfo player = Services::ProfileManager().PlayerInfo().Value();
+    const std::filesystem::path data = std::getenv("XDG_DATA_HOME");
+    const std::filesystem::path stored = data / "vorlen" / Format("{0}.json", Data::PlayerInfo::TypeName);
+    ASSERT_TRUE(std::filesystem::exists(stored));
+    const std::string itsSession = Format("_{0:00000}\"", player.GetSessionNumber() + 1);
+    const std::filesystem::path home = data.parent_path();
+
+    Program game("vorlen", home, storageUrl);
+    using namespace std::chrono;
+    for (const auto end = steady_clock::now() + 1min; Files::Read(stored).find(itsSession) == std::string::npos;) {
+        ASSERT_LT(steady_clock::now(), end) << "the game did not load the profile:\n" << game.Output();
+        std::this_thread::sleep_for(10ms);
     }
-    EXPECT_TRUE(IsOver());
-    EXPECT_EQ(stepsShown.size(), 5u);
+    EXPECT_EQ(game.End(SIGKILL), -SIGKILL);
+}
+
+TEST_F(TutorialTest, EachChainStartsAgainAfterTheGameIsEndedInIt) {
+    FinishWithAnEndInEachChain(3, [] {});
+}
+
+TEST_F(TutorialTest, EachChainStartsAgainAfterTheGameIsKilledInIt) {
+    FinishWithAnEndInEachChain(2, [this] { KillTheGameOnThisDevice(server->Url()); });
 }
 
 TEST_F(TutorialTest, ASwitcherFollowsItsStep) {

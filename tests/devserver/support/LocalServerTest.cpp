@@ -19,7 +19,11 @@ LocalServerTest::LocalServerTest() {
 }
 
 void LocalServerTest::LogIn() {
-    WaitForEvent(client.OnConnectedToServer, [this] { client.Run(server->GameAddress()); });
+    WaitForEvent(client.OnConnectedToServer, [this] { client.Run(GameAddress()); });
+}
+
+ServerAddress LocalServerTest::GameAddress() const {
+    return {"127.0.0.1", server.options.gamePort};
 }
 
 void LocalServerTest::LoseConnection(const std::function<void()>& cut) {

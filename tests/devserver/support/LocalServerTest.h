@@ -15,6 +15,8 @@ protected:
 
     /// Connects, or connects again, and waits for the login.
     void LogIn();
+    /// Where the server listens for the game, also while it runs as a program of its own.
+    ServerAddress GameAddress() const;
     /// Runs `cut`, and waits until the client has noticed that the connection is gone.
     void LoseConnection(const std::function<void()>& cut);
 

@@ -27,7 +27,9 @@ Program::Program(const std::string& name, const std::filesystem::path& home, con
     arguments.insert(arguments.begin(), ApplicationFolder() / "bin" / name);
     std::vector<std::string> environment{Format("XDG_DATA_HOME={0}", home / "data"),
                                          Format("XDG_CONFIG_HOME={0}", home / "config"),
-                                         "VORLEN_STORAGE_URL=" + storageUrl};
+                                         "VORLEN_STORAGE_URL=" + storageUrl,
+                                         // The game's own program then shows its window nowhere.
+                                         "SDL_VIDEODRIVER=offscreen"};
     Files::Replace(folder / "output", "");
 
     posix_spawn_file_actions_t actions;
@@ -70,8 +72,12 @@ int Program::Wait() {
 }
 
 int Program::End(int signal) {
-    if (!HasEnded()) kill(process, signal);
+    Signal(signal);
     return Wait();
+}
+
+void Program::Signal(int signal) {
+    if (!HasEnded()) kill(process, signal);
 }
 
 bool Program::HasEnded() {

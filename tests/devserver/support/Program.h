@@ -25,6 +25,8 @@ public:
     /// The exit status; for a program that a signal ended, the signal's negative number.
     int Wait();
     int End(int signal);
+    /// Sends the signal, and does not wait.
+    void Signal(int signal);
 
     std::string Output() const;
 

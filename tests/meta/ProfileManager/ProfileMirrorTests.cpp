@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <chrono>
 #include <set>
 
 #include "core/Interfaces/IProfileBattle.h"
@@ -13,6 +14,7 @@
 #include "data/SharedData/Config/GameSettings.h"
 #include "data/SharedData/Config/UnitLevels.h"
 #include "devserver/support/LocalServerTest.h"
+#include "devserver/support/Program.h"
 #include "meta/ProfileManager/ProfileManager.h"
 #include "meta/support/FakeMobileNotifications.h"
 #include "net/Protobuf/client.pb.h"
@@ -70,15 +72,25 @@ Mirror MirrorOf(IProfileManager& profile) {
     return lines;
 }
 
-VORLEN_ENUM(Mishap, int, None, AnswerLost, ServerRestarted);
+VORLEN_ENUM(Mishap, int, None, AnswerLost, ServerRestarted, ServerKilled);
 
 /// The real profile, over a real socket, against the local server. Every request meets the mishap.
+///
+/// When the server is killed, the request goes to the server's program, which is killed by a signal and started again
+/// on the same players and port. The server inside the test arranges what comes before.
 class ProfileMirror : public LocalServerTest, public testing::WithParamInterface<Mishap> {
 protected:
     ProfileMirror() {
         server.options.onNewPlayer = [](Protobuf::Client::Profile& state) {
             for (auto& item : *state.mutable_items()) item.set_count(1'000'000);
         };
+        // The program keeps the real time, so this server does too, moved on as far as the test's clock.
+        if (GetParam() == Mishap::ServerKilled) {
+            server.options.clock = [this] {
+                using namespace std::chrono;
+                return duration<double>(system_clock::now().time_since_epoch()).count() + clock.Real();
+            };
+        }
         server.Start();
         profile.Init(bundles, localCache, AddService<INotificationBus, NotificationBus>(), client, config,
                      notifications);
@@ -96,19 +108,22 @@ protected:
             server->LoseNextAnswer();
             LoseConnection([&] { outcome = request(); });
             LogIn();
-        } else {
+        } else if (GetParam() == Mishap::ServerRestarted) {
             LoseConnection([&] {
                 server.Stop();
                 outcome = request();
             });
             server.Start();
             LogIn();
+        } else {
+            return DoOnTheProgram(request);
         }
         EXPECT_EQ(FailureOf(outcome), "");
         ExpectSameAsAFreshLogin();
     }
 
-    void ExpectSameAsAFreshLogin() {
+    /// `cut` ends the session that the fresh login has taken over, and leaves a server to log in to again.
+    void ExpectSameAsAFreshLogin(const std::function<void()>& cut = {}) {
         WaitUntilIdle();
         const Mirror held = MirrorOf(profile);
 
@@ -118,14 +133,14 @@ protected:
         BlankCache cache;
         otherClient.Init(social, services.buildNumber);
         fresh.Init(bundles, cache, *other->AddComponent<NotificationBus>(), otherClient, config, notifications);
-        otherClient.Run(server->GameAddress());
+        otherClient.Run(GameAddress());
         WaitForNetwork([&] { return fresh.IsLoaded() && !otherClient.WaitingForResponseState().Value(); });
         EXPECT_EQ(Difference(held, MirrorOf(fresh)), "") << "is in the mirror only";
         EXPECT_EQ(Difference(MirrorOf(fresh), held), "") << "is in the fresh login only";
         other->DestroyNow();
 
         // The fresh login has taken the session.
-        LoseConnection([this] { server->CutConnections(); });
+        LoseConnection(cut ? cut : [this] { server->CutConnections(); });
         LogIn();
     }
 
@@ -154,6 +169,35 @@ protected:
     Meta::ProfileManager& profile = AddService<IProfileManager, Meta::ProfileManager>();
 
 private:
+    /// Starts the program, or starts it again, and logs in.
+    void RunProgram(std::optional<Program>& program) {
+        program.emplace("vorlen-devserver", programHome.Path(), "",
+                        std::vector<std::string>{"--data", server.options.dataFolder.string(), "--port", "0",
+                                                 "--game-port", std::to_string(server.options.gamePort)});
+        program->WaitForLine("game 127.0.0.1:");
+        LogIn();
+    }
+
+    /// The program is killed twice: while the request waits for its answer, and after the answer has come.
+    void DoOnTheProgram(const std::function<IPromise<>()>& request) {
+        LoseConnection([this] { server.Stop(); });
+        std::optional<Program> program;
+        RunProgram(program);
+        program->Signal(SIGSTOP);
+        const IPromise<> outcome = request();
+        WaitForNetwork([this] { return client.WaitingForResponseState().Value(); });
+        LoseConnection([&] { EXPECT_EQ(program->End(SIGKILL), -SIGKILL); });
+        RunProgram(program);
+        EXPECT_EQ(FailureOf(outcome), "");
+
+        LoseConnection([&] { program->End(SIGKILL); });
+        RunProgram(program);
+        ExpectSameAsAFreshLogin([&] {
+            program->End(SIGKILL);
+            server.Start();
+        });
+    }
+
     void WaitUntilIdle() {
         WaitForNetwork([this] { return !client.WaitingForResponseState().Value(); });
     }
@@ -163,6 +207,8 @@ private:
         for (const std::string& line : lines) text += without.contains(line) ? "" : line + "\n";
         return text;
     }
+
+    TemporaryFolder programHome;
 };
 
 TEST_P(ProfileMirror, FollowsTheAccountTheShopAndTheMail) {
