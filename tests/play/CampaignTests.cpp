@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/Interfaces/IBundlesManager.h"
+#include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/IFortManager.h"
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileCampaign.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IScenario.h"
+#include "data/SharedData/Config/GameSettings.h"
 #include "engine/base/Serialisation.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/input/Clipboard.h"
@@ -107,12 +109,17 @@ protected:
         for (Settle(); TopWindow() == "UnitPresentation"; Settle()) driver.Tap("UnitPresentation/Continue");
     }
 
-    /// From the results of a campaign to the start of the progression.
-    void ClaimVictory() {
+    /// Through the results of a campaign.
+    void CollectVictory() {
         driver.Tap("CampaignResults/Continue");
         CollectLootBox();
         driver.Tap("CampaignResults/Continue");
         driver.WaitUntilGone("CampaignResults");
+    }
+
+    /// From the results of a campaign to the start of the progression.
+    void ClaimVictory() {
+        CollectVictory();
         OpenMap();
         ASSERT_EQ(TopWindow(), "CampaignProgression");
     }
@@ -223,6 +230,26 @@ TEST_F(CampaignTest, EveryMapAgreesWithItsRecordAndTheSeriesBarStartsOver) {
         driver.WaitUntil([&] { return Series() == series; }, series);
         AwaitWindow("CampaignWindow");
     }
+}
+
+TEST_F(CampaignTest, TheProgressionCopesWithoutASeriesOrACycle) {
+    StartGame();
+    OpenMap();
+    LeaveMap();
+    WinOnTheServer();
+    OpenMap();
+    CollectVictory();
+
+    auto& settings = const_cast<GameSettings&>(*Services::ConfigManager().GameSettings());
+    const_cast<GameSettingsCampaign&>(*settings.campaign).campaignsSerieLength = 0;
+    auto& player = const_cast<GameSettingsPlayer&>(*settings.player);
+    player.firstStartCampaigns.clear();
+    player.cycledCampaigns.clear();
+    OpenMap();
+    EXPECT_EQ(TopWindow(), "CampaignProgression");
+    EXPECT_EQ(log.Take("current campaign red_canyons not found in campaigns list"), 1);
+    driver.WaitUntil([this] { return Series() == "C"; }, "a series of one stop");
+    AwaitWindow("CampaignWindow");
 }
 
 /// The second campaign's capital lies at 2, beside 0 and 6; the third's at 3.
