@@ -311,6 +311,8 @@ TEST_F(CampaignTest, ThePanelFollowsTapsAndTheTutorialButNotDrags) {
     driver.Get<UI::ProvinceMarker>("province_id_0").TutorialButtonPressed();
     EXPECT_EQ(Selected(), std::vector{0u});
     EXPECT_THAT(driver.TextsOf("ProvincePanel"), IsSupersetOf({"Free Holds", "4,000", "Raid", "Conquer"}));
+    EXPECT_THAT(driver.TextsOf("ProvincePanel/Buildings"), testing::ElementsAre("2", "1")) << "towers and a barrack";
+    EXPECT_EQ(driver.Find("ProvincePanel/Units").Children().size() - 1, 1u) << "the riflemen, beside the template";
     EXPECT_GT(PanelWidth(), 0);
 
     driver.TapAt({16, 600});
