@@ -344,6 +344,40 @@ TEST_F(CampaignTest, AFallenHeroLeavesTheMapAndAProvinceWithoutASectorIsSkipped)
     EXPECT_TRUE(Driver::TryFind("province_id_5"));
 }
 
+TEST_F(CampaignTest, OnlyColouredPixelsMakeProvincesAndEachColourIsOne) {
+    StartGame();
+    OpenMap();
+    // Row 0, the bottom row, comes first. A and B touch; the second A lies apart, beyond a grey pixel; the last is a
+    // grey with a tint.
+    const Pixel a{200, 50, 50, 255}, b{50, 50, 200, 255}, grey{128, 128, 128, 255}, white{255, 255, 255, 255},
+        black{0, 0, 0, 255}, tinted{128, 128, 133, 255}, clear{};
+    const std::vector<Pixel> pixels{clear, clear, clear, clear, clear, clear, clear,  clear,  //
+                                    clear, a,     grey,  a,     b,     white, tinted, clear,  //
+                                    clear, black, clear, clear, b,     clear, clear,  clear,  //
+                                    clear, clear, clear, clear, clear, clear, clear,  clear};
+    auto texture = std::make_shared<Texture>("Tiny", 8, 4);
+    std::ranges::copy(pixels, texture->EditPixels().begin());
+    auto config = std::make_shared<CampaignConfig>(*Campaign().CurrentCampaignConfig());
+    config->sectorsTexture = texture;
+
+    auto& map = driver.Get<Meta::CampaignMap>("CampaignWindow");
+    map.Init(config, Campaign());
+    for (const int province : {3, 4, 5})
+        EXPECT_EQ(log.Take(Format("The map has no sector for province {0}", province)), 1);
+    const auto& sectors = map.Sectors();
+    ASSERT_EQ(sectors.size(), 3u);
+    EXPECT_EQ(Pixel::From(sectors[0]->GetColor()), a);
+    EXPECT_EQ(Pixel::From(sectors[1]->GetColor()), b);
+    EXPECT_EQ(Pixel::From(sectors[2]->GetColor()), tinted);
+    EXPECT_EQ(sectors[0]->neighbours, std::set{1u});
+    EXPECT_EQ(sectors[1]->neighbours, std::set{0u});
+    EXPECT_THAT(sectors[2]->neighbours, testing::IsEmpty());
+    EXPECT_TRUE(sectors[0]->Contains(Meta::HexCoord::FromOffset(1, 1)));
+    EXPECT_TRUE(sectors[0]->Contains(Meta::HexCoord::FromOffset(3, 1)));
+    EXPECT_TRUE(sectors[1]->Contains(Meta::HexCoord::FromOffset(4, 2)));
+    EXPECT_FALSE(sectors[0]->Contains(Meta::HexCoord::FromOffset(2, 1)));
+}
+
 TEST_F(CampaignTest, DecorationsKeepTheirPlacesAndTheirDistanceAndNeedNoBanks) {
     StartGame();
     OpenMap();
