@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "core/Interfaces/IBundlesManager.h"
+#include "core/Interfaces/IConfigManager.h"
+#include "core/Interfaces/IFortManager.h"
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileCampaign.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IScenario.h"
+#include "data/SharedData/Config/GameSettings.h"
 #include "engine/base/Serialisation.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/input/Clipboard.h"
 #include "meta/CampaignMap/CampaignMap.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
@@ -88,20 +93,66 @@ protected:
         return total;
     }
 
+    void ExpectEachToReplayToItsResult(const std::vector<BattleTotalData>& battles) {
+        for (const BattleTotalData& battle : battles) {
+            Services::Scenario().ReplayBattle(FromJson<BattleRecord>(ToJson(battle.battleRecord)));
+            const BattleEndData replayed = BattlePlayer(driver).PlayToEnd().endData;
+            EXPECT_EQ(ToJson(replayed), ToJson(battle.endData)) << EnumName(battle.startData.battleType);
+            driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; }, "the fort");
+            Settle();
+        }
+    }
+
     void CollectLootBox() {
         driver.Tap("OpenLootBox/Collect");
         driver.WaitUntilGone("OpenLootBox");
         for (Settle(); TopWindow() == "UnitPresentation"; Settle()) driver.Tap("UnitPresentation/Continue");
     }
 
-    /// From the results of a campaign to the start of the progression.
-    void ClaimVictory() {
+    /// Through the results of a campaign.
+    void CollectVictory() {
         driver.Tap("CampaignResults/Continue");
         CollectLootBox();
         driver.Tap("CampaignResults/Continue");
         driver.WaitUntilGone("CampaignResults");
+    }
+
+    /// From the results of a campaign to the start of the progression.
+    void ClaimVictory() {
+        CollectVictory();
         OpenMap();
         ASSERT_EQ(TopWindow(), "CampaignProgression");
+    }
+
+    /// From a campaign won on the server to the map of the next.
+    void MoveOn() {
+        LeaveMap();
+        WinOnTheServer();
+        OpenMap();
+        ClaimVictory();
+        AwaitWindow("CampaignWindow");
+    }
+
+    /// Sends a computer player's hero, by its place among the campaign's players, against a province.
+    void Target(int player, uint32_t province) {
+        LeaveMap();
+        Edit(
+            [&](ServerCampaign& campaign) {
+                campaign.mutable_players(player)->mutable_pawn()->set_target_sector(province);
+            },
+            [&] { return Campaign().WhoTargetsProvince(province).has_value(); });
+        OpenMap();
+    }
+
+    /// The heroes on the map, and those that the campaign has.
+    std::pair<size_t, size_t> Heroes() {
+        size_t shown = 0;
+        for (const SceneObject* hero : driver.Find("CampaignWindow/Heroes").Children()) shown += hero->ActiveSelf();
+        const auto players = Campaign().GetPlayers();
+        const auto hasHero = [](const CampaignPlayerState& player) {
+            return player.playerType != CampaignPlayerType::User && player.pawn.has_value();
+        };
+        return {shown, std::ranges::count_if(players, hasHero)};
     }
 
     /// A letter for each stop of the series bar: completed, active or future.
@@ -147,15 +198,9 @@ TEST_F(CampaignTest, IsWonThroughEveryKindOfBattleAndEachReplaysToItsResult) {
     EXPECT_EQ(driver.TextOf("CampaignWindow/Header/Title"), "The Red Canyons");
 
     std::set<BattleType> kinds;
-    for (const BattleTotalData& battle : battles) {
-        kinds.insert(battle.startData.battleType);
-        Services::Scenario().ReplayBattle(FromJson<BattleRecord>(ToJson(battle.battleRecord)));
-        const BattleEndData replayed = BattlePlayer(driver).PlayToEnd().endData;
-        EXPECT_EQ(ToJson(replayed), ToJson(battle.endData)) << EnumName(battle.startData.battleType);
-        driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; }, "the fort");
-        Settle();
-    }
+    for (const BattleTotalData& battle : battles) kinds.insert(battle.startData.battleType);
     EXPECT_EQ(kinds.size(), 4u);
+    ExpectEachToReplayToItsResult(battles);
 }
 
 TEST_F(CampaignTest, EveryMapAgreesWithItsRecordAndTheSeriesBarStartsOver) {
@@ -175,6 +220,9 @@ TEST_F(CampaignTest, EveryMapAgreesWithItsRecordAndTheSeriesBarStartsOver) {
             Settle();
         }
 
+        const auto [shown, heroes] = Heroes();
+        EXPECT_EQ(shown, heroes) << "no hero of an earlier campaign stays";
+
         LeaveMap();
         WinOnTheServer();
         OpenMap();
@@ -182,6 +230,71 @@ TEST_F(CampaignTest, EveryMapAgreesWithItsRecordAndTheSeriesBarStartsOver) {
         driver.WaitUntil([&] { return Series() == series; }, series);
         AwaitWindow("CampaignWindow");
     }
+}
+
+TEST_F(CampaignTest, TheProgressionCopesWithoutASeriesOrACycle) {
+    StartGame();
+    OpenMap();
+    LeaveMap();
+    WinOnTheServer();
+    OpenMap();
+    CollectVictory();
+
+    auto& settings = const_cast<GameSettings&>(*Services::ConfigManager().GameSettings());
+    const_cast<GameSettingsCampaign&>(*settings.campaign).campaignsSerieLength = 0;
+    auto& player = const_cast<GameSettingsPlayer&>(*settings.player);
+    player.firstStartCampaigns.clear();
+    player.cycledCampaigns.clear();
+    OpenMap();
+    EXPECT_EQ(TopWindow(), "CampaignProgression");
+    EXPECT_EQ(log.Take("current campaign red_canyons not found in campaigns list"), 1);
+    driver.WaitUntil([this] { return Series() == "C"; }, "a series of one stop");
+    AwaitWindow("CampaignWindow");
+}
+
+/// The second campaign's capital lies at 2, beside 0 and 6; the third's at 3.
+TEST_F(CampaignTest, LaterCampaignsFightOnTheirOwnGroundAndReplay) {
+    StartGame();
+    OpenMap();
+    MoveOn();
+    ASSERT_EQ(Campaign().LinkToCurrentCampaign().LinkedObjectId(), "red_canyons");
+    std::vector<BattleTotalData> battles;
+    battles.push_back(Fight(0, "Conquer"));
+    Target(2, 6);
+    battles.push_back(Fight(6, "CounterAttack"));
+
+    MoveOn();
+    ASSERT_EQ(Campaign().LinkToCurrentCampaign().LinkedObjectId(), "white_wastes");
+    Target(3, 3);
+    battles.push_back(Fight(3, "Defend"));
+    battles.push_back(Fight(0, "Raid"));
+
+    for (const BattleTotalData& battle : battles) EXPECT_GE(battle.startData.campaignIndex, 1);
+    ExpectEachToReplayToItsResult(battles);
+}
+
+TEST_F(CampaignTest, TheDeveloperOverlayLoadsAProvincesFortIntoTheEditor) {
+    StartGame();
+    OpenMap();
+    driver.Find("province_id_0").Find("Debug")->SetActive(true);
+    LeaveMap();
+    OpenMap();
+    EXPECT_EQ(driver.TextOf("province_id_0/Debug/Toggle"), "0");
+    EXPECT_FALSE(Driver::TryFind("province_id_0/Debug/Forts"));
+    driver.Tap("province_id_0/Debug/Toggle");
+    EXPECT_THAT(driver.TextsOf("province_id_0/Debug/Forts"),
+                testing::ElementsAre("0: outpost", "0: outpost", "1: bastion"));
+
+    driver.Tap("province_id_0/Debug/Forts/Fort");
+    AwaitWindow("FortHud");
+    EXPECT_EQ(Clipboard::TakeCopied(), "outpost");
+    const auto outpost = Services::BundlesManager().GetByLink<PlayerFortData>(LinkToPlayerFortData("outpost"));
+    const auto kinds = [](const PlayerFortData& fort) {
+        std::multiset<std::string> links;
+        for (const FortBuildingData& building : fort.buildings) links.insert(building.linkToUnit.LinkedObjectId());
+        return links;
+    };
+    EXPECT_EQ(kinds(Services::FortManager().GetCurrentFortData()), kinds(*outpost));
 }
 
 TEST_F(CampaignTest, ThePanelFollowsTapsAndTheTutorialButNotDrags) {
@@ -198,6 +311,8 @@ TEST_F(CampaignTest, ThePanelFollowsTapsAndTheTutorialButNotDrags) {
     driver.Get<UI::ProvinceMarker>("province_id_0").TutorialButtonPressed();
     EXPECT_EQ(Selected(), std::vector{0u});
     EXPECT_THAT(driver.TextsOf("ProvincePanel"), IsSupersetOf({"Free Holds", "4,000", "Raid", "Conquer"}));
+    EXPECT_THAT(driver.TextsOf("ProvincePanel/Buildings"), testing::ElementsAre("2", "1")) << "towers and a barrack";
+    EXPECT_EQ(driver.Find("ProvincePanel/Units").Children().size() - 1, 1u) << "the riflemen, beside the template";
     EXPECT_GT(PanelWidth(), 0);
 
     driver.TapAt({16, 600});
@@ -229,6 +344,40 @@ TEST_F(CampaignTest, AFallenHeroLeavesTheMapAndAProvinceWithoutASectorIsSkipped)
     EXPECT_TRUE(Driver::TryFind("province_id_5"));
 }
 
+TEST_F(CampaignTest, OnlyColouredPixelsMakeProvincesAndEachColourIsOne) {
+    StartGame();
+    OpenMap();
+    // Row 0, the bottom row, comes first. A and B touch; the second A lies apart, beyond a grey pixel; the last is a
+    // grey with a tint.
+    const Pixel a{200, 50, 50, 255}, b{50, 50, 200, 255}, grey{128, 128, 128, 255}, white{255, 255, 255, 255},
+        black{0, 0, 0, 255}, tinted{128, 128, 133, 255}, clear{};
+    const std::vector<Pixel> pixels{clear, clear, clear, clear, clear, clear, clear,  clear,  //
+                                    clear, a,     grey,  a,     b,     white, tinted, clear,  //
+                                    clear, black, clear, clear, b,     clear, clear,  clear,  //
+                                    clear, clear, clear, clear, clear, clear, clear,  clear};
+    auto texture = std::make_shared<Texture>("Tiny", 8, 4);
+    std::ranges::copy(pixels, texture->EditPixels().begin());
+    auto config = std::make_shared<CampaignConfig>(*Campaign().CurrentCampaignConfig());
+    config->sectorsTexture = texture;
+
+    auto& map = driver.Get<Meta::CampaignMap>("CampaignWindow");
+    map.Init(config, Campaign());
+    for (const int province : {3, 4, 5})
+        EXPECT_EQ(log.Take(Format("The map has no sector for province {0}", province)), 1);
+    const auto& sectors = map.Sectors();
+    ASSERT_EQ(sectors.size(), 3u);
+    EXPECT_EQ(Pixel::From(sectors[0]->GetColor()), a);
+    EXPECT_EQ(Pixel::From(sectors[1]->GetColor()), b);
+    EXPECT_EQ(Pixel::From(sectors[2]->GetColor()), tinted);
+    EXPECT_EQ(sectors[0]->neighbours, std::set{1u});
+    EXPECT_EQ(sectors[1]->neighbours, std::set{0u});
+    EXPECT_THAT(sectors[2]->neighbours, testing::IsEmpty());
+    EXPECT_TRUE(sectors[0]->Contains(Meta::HexCoord::FromOffset(1, 1)));
+    EXPECT_TRUE(sectors[0]->Contains(Meta::HexCoord::FromOffset(3, 1)));
+    EXPECT_TRUE(sectors[1]->Contains(Meta::HexCoord::FromOffset(4, 2)));
+    EXPECT_FALSE(sectors[0]->Contains(Meta::HexCoord::FromOffset(2, 1)));
+}
+
 TEST_F(CampaignTest, DecorationsKeepTheirPlacesAndTheirDistanceAndNeedNoBanks) {
     StartGame();
     OpenMap();
@@ -257,10 +406,25 @@ TEST_F(CampaignTest, DecorationsKeepTheirPlacesAndTheirDistanceAndNeedNoBanks) {
     EXPECT_THAT(placesFor(config), testing::IsEmpty());
 }
 
-using CampaignShots = CampaignTest;
+class CampaignShots : public CampaignTest {
+protected:
+    /// At 4:3, 21:9 and 16:9, which stays.
+    void ShootEverySize(std::string_view name) {
+        for (const auto& [width, height] : {std::pair(1024, 768), {1680, 720}, {1280, 720}}) {
+            window.Resize(width, height);
+            Shoot(name);
+        }
+    }
+};
 
 TEST_F(CampaignShots, FromOneCampaignToTheNext) {
     StartGame();
+    // Nothing in the game loses a campaign yet, but the panel is there for it.
+    Services::MetaUI().ShowCampaignResults(CampaignResultType::UserLost);
+    ShootEverySize("CampaignResults-defeat");
+    driver.Tap("CampaignResults/Continue");
+    driver.WaitUntilGone("CampaignResults");
+
     Edit(
         [](ServerCampaign& campaign) {
             campaign.mutable_provinces(4)->set_owner_id(campaign.provinces(2).owner_id());
@@ -269,25 +433,25 @@ TEST_F(CampaignShots, FromOneCampaignToTheNext) {
         [] { return Campaign().WhoTargetsProvince(5).has_value(); });
     OpenMap();
     Play(1);
-    Shoot("CampaignWindow");
+    ShootEverySize("CampaignWindow");
     Pick(0);
-    Shoot("CampaignWindow-attack");
+    ShootEverySize("CampaignWindow-attack");
     Pick(5);
-    Shoot("CampaignWindow-counter");
+    ShootEverySize("CampaignWindow-counter");
 
     for (const char* next : {"red_canyons", "white_wastes"}) {
         LeaveMap();
         WinOnTheServer();
         OpenMap();
-        Shoot("CampaignResults");
+        ShootEverySize("CampaignResults");
         driver.Tap("CampaignResults/Continue");
         CollectLootBox();
-        Shoot("CampaignResults-opened");
+        ShootEverySize("CampaignResults-opened");
         driver.Tap("CampaignResults/Continue");
         driver.WaitUntilGone("CampaignResults");
         OpenMap();
         Play(1.2);
-        Shoot("CampaignProgression");
+        ShootEverySize("CampaignProgression");
         AwaitWindow("CampaignWindow");
         Pick(2);
         Shoot(Format("CampaignWindow-{0}", next));

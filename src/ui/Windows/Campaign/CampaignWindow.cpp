@@ -75,7 +75,8 @@ void CampaignWindow::OnLoad() {
         Log::Error("back button is null");
     }
     provincePanel->OnBattleButton.Add(this, &CampaignWindow::OnBattleButton);
-    provincePanel->OnUpgradeLevel.Add(this, [] { Log::Info("Provinces cannot be upgraded"); });
+    // The panel never offers an upgrade: provinces keep the level that the server gives them.
+    provincePanel->OnUpgradeLevel.Add(this, [] { Log::Info("TODO: Implement province upgrade"); });
     provincePanel->OnOkButton.Add(this, &CampaignWindow::OnOkButton);
 }
 
