@@ -127,7 +127,7 @@ TEST_F(InboxShots, LogsShowWhatTheServerSentAndSurviveBadReplays) {
     EXPECT_EQ(driver.TextOf("Defences/Log#1/Enemy/Name"), MarkedUp);
 
     EXPECT_TRUE(driver.Get<Button>("Defences/Log#3/Revenge").Interactable());
-    Play(30);
+    Play(32);  // Its expiry is 30 s away, on a copy of the server's clock that may trail it by a second.
     EXPECT_EQ(driver.TextOf("Defences/Log#3/Revenge"), "Too late");
     EXPECT_FALSE(driver.Get<Button>("Defences/Log#3/Revenge").Interactable());
 

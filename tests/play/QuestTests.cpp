@@ -186,6 +186,7 @@ TEST_F(QuestShots, AMissionLeadsToADailyBattleWhoseRewardIsThenClaimed) {
     Claim("Briefing");
     EXPECT_EQ(Gold(), gold + 250);
     EXPECT_LT(driver.Get<CanvasGroup>("Briefing/Drops").Alpha(), 1);
+    Shoot("SelectDailyBattleDifficultyFinished");
 
     driver.Press(Key::Back);
     driver.Find("Battles/Battle#0/Completed");

@@ -15,9 +15,11 @@
 #include "ui/Windows/Controls/CostResourceIcon.h"
 #include "ui/Windows/Controls/PageScroll.h"
 #include "ui/Windows/Effects/FlyingImageAnimation.h"
+#include "ui/Windows/Inbox/ReplayButton.h"
 #include "ui/Windows/Player/LockedByPlayerLevel.h"
 #include "ui/Windows/Player/Notificator.h"
 #include "ui/Windows/Player/PlayerInfo.h"
+#include "ui/Windows/Quests/QuestRewardInfo.h"
 #include "ui/Windows/Rewards/DropIcon.h"
 #include "ui/Windows/Rewards/DropRangeInfo.h"
 #include "ui/Windows/Text/CustomProgressBar.h"
@@ -199,6 +201,39 @@ TEST_F(SharedElementShots, TheSmallElementsSideBySide) {
     buy.Init(gold, 12345, true);
     driver.Tap("CostResourceIcon");
     Shoot("SharedElements");
+}
+
+TEST_F(SharedElementShots, AQuestsChestBrightensOnceItCanBeClaimedAndAReplayIsNamedAsItCame) {
+    StartOnEmptyWindow();
+    auto& chest = Place<UI::QuestRewardInfo>("QuestRewardInfo", {-300, 0});
+    std::vector<uint64_t> claims;
+    chest.OnClaimRewardClick.Add(this, [&](const QuestData& quest) { claims.push_back(quest.entityId); });
+    QuestData quest{.entityId = 7, .linkToQuest = LinkToQuest("daily"), .taskProgressList = {1, 1, 1, 1, 0}};
+    const auto show = [&] {
+        chest.SetUp(quest);
+        const Image& picture = *chest.GetComponent<Image>();
+        return Format("{0} {1}", picture.GetSprite()->Name(), picture.GetColor().a);
+    };
+    EXPECT_EQ(show(), "GoldenChest 0.5");
+    quest.taskProgressList.back() = 1;
+    EXPECT_EQ(show(), "GoldenChest 1");
+    driver.Tap("QuestRewardInfo");
+    quest.isFinished = true;
+    EXPECT_EQ(show(), "GoldenChestOpen 0.5");
+    EXPECT_THAT(claims, ElementsAre(7)) << "the quest that it was set up with";
+
+    auto& replay = Place<UI::ReplayButton>("ReplayButton", {300, 0});
+    int presses = 0;
+    replay.OnBigButton.Add(this, [&] { ++presses; });
+    replay.Init("<b>Raid</b> on <Ashgrove>");
+    EXPECT_EQ(driver.TextOf("ReplayButton"), "<b>Raid</b> on <Ashgrove>");
+    EXPECT_FALSE(Driver::TryFind("ReplayButton/Selected"));
+    replay.SetSelected(true);
+    EXPECT_TRUE(Driver::TryFind("ReplayButton/Selected"));
+    EXPECT_FALSE(Driver::TryFind("ReplayButton/Unselected"));
+    driver.Tap("ReplayButton");
+    EXPECT_EQ(presses, 1);
+    Shoot("QuestRewardInfoAndReplayButton");
 }
 
 }  // namespace

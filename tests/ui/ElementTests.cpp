@@ -12,6 +12,7 @@
 #include "ui/Windows/Elements/InfiniteElementSet.h"
 #include "ui/Windows/Elements/Progressbar.h"
 #include "ui/Windows/Elements/TimeFormatter.h"
+#include "ui/Windows/TrophyRoad/TrophyRoad.h"
 #include "ui/support/UITest.h"
 
 namespace Vorlen::Testing {
@@ -152,6 +153,25 @@ TEST(TimeFormatterTest, ShowsTheTwoLargestUnits) {
     for (const auto& [left, text] : countdowns) EXPECT_EQ(TimeFormatter::FormatCountdown(left), text);
     EXPECT_EQ(TimeFormatter::FormatBattleTime(5.9), "0:05");
     EXPECT_EQ(TimeFormatter::FormatBattleTime(600), "10:00");
+}
+
+TEST_F(ElementTest, TheClosestMilestonesAreTheFirstAtTheNearestRatingOnEachSideOrTheOneSideTwice) {
+    using enum TrophyRoadMilestoneInfo::Type;
+    const std::vector<TrophyRoadMilestoneInfo> road = {{.ratingValue = 100, .type = NextLeague},
+                                                       {.ratingValue = 50, .type = TotemUpgrade},
+                                                       {.ratingValue = 50, .type = QuestReward},
+                                                       {.ratingValue = 200, .type = PassiveBonus}};
+    const auto closest = [&](int64_t best) {
+        const auto found = TrophyRoad::TryGetClosestMilestones(road, best);
+        const auto place = [&](const auto& milestone) { return std::ranges::find(road, milestone) - road.begin(); };
+        return std::pair(place(found->behind), place(found->ahead));
+    };
+    const std::pair<int64_t, std::pair<long, long>> cases[] = {
+        {10, {1, 1}}, {50, {1, 0}}, {99, {1, 0}}, {100, {0, 3}}, {500, {3, 3}}};
+    for (const auto& [best, places] : cases) EXPECT_EQ(closest(best), places) << best;
+
+    EXPECT_FALSE(TrophyRoad::TryGetClosestMilestones({}, 0));
+    EXPECT_EQ(log.Take("can't find at least one milestone to show"), 1);
 }
 
 using KitElementTest = UITest;
