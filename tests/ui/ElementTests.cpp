@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <numeric>
 
+#include "data/SharedData/Config/GameSettings.h"
 #include "engine/canvas/support/CanvasTest.h"
 #include "ui/Helpers/AlphaChanger.h"
 #include "ui/Helpers/ButtonDraggable.h"
@@ -12,6 +13,7 @@
 #include "ui/Windows/Elements/InfiniteElementSet.h"
 #include "ui/Windows/Elements/Progressbar.h"
 #include "ui/Windows/Elements/TimeFormatter.h"
+#include "ui/Windows/LootBoxes/LootBoxSlot.h"
 #include "ui/Windows/TrophyRoad/TrophyRoad.h"
 #include "ui/support/UITest.h"
 
@@ -216,6 +218,14 @@ TEST_F(KitElementTest, ACounterGoesOnFromWhatItShowsAndABarWithoutARangeIsEmpty)
     bar.SetValue(5, 0, false);
     EXPECT_EQ(bar.GetSlider().Value(), 0);
     EXPECT_FALSE(Driver::TryFind("Glow"));
+}
+
+TEST_F(KitElementTest, WithoutAPeriodAnInstantOpenCostsEverySecond) {
+    auto& pvp = const_cast<Data::GameSettingsPVP&>(*config.GameSettings()->pvp);
+    const uint32_t period = std::exchange(pvp.instantOpenSecondsDenominator, 0);
+    EXPECT_EQ(LootBoxSlot::CaclulateCostOfTime(0).value, 0);
+    EXPECT_EQ(LootBoxSlot::CaclulateCostOfTime(7).value, 7 * pvp.instantOpenMinimumCost);
+    pvp.instantOpenSecondsDenominator = period;
 }
 
 }  // namespace
