@@ -10,6 +10,7 @@
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
+#include "ui/Windows/Arena/LadderPVP.h"
 
 namespace Vorlen::Testing {
 
@@ -53,8 +54,17 @@ TEST_F(ArenaShots, TheLadderMarksThePlayerAloneAndFadesAway) {
     Shoot("LadderPVP");
     EXPECT_TRUE(Driver::TryFind("Ladder/Standing#2/Own"));
     EXPECT_FALSE(Driver::TryFind("Ladder/Own#1"));
+    auto& ladder = driver.Get<UI::LadderPVP>("ArenaWindow/Ladder");
     driver.Tap("Ladder/Close");
     driver.WaitUntilGone("ArenaWindow/Ladder");
+
+    // Frames far shorter than usual leave it nearly transparent for a while, and it must go on opening.
+    ladder.Show();
+    for (int frame = 0; frame < 3; ++frame) RunFrame(0.001);
+    EXPECT_TRUE(Driver::TryFind("ArenaWindow/Ladder"));
+    Play(0.5);
+    EXPECT_EQ(driver.Get<CanvasGroup>("ArenaWindow/Ladder").Alpha(), 1);
+    EXPECT_TRUE(Driver::TryFind("Ladder/Standing#2/Own")) << "asked for anew";
 }
 
 TEST_F(ArenaShots, OpponentsAreReplacedForAPrice) {

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileDailyBattles.h"
 #include "core/Interfaces/IProfileLootBoxes.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IServerAPIClient.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "net/Protobuf/Namespaces.h"
 #include "net/Protobuf/client.pb.h"
+#include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
 #include "ui/Windows/Daily/SelectDailyBattle.h"
 
@@ -47,6 +50,32 @@ TEST_F(MainMenuShots, ItShowsThePlayersProgressAndFollowsIt) {
     driver.Tap("MainMenu/Inbox");
     Settle();
     EXPECT_EQ(TopWindow(), "InboxWindow");
+}
+
+TEST_F(MainMenu, TheRatingTooltipIsMadeAgainOnceTheWindowThatHeldItIsGone) {
+    StartGame();
+    driver.Tap("Arena/Rating");
+    Play(0.3);
+    const Handle<SceneObject> first(&driver.Find("PvpRatingTooltip"));
+
+    // A battle ends the windows of the meta game, and the tooltip under the main menu with them.
+    Services::MetaUI().ShowBattleSelectWindow();
+    Settle();
+    driver.Tap("SelectChallenge/Challenge#1");
+    driver.Tap("SelectChallenge/Fight");
+    BattlePlayer player(driver);
+    player.Surrender();
+    player.CloseResults();
+    driver.Find("SelectChallenge");
+    EXPECT_FALSE(first);
+    Services::MetaUI().ShowMainMenu();
+    Settle();
+
+    driver.Tap("Arena/Rating");
+    Play(0.3);
+    EXPECT_EQ(driver.Find("PvpRatingTooltip").Parent(), &driver.Find("MainMenu"));
+    EXPECT_GT(driver.Get<CanvasGroup>("PvpRatingTooltip").Alpha(), 0);
+    EXPECT_THAT(driver.TextsOf("PvpRatingTooltip"), Contains(driver.TextOf("Arena/LeagueInfo")));
 }
 
 TEST_F(MainMenu, UnfinishedWaysSaySoAndTheBackKeyNeverClosesIt) {
