@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <set>
+#include <thread>
 
 #include "core/Interfaces/IProfileBattle.h"
 #include "core/Interfaces/IProfileBuildings.h"
@@ -180,6 +181,7 @@ private:
 
     /// The program is killed twice: while the request waits for its answer, and after the answer has come.
     void DoOnTheProgram(const std::function<IPromise<>()>& request) {
+        WaitForTheDayIfItIsAboutToTurn();
         LoseConnection([this] { server.Stop(); });
         std::optional<Program> program;
         RunProgram(program);
@@ -196,6 +198,15 @@ private:
             program->End(SIGKILL);
             server.Start();
         });
+    }
+
+    /// The program's day turns at midnight, in real time, and brings new daily quests, which a fresh login would find
+    /// where the request left the old ones.
+    static void WaitForTheDayIfItIsAboutToTurn() {
+        using namespace std::chrono;
+        constexpr seconds longestRequest{30};
+        const auto left = days{1} - system_clock::now().time_since_epoch() % days{1};
+        if (left < longestRequest) std::this_thread::sleep_for(left + seconds{1});
     }
 
     void WaitUntilIdle() {
