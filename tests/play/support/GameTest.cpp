@@ -44,10 +44,14 @@ void GameTest::Launch() {
     RunFrame();
 }
 
-void GameTest::StartGame() {
-    Launch();
+void GameTest::AgreeToTheTermsAtTheLogin() {
     Services::ProfileManager().OnProfileLoaded.Add(
         this, [] { Services::LocalCacheManager().Save(TermsOfServiceState{.userAgreed = true}, true); });
+}
+
+void GameTest::StartGame() {
+    Launch();
+    AgreeToTheTermsAtTheLogin();
     EnterMainMenu();
 }
 

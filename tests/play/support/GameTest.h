@@ -28,6 +28,8 @@ protected:
     /// Starts the server and the client, and no more. Change `server.options` first: `onNewPlayer` gives the player
     /// whatever the test needs, and `skipTutorial` is on.
     void Launch();
+    /// Spares a new player the terms of service.
+    void AgreeToTheTermsAtTheLogin();
     /// From the launch to the main menu, as a player who has agreed to the terms and leaves the daily rewards for
     /// later.
     void StartGame();
@@ -47,8 +49,10 @@ protected:
     Window window;
     Driver driver{[this] { PlayFrame(); }};
 
+    /// Every frame of the game passes here.
+    virtual void PlayFrame();
+
 private:
-    void PlayFrame();
     bool IsWaitingForServer() const;
 
     Handle<Net::ServerAPIWrapper> connection;

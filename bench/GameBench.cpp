@@ -1,0 +1,191 @@
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "core/Interfaces/IEventSystemControl.h"
+#include "core/Interfaces/IServerAPIClient.h"
+#include "engine/device/Device.h"
+#include "engine/render/Graphics.h"
+#include "play/support/BattlePlayer.h"
+#include "play/support/GameTest.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double FrameSeconds = 1.0 / 60;
+constexpr int Requests = 20;
+constexpr int Battles = 50;
+/// The first battles load what they meet for the first time: opponents, rewards and windows.
+constexpr int WarmUpBattles = 20;
+/// The battles are drawn less often, so that fifty of them take minutes, not hours.
+constexpr int FramesPerPictureInBattles = 10;
+
+double MegabytesInUse() {
+    std::ifstream status("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    status >> pages >> resident;
+    return static_cast<double>(resident) * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void CopyContent(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+struct Figures {
+    double startSeconds = 0;
+    double meanRoundTripFrames = 0;
+    double worstRoundTripFrames = 0;
+    double megabytesAboveBareWindow = 0;
+    double megabytesGrownInBattles = 0;
+};
+
+/// The whole client against the local server, on a new device.
+class Game : public GameTest {
+public:
+    Game() { log.Allow(""); }
+
+    std::filesystem::path ContentFolder() const { return Device::DataFolder() / "Bundles"; }
+
+    using GameTest::StartGame;
+
+    Figures Measure(const std::filesystem::path& content) {
+        Figures figures;
+        // The local server runs in this process too, and holds the content and the players.
+        window.Present();
+        server.Start();
+        const double bareWindowAndServer = MegabytesInUse();
+        CopyContent(content, ContentFolder());
+
+        playedSeconds = 0;
+        Launch();
+        AgreeToTheTermsAtTheLogin();
+        driver.WaitUntil([] { return IsUsable(TopWindow()); }, "the main menu");
+        figures.startSeconds = playedSeconds;
+        EnterMainMenu();
+        MeasureRoundTrips(figures);
+
+        framesPerPicture = FramesPerPictureInBattles;
+        double warm = 0, most = 0;
+        for (int battle = 0; battle < Battles; ++battle) {
+            FightALadderBattle();
+            if (battle + 1 == WarmUpBattles) warm = MegabytesInUse();
+            most = std::max(most, MegabytesInUse());
+        }
+        figures.megabytesGrownInBattles = MegabytesInUse() - warm;
+        figures.megabytesAboveBareWindow = most - bareWindowAndServer;
+        return figures;
+    }
+
+private:
+    void TestBody() override {}
+
+    /// The daily rewards open over the main menu at the start.
+    static bool IsUsable(const std::string& window) {
+        return (window == "MainMenu" || window == "DailyRewards") && !Services::EventSystemControl().IsBlocked();
+    }
+
+    /// As the game does in each frame on a screen.
+    void Draw() {
+        Graphics::Current().Render();
+        window.Present();
+    }
+
+    void PlayFrame() override {
+        const Clock::time_point start = Clock::now();
+        const double before = clock.Real();
+        GameTest::PlayFrame();
+        if (++frames % framesPerPicture == 0) Draw();
+        playedSeconds += std::max({clock.Real() - before, FrameSeconds, SecondsSince(start)});
+    }
+
+    /// Each frame at its real length, so that the network's threads have the time that they would have.
+    void MeasureRoundTrips(Figures& figures) {
+        for (int request = 0; request < Requests; ++request) {
+            bool answered = false;
+            Services::ServerAPIClient().GetPersonalData().Always(this, [&answered] { answered = true; });
+            int frames = 0;
+            for (; !answered; ++frames) {
+                const Clock::time_point start = Clock::now();
+                RunFrame(FrameSeconds);
+                Draw();
+                std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameSeconds));
+            }
+            figures.meanRoundTripFrames += static_cast<double>(frames) / Requests;
+            figures.worstRoundTripFrames = std::max(figures.worstRoundTripFrames, static_cast<double>(frames));
+        }
+    }
+
+    void FightALadderBattle() {
+        for (const char* button : {"MainMenu/Arena", "ArenaWindow/FindOpponent", "EnemySelection/Opponent#0/Fight"}) {
+            driver.Tap(button);
+        }
+        if (Driver::TryFind("empty_ability_slot_0")) {
+            driver.Tap("empty_ability_slot_0");
+            driver.Tap("ability_selection_slot_0");
+        }
+        driver.Tap("BattlePrepare/Fight");
+        BattlePlayer(driver).PlayToEnd();
+        for (Settle(); TopWindow() != "MainMenu"; Settle()) driver.Press(Key::Back);
+    }
+
+    double playedSeconds = 0;
+    int frames = 0;
+    int framesPerPicture = 1;
+};
+
+/// Runs `work` in a process of its own, so that nothing stays cached from an earlier game.
+Figures InAProcessOfItsOwn(const std::function<Figures()>& work) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error("Cannot make a pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        const Figures figures = work();
+        const ssize_t written = write(pipe[1], &figures, sizeof figures);
+        _exit(written == sizeof figures ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(pipe[1]);
+    Figures figures;
+    const ssize_t read = ::read(pipe[0], &figures, sizeof figures);
+    close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (read != sizeof figures || status != 0) throw std::runtime_error("The game failed");
+    return figures;
+}
+
+/// From the launch to the main menu with the content in place, a request's round trip on loopback, and the memory
+/// above that of a bare window, also over many battles.
+void WholeGame(benchmark::State& state) {
+    const TemporaryFolder content;
+    const std::filesystem::path kept = content / "Bundles";
+    Log::SetConsoleLevel(std::nullopt);
+    Figures figures;
+    for (auto _ : state) {
+        InAProcessOfItsOwn([&kept] {
+            Game game;
+            game.StartGame();
+            CopyContent(game.ContentFolder(), kept);
+            return Figures();
+        });
+        figures = InAProcessOfItsOwn([&kept] { return Game().Measure(kept); });
+    }
+    state.counters["start_to_main_menu_s"] = figures.startSeconds;
+    state.counters["round_trip_frames"] = figures.meanRoundTripFrames;
+    state.counters["round_trip_frames_at_most"] = figures.worstRoundTripFrames;
+    state.counters["MB_above_a_bare_window"] = figures.megabytesAboveBareWindow;
+    state.counters["MB_grown_in_battles_21_to_50"] = figures.megabytesGrownInBattles;
+}
+BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace Vorlen::Testing
