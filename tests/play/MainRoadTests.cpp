@@ -32,9 +32,9 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
     player.AwaitHud();
     Play(4);
     const Vector2 field = Screen::Size() * Vector2(0.4f, 0.5f);
-    driver.Drag(driver.Reach("UnitCards/rifleman"), field);
+    driver.Drag(driver.Reach("UnitCards/Humanity/rifleman"), field);
     Play(1);
-    driver.Tap("UnitCards/buggy");
+    driver.Tap("UnitCards/Humanity/buggy");
     driver.TapAt(field);
     Play(1);
     driver.Drag(driver.Reach("Abilities/artillery"), field);
@@ -47,7 +47,7 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
         if (spawn.faction == Factions::Left)
             played += spawn.linkToUnit.LinkedObjectId() + spawn.linkToCard.LinkedObjectId() + " ";
     }
-    EXPECT_THAT(played, testing::StartsWith("rifleman buggy artillery "));
+    EXPECT_THAT(played, testing::StartsWith("Humanity/rifleman Humanity/buggy artillery "));
     ASSERT_EQ(battle.endData.resultType, BattleResultType::Victory);
     EXPECT_EQ(validator.WaitForLine(""), "Accepted");
 
@@ -59,7 +59,7 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
     driver.Tap("OpenLootBox/Collect");
     for (Settle(); TopWindow() != "MainMenu"; Settle()) driver.Press(Key::Back);
 
-    for (const char* button : {"MainMenu/Army", "UpgradeHub/rifleman", "About/LevelUp", "LevelPanel/Buy"})
+    for (const char* button : {"MainMenu/Army", "UpgradeHub/Humanity/rifleman", "About/LevelUp", "LevelPanel/Buy"})
         driver.Tap(button);
     Settle();
 
@@ -67,7 +67,7 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
         IProfileManager& profile = Services::ProfileManager();
         return std::tuple(profile.PvPSummary().Value().userRating.total,
                           profile.GetResource(LinkToResource("Resource1")).Value(),
-                          profile.Units().GetUnitStateForLink(LinkToUnit("rifleman")).level);
+                          profile.Units().GetUnitStateForLink(LinkToUnit("Humanity/rifleman")).level);
     };
     const auto before = progress();
     EXPECT_THAT(before, testing::FieldsAre(testing::Gt(0), testing::_, 1));
