@@ -35,7 +35,8 @@ struct ClientScenarioTest : ClientTest {
     }
 
     static BattleStartData WithDeck(BattleStartData data) {
-        return ApplyPlayerSelection(std::move(data), {LinkToUnit("warden"), {LinkToUnit("rifleman")}});
+        return ApplyPlayerSelection(std::move(data),
+                                    {LinkToUnit("Humanity/warden"), {LinkToUnit("Humanity/rifleman")}});
     }
 
     /// Gives the battle up, and closes its results.
@@ -56,7 +57,7 @@ struct ClientScenarioTest : ClientTest {
     }
 
     const std::vector<FortBuildingData> fort{{.instanceId = "1",
-                                              .linkToUnit = LinkToUnit("headquarters"),
+                                              .linkToUnit = LinkToUnit("Humanity/headquarters"),
                                               .level = 1,
                                               .placed = true,
                                               .position = {Cm(-5800), Cm(0), Cm(0)}}};

@@ -91,19 +91,19 @@ TEST_F(PlatformServicesTest, ALoginAndABattleReachTheCollectorAndNoIdReachesTheL
 
     // The server refuses the first attempt, which must not make the second count twice.
     BattleStartData start = ApplyPlayerSelection(GetBattleStartData_TryBase(GetFortBuildings("starter").value()),
-                                                 {LinkToUnit("warden"), {LinkToUnit("rifleman")}});
+                                                 {LinkToUnit("Humanity/warden"), {LinkToUnit("Humanity/rifleman")}});
     Services::ProfileManager().Battle().OnBattleStartAttempt.Raise(start);
     TakeScreens();
     Services::Scenario().GoBattle(start);
     NextScreens();
-    Services::BattleTracker().OnUnitSquadSpawned.Raise(Factions::Left, LinkToUnit("rifleman"));
-    Services::BattleTracker().OnUnitSquadSpawned.Raise(Factions::Right, LinkToUnit("rifleman"));
+    Services::BattleTracker().OnUnitSquadSpawned.Raise(Factions::Left, LinkToUnit("Humanity/rifleman"));
+    Services::BattleTracker().OnUnitSquadSpawned.Raise(Factions::Right, LinkToUnit("Humanity/rifleman"));
     Services::BattleTracker().BreakOutOfBattle();
     NextScreens();
 
     EXPECT_THAT(AwaitEvent("/get/battle_end"),
                 AllOf(HasSubstr("&battle_type=try_base&id=1&stars=0&"),
-                      HasSubstr("&unit_slot_1=rifleman&gorlass=warden&unit_slot_1_used=1&")));
+                      HasSubstr("&unit_slot_1=Humanity_rifleman&gorlass=Humanity_warden&unit_slot_1_used=1&")));
     EXPECT_THAT(AwaitEvent(R"("battle_end")"), HasSubstr(R"("battle_type":"TryBase","battle_result":"surrender")"));
     EXPECT_FALSE(log.Contains("session_00002") || log.Contains(Device::UniqueId()));
 }

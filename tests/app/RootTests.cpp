@@ -189,7 +189,7 @@ TEST_F(RootTest, AFailedSceneChangeIsACriticalErrorAndFreesTheLoader) {
 TEST_F(RootTest, ATestBattleRunsInTheOpenSceneAndLeavesTheProfileAlone) {
     Launch(R"("TestBattleLoader": {"testRandomSeed": 5, "battleDecisionMaker": "autoplay", "battleStartData": {
                    "battlefieldLink": "meadow", "cardGeneratorLink": "standard", "enemyFortSaveName": "outpost",
-                   "playerGorlass": {"level": 1, "linkToUnit": "warden"}, "playerWinReasons": ["destroy_enemy_hq"]}},
+                   "playerGorlass": {"level": 1, "linkToUnit": "Humanity/warden"}, "playerWinReasons": ["destroy_enemy_hq"]}},
               "SceneController": {"sceneRoot": "Templates", "unitsParent": ".", "cameraStartPoint": "."},
               "SceneControllerWrapper": {})");
     log.Allow("environmentHitHandler is null");

@@ -48,11 +48,13 @@ TEST_F(BattleShots, AnAttackOnAFortFromStartToEnd) {
 
 TEST_F(BattleShots, EveryWeapon) {
     const std::vector<std::string> armies[] = {
-        {"rifleman_veteran", "tank", "flamer", "stormcaller", "sniper", "brute", "howitzer", "sapper"},
-        {"shieldbearer", "jumper", "buggy", "rifleman", "warden", "shade", "beguiler", "medic"},
+        {"Humanity/rifleman_veteran", "Humanity/tank", "Humanity/flamer", "Humanity/stormcaller", "Humanity/sniper",
+         "Humanity/brute", "Humanity/howitzer", "Humanity/sapper"},
+        {"Humanity/shieldbearer", "Humanity/jumper", "Humanity/buggy", "Humanity/rifleman", "Humanity/warden",
+         "Humanity/shade", "Humanity/beguiler", "Humanity/medic"},
     };
     // Heroes give the troops a goal; with no cards, nobody else joins in.
-    data.playerData.battleDeck.gorlass = data.enemyData.battleDeck.gorlass = LinkToUnit("warden");
+    data.playerData.battleDeck.gorlass = data.enemyData.battleDeck.gorlass = LinkToUnit("Humanity/warden");
     data.playerData.winReasons = data.enemyData.winReasons = {BattleObjectives::kill_enemy_gorlass};
     for (int index = 0; index < 8; ++index) {
         Place(Left, armies[0][index], {-8 - index % 2 * 4, 0, index * 4 - 13});
@@ -65,8 +67,8 @@ TEST_F(BattleShots, EveryWeapon) {
 }
 
 TEST_F(BattleShots, ChainLightning) {
-    Place(Right, "arc_tower", {6, 0, 0});
-    for (const int z : {-3, 3}) Place(Left, "shieldbearer", {-4, 0, z});
+    Place(Right, "Humanity/arc_tower", {6, 0, 0});
+    for (const int z : {-3, 3}) Place(Left, "Humanity/shieldbearer", {-4, 0, z});
     ASSERT_TRUE(RunUntil([&] { return world.FindComponent<Presentation::ChainEffect>(); }));
     RunFor(0.45);
     TakeShot(window, "battle-lightning");

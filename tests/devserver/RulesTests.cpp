@@ -146,7 +146,7 @@ TEST_F(RulesTest, EveryBoxOfTheContentOpensAndListsWhatItGave) {
 }
 
 TEST_F(RulesTest, AUnitClimbsItsLevelsAndTiersAndSpareCardsTurnToDust) {
-    const std::string levelUp = "up_unit_level { config_id: 'rifleman' }";
+    const std::string levelUp = "up_unit_level { config_id: 'Humanity/rifleman' }";
     const std::string unlock = "unlock_next_unit_tier { family_id: 'rifleman' }";
     const std::string openMail = Format("open_mail {{ mail_id: {0} }}", profile.post_messages(0).mail().id());
     SetAmounts(0);
@@ -156,22 +156,24 @@ TEST_F(RulesTest, AUnitClimbsItsLevelsAndTiersAndSpareCardsTurnToDust) {
     EXPECT_TRUE(IsRefused("UPGRADE_UNIT_LVL", levelUp));  // No cards are left.
     EXPECT_TRUE(IsRefused("UNLOCK_NEXT_UNIT_TIER", unlock));
 
-    Edit([](auto& stored) { Find(*stored.mutable_units(), &DTS::UnitState::config_id, "rifleman")->set_cards(999); });
+    Edit([](auto& stored) {
+        Find(*stored.mutable_units(), &DTS::UnitState::config_id, "Humanity/rifleman")->set_cards(999);
+    });
     while (!IsRefused("UPGRADE_UNIT_LVL", levelUp)) continue;
-    const uint32_t cards = Owned("rifleman")->cards();
+    const uint32_t cards = Owned("Humanity/rifleman")->cards();
     const uint32_t gold = Gold();
     const auto drops = Ask("MAIL_OPEN", openMail).open_mail().drop_items();
-    EXPECT_EQ(Owned("rifleman")->cards(), cards);
+    EXPECT_EQ(Owned("Humanity/rifleman")->cards(), cards);
     EXPECT_GT(Gold(), gold + drops.at(0).item().count());
     EXPECT_EQ(Ask("MAIL_OPEN", openMail).ShortDebugString(), "type: MAIL_OPEN open_mail { }");
 
     EXPECT_EQ(Ask("UNLOCK_NEXT_UNIT_TIER", unlock).unlock_next_unit_tier().unlocked_unit().config_id(),
-              "rifleman_veteran");
+              "Humanity/rifleman_veteran");
     EXPECT_EQ(pushed.units_size(), 0);
     EXPECT_EQ(pushed.items_size(), 1);
     Ask("CLAIM_DUPLICATES");
-    EXPECT_FALSE(Owned("rifleman"));
-    EXPECT_GT(Owned("rifleman_veteran")->cards(), cards);
+    EXPECT_FALSE(Owned("Humanity/rifleman"));
+    EXPECT_GT(Owned("Humanity/rifleman_veteran")->cards(), cards);
 
     const uint32_t level = profile.level_info().level();
     EXPECT_FALSE(Ask("UP_USER_LEVEL").up_user_level().drop_items().empty());
@@ -180,17 +182,19 @@ TEST_F(RulesTest, AUnitClimbsItsLevelsAndTiersAndSpareCardsTurnToDust) {
 }
 
 TEST_F(RulesTest, BuildingsAreBoughtPlacedAndUpgradedWithinTheHeadquartersLimits) {
-    const std::string buy = "buy_building { config_id: 'barracks' }";
+    const std::string buy = "buy_building { config_id: 'Humanity/barracks' }";
     const uint32_t gold = Gold();
     const std::string id = "entity_id: '" + Ask("BUY_BUILDING", buy).buy_building().building().entity_id() + "'";
-    EXPECT_EQ(Gold(), gold - content.Get<Unit>(LinkToUnit("barracks")).shopPrice.value);
+    EXPECT_EQ(Gold(), gold - content.Get<Unit>(LinkToUnit("Humanity/barracks")).shopPrice.value);
     EXPECT_FALSE(pushed.buildings(0).placed());
     EXPECT_TRUE(IsRefused("BUY_BUILDING", buy));
 
-    Ask("PLACE_BUILDING", "place_building { building { " + id +
-                              " level: 9 position_x: -5001 barrack { unit_config_ids: ['null', 'rifleman'] } } }");
-    EXPECT_THAT(pushed.buildings(0).ShortDebugString(),
-                testing::ContainsRegex(R"("barracks" placed: true position_x: -5001 .*"null".*"rifleman")"));
+    Ask("PLACE_BUILDING",
+        "place_building { building { " + id +
+            " level: 9 position_x: -5001 barrack { unit_config_ids: ['null', 'Humanity/rifleman'] } } }");
+    EXPECT_THAT(
+        pushed.buildings(0).ShortDebugString(),
+        testing::ContainsRegex(R"("Humanity/barracks" placed: true position_x: -5001 .*"null".*"Humanity/rifleman")"));
 
     SetAmounts(100'000);
     Ask("UP_BUILDING_LEVEL", "up_building_level { " + id + " }");
@@ -297,7 +301,7 @@ TEST_F(RulesTest, DailyRewardsComeOnceADayAndTheWeekBeginsOnSunday) {
 TEST_F(RulesTest, ClosingAQuestRewardsOnceAndPushesItsSuccessor) {
     EXPECT_FALSE(Close("builder_1"));
     EXPECT_TRUE(IsRefused("QUEST_PROGRESS", "progress_quest { quest_config_id: 'builder_1' count: 9 }"));
-    for (int wall = 0; wall < 2; ++wall) Ask("BUY_BUILDING", "buy_building { config_id: 'wall' }");
+    for (int wall = 0; wall < 2; ++wall) Ask("BUY_BUILDING", "buy_building { config_id: 'Humanity/wall' }");
     EXPECT_FALSE(Held("builder_2"));
 
     const uint32_t gold = Gold();

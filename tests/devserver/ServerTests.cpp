@@ -60,12 +60,13 @@ TEST_F(ServerTest, PushesComeBeforeTheAnswerAndARefusalChangesNothing) {
     LogIn();
     const uint32_t before = gold;
     uint32_t inCallback = 0;
-    ResultOf(client.BuyBuilding(LinkToUnit("wall")).Done(this, [&] { inCallback = gold; }));
+    ResultOf(client.BuyBuilding(LinkToUnit("Humanity/wall")).Done(this, [&] { inCallback = gold; }));
     EXPECT_LT(inCallback, before);
 
-    EXPECT_THAT(FailureOf(client.BuyBuilding(LinkToUnit("headquarters"))), testing::StartsWith("typed answer"));
+    EXPECT_THAT(FailureOf(client.BuyBuilding(LinkToUnit("Humanity/headquarters"))),
+                testing::StartsWith("typed answer"));
     server->RefuseNextRequest();
-    EXPECT_NE(FailureOf(client.BuyBuilding(LinkToUnit("wall"))), "");
+    EXPECT_NE(FailureOf(client.BuyBuilding(LinkToUnit("Humanity/wall"))), "");
     EXPECT_EQ(gold, inCallback);
 }
 

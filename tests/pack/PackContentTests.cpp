@@ -123,6 +123,7 @@ TEST_F(PackContentTest, EachRefusalNamesFileLineAndCause) {
     const std::tuple<Texts, std::string, std::string> cases[] = {
         {{{"X.yaml", "name: a\nchildren: [\n"}}, "X.yaml:3", "end of sequence"},
         {{{"X.yaml", "name: a\nname: b"}}, "X.yaml:2", "'name' is given twice"},
+        {{{"X.yaml", "name: a\n---\nname: b"}}, "X.yaml:2", "a second begins here"},
         {{{"X.yaml", "\nasset: Nonesuch"}}, "X.yaml:2", "unknown asset type 'Nonesuch'"},
         {{{"X.smell.yaml", "a: b"}}, "X.smell.yaml:1", "unknown kind of file"},
         {{{"X.yaml", "components:\n  Nonesuch:"}}, "X.yaml:2", "unknown component 'Nonesuch'"},
@@ -131,6 +132,9 @@ TEST_F(PackContentTest, EachRefusalNamesFileLineAndCause) {
         {sign("sise: 3"), "X.yaml:3", "unknown field 'sise'"},
         {sign("size: '3'"), "X.yaml:3", "expected a whole number"},
         {sign("link: none"), "X.yaml:3", "there is no 'Configs/UnitGroups/none'"},
+        {{{"X.yaml", "components:\n  Sign: {link: odd}"}, {"Configs/UnitGroups/odd.yaml", "name: odd"}},
+         "X.yaml:2",
+         "leads to 'Configs/UnitGroups/odd', which is not a UnitGroup"},
         {sign("key: '#cancel'"), "X.yaml:3", "the key '#cancel' has no text"},
         {sign("color: $mauve"), "X.yaml:3", "the palette has no 'mauve'"},
         {sign("group: Configs/UnitGroups/all"), "X.yaml:3", "only by a link"},

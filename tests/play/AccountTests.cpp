@@ -120,7 +120,7 @@ TEST_F(AccountShots, NameAvatarVolumesAndQualityHoldAfterARestart) {
 TEST_F(AccountShots, OnlyTheOwnProfileHasRewardsAndNoneKeepsTheLastOnesHero) {
     server.options.onNewPlayer = [](Profile& profile) {
         auto& units = *profile.mutable_units();
-        units.erase(std::ranges::find(units, "warden", [](const auto& unit) { return unit.config_id(); }));
+        units.erase(std::ranges::find(units, "Humanity/warden", [](const auto& unit) { return unit.config_id(); }));
     };
     StartGame();
     server->EditProfile([](Profile& profile) {
@@ -129,7 +129,7 @@ TEST_F(AccountShots, OnlyTheOwnProfileHasRewardsAndNoneKeepsTheLastOnesHero) {
         }
     });
     Services::MetaUI().ShowPlayerProfile(Own().id);
-    driver.Find("PlayerProfile/rifleman");
+    driver.Find("PlayerProfile/Humanity/rifleman");
     driver.Tap("PlayerProfile/Tabs/Tab#1");
     Shoot("PlayerProfileArena");
     EXPECT_EQ(driver.Get<Slider>("Race/Ratio").Value(), 0);
@@ -152,13 +152,13 @@ TEST_F(AccountShots, OnlyTheOwnProfileHasRewardsAndNoneKeepsTheLastOnesHero) {
     Services::ProfileManager().SetPlayerName("Someone else");
     Settle();
     EXPECT_EQ(driver.TextOf("Identity/Name"), rival->nickname);
-    EXPECT_TRUE(Driver::TryFind("PlayerProfile/stormcaller"));
+    EXPECT_TRUE(Driver::TryFind("PlayerProfile/Humanity/stormcaller"));
     driver.Press(Key::Back);
     Settle();
 
     Services::MetaUI().ShowPlayerProfile(Own().id);
     Settle();
-    EXPECT_FALSE(Driver::TryFind("PlayerProfile/stormcaller"));
+    EXPECT_FALSE(Driver::TryFind("PlayerProfile/Humanity/stormcaller"));
 }
 
 TEST_F(AccountShots, TheOptionsLinkAndUnlinkAnAccountAndShowThePersonalData) {

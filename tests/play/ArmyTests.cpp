@@ -47,10 +47,10 @@ protected:
         server.options.onNewPlayer = [](Profile& profile) {
             for (auto& item : *profile.mutable_items()) item.set_count(20'000);
             profile.mutable_level_info()->set_level(6);  // Too high for an upgrade to bring the next.
-            Give(profile, "rifleman", 8, 64);
-            Give(profile, "tank", 9, 0);
-            Give(profile, "shieldbearer", 9, 0);
-            Give(profile, "buggy", 2, 1);
+            Give(profile, "Humanity/rifleman", 8, 64);
+            Give(profile, "Humanity/tank", 9, 0);
+            Give(profile, "Humanity/shieldbearer", 9, 0);
+            Give(profile, "Humanity/buggy", 2, 1);
         };
         StartGame();
     }
@@ -77,7 +77,7 @@ using ArmyShots = Army;
 TEST_F(ArmyShots, AUnitIsLevelledUpAndPromotedAndIsStillThereAfterARestart) {
     driver.Tap("MainMenu/Army");
     Shoot("UpgradeHub");
-    driver.Tap("UpgradeHub/rifleman");
+    driver.Tap("UpgradeHub/Humanity/rifleman");
     Play(2);
     Shoot("UnitUpgrade");
     EXPECT_THAT(driver.TextsOf("About/Cards"), testing::ElementsAre("64", "/50"));
@@ -110,8 +110,8 @@ TEST_F(ArmyShots, AUnitIsLevelledUpAndPromotedAndIsStillThereAfterARestart) {
     EnterMainMenu();
     driver.Tap("MainMenu/Army");
     Settle();
-    EXPECT_THAT(driver.TextsOf("UpgradeHub/rifleman_veteran"), Contains(promised));
-    EXPECT_FALSE(Driver::TryFind("UpgradeHub/rifleman"));
+    EXPECT_THAT(driver.TextsOf("UpgradeHub/Humanity/rifleman_veteran"), Contains(promised));
+    EXPECT_FALSE(Driver::TryFind("UpgradeHub/Humanity/rifleman"));
     EXPECT_EQ(Gold(), 20'000 - 2250 - 3000);
 }
 
@@ -119,15 +119,15 @@ TEST_F(Army, PagingWrapsRoundTheOwnedUnitsAndOutlastsAWindowOnTop) {
     const auto owned = Services::ProfileManager().Units().GetAvailableUnits();
     Open(owned.front().linkToUnit.LinkedObjectId());
     driver.Tap("Showcase/Previous");
-    EXPECT_EQ(Model(), owned.back().linkToUnit.LinkedObjectId());
+    EXPECT_THAT(owned.back().linkToUnit.LinkedObjectId(), testing::EndsWith("/" + Model()));
 
     // The list grows, and a presentation covers the window.
-    server->EditProfile([](Profile& profile) { Give(profile, "sniper", 0, 0); });
+    server->EditProfile([](Profile& profile) { Give(profile, "Humanity/sniper", 0, 0); });
     driver.WaitUntil([] { return Services::ProfileManager().Units().TryGetPendingUnitPresentation().has_value(); });
     Services::MetaUI().TryShowPendingUnitPresentation();
     driver.Tap("UnitPresentation/Continue");
     Settle();
-    EXPECT_EQ(Model(), owned.back().linkToUnit.LinkedObjectId());
+    EXPECT_THAT(owned.back().linkToUnit.LinkedObjectId(), testing::EndsWith("/" + Model()));
 
     const SceneObject& model = world.FindComponent<UI::UnitViewMeta>()->GetObject();
     const Quaternion rest = model.LocalRotation();
@@ -135,7 +135,7 @@ TEST_F(Army, PagingWrapsRoundTheOwnedUnitsAndOutlastsAWindowOnTop) {
     EXPECT_NEAR(Rotation::Angle(rest, model.LocalRotation()), 90, 15);
 
     driver.Tap("UnitUpgrade/Back");
-    driver.Tap("UpgradeHub/shieldbearer");
+    driver.Tap("UpgradeHub/Humanity/shieldbearer");
     Settle();
     EXPECT_EQ(Model(), "shieldbearer");
     EXPECT_EQ(driver.TextOf("Rank/MaxLevel"), "Max level");
@@ -146,19 +146,19 @@ TEST_F(ArmyShots, AHeroStaysAmongHeroesWhenAUnitIsUnlocked) {
     driver.Tap("MainMenu/Army");
     driver.Tap("Tabs/Tab#1");
     Shoot("UpgradeHubHeroes");
-    EXPECT_THAT(driver.TextOf("stormcaller/Locked"), testing::HasSubstr("200"));
-    EXPECT_FALSE(driver.Get<Button>("UpgradeHub/stormcaller").IsInteractable());
-    driver.Tap("UpgradeHub/warden");
+    EXPECT_THAT(driver.TextOf("Humanity/stormcaller/Locked"), testing::HasSubstr("200"));
+    EXPECT_FALSE(driver.Get<Button>("UpgradeHub/Humanity/stormcaller").IsInteractable());
+    driver.Tap("UpgradeHub/Humanity/warden");
     Play(2);
     Shoot("UnitUpgradeHero");
     EXPECT_FALSE(driver.Get<Button>("Showcase/Next").IsInteractable());
 
     server->EditProfile([](Profile& profile) {
-        Give(profile, "sniper", 0, 0);
-        Give(profile, "warden", 0, 100);
+        Give(profile, "Humanity/sniper", 0, 0);
+        Give(profile, "Humanity/warden", 0, 100);
     });
     driver.WaitUntil([] { return Services::ProfileManager().Units().TryGetPendingUnitPresentation().has_value(); });
-    Services::MetaUI().ShowUnitPresentation(LinkToUnit("tank"), {});
+    Services::MetaUI().ShowUnitPresentation(LinkToUnit("Humanity/tank"), {});
     driver.Tap("UnitPresentation/Continue");
     driver.WaitUntil([this] { return Model() == "sniper"; }, "the unit whose turn it still is");
     driver.Tap("UnitPresentation/Continue");
@@ -173,7 +173,7 @@ TEST_F(ArmyShots, AHeroStaysAmongHeroesWhenAUnitIsUnlocked) {
 }
 
 TEST_F(Army, ALevelThatCannotBePaidOrATierThatIsRefusedChangesNothing) {
-    Open("buggy");
+    Open("Humanity/buggy");
     driver.Tap("About/LevelUp");
     driver.Tap("LevelPanel/Buy");
     Settle();
@@ -181,7 +181,7 @@ TEST_F(Army, ALevelThatCannotBePaidOrATierThatIsRefusedChangesNothing) {
     driver.Tap("LevelPanel/Close");
 
     driver.Tap("UnitUpgrade/Back");
-    driver.Tap("UpgradeHub/tank");
+    driver.Tap("UpgradeHub/Humanity/tank");
     driver.Tap("About/Promote");
     server->RefuseNextRequest();
     driver.Tap("TierPanel/Buy");
@@ -193,8 +193,8 @@ TEST_F(Army, ALevelThatCannotBePaidOrATierThatIsRefusedChangesNothing) {
 TEST_F(Army, TheMenuPresentsEachNewUnitOnce) {
     driver.Tap("MainMenu/Army");
     server->EditProfile([](Profile& profile) {
-        Give(profile, "sniper", 0, 0);
-        Give(profile, "medic", 0, 0);
+        Give(profile, "Humanity/sniper", 0, 0);
+        Give(profile, "Humanity/medic", 0, 0);
     });
     driver.Tap("UpgradeHub/Back");
     for (const std::string id : {"sniper", "medic"}) {
@@ -219,7 +219,7 @@ TEST_F(ArmyShots, EveryUnitHasAModelAndADescriptionThatFit) {
     EXPECT_FALSE(Driver::TryFind("Showcase/Previous/Unseen"));
 
     for (const UnitState& state : owned) {
-        EXPECT_EQ(Model(), state.linkToUnit.LinkedObjectId());
+        EXPECT_THAT(state.linkToUnit.LinkedObjectId(), testing::EndsWith("/" + Model()));
         EXPECT_THAT(Driver::TextFaults(), testing::IsEmpty()) << Model();
         if (Model() == "tank") Shoot("UnitUpgradeVehicle");
         driver.Tap("Showcase/Next");
@@ -235,7 +235,7 @@ TEST_F(ArmyShots, EveryUnitHasAModelAndADescriptionThatFit) {
 
 TEST_F(Army, AUnitThatTheContentLacksIsLoggedAndNotRead) {
     log.Allow("ghost");
-    Services::MetaUI().ShowUnitUpgrade({StateOf("ghost"), StateOf("tank")}, 0);
+    Services::MetaUI().ShowUnitUpgrade({StateOf("ghost"), StateOf("Humanity/tank")}, 0);
     Settle();
     EXPECT_TRUE(log.Contains("Can't find UnitFull config for"));
     EXPECT_EQ(Model(), "");
@@ -263,7 +263,7 @@ TEST_F(Army, APromotionLowersNoFigure) {
 TEST_F(Army, ASquadsPagesHoldOneMoreThanTheirSettingAndAreUsedAgain) {
     SceneObject* object = Resources::Load<Template>("UI/UnitSquadInfo")->Root().Clone(&driver.Find("MainMenu"));
     for (const auto& [count, pages] : {std::pair(7, std::vector{5, 2}), {5, {5}}, {0, {}}, {11, {5, 5, 1}}}) {
-        object->GetComponent<UI::UnitSquadInfo>()->SetUp(std::vector(count, LinkToUnit("tank")));
+        object->GetComponent<UI::UnitSquadInfo>()->SetUp(std::vector(count, LinkToUnit("Humanity/tank")));
         std::vector<int> icons;
         for (const SceneObject* page : object->Find("Viewport/Pages")->Children()) {
             if (page->ActiveSelf()) icons.push_back(std::ssize(page->GetComponentsInChildren<UI::UnitIcon>()));
@@ -275,15 +275,16 @@ TEST_F(Army, ASquadsPagesHoldOneMoreThanTheirSettingAndAreUsedAgain) {
 TEST_F(Army, TheTeamStageHoldsItsModelsAndMovesItsCamera) {
     auto& stage = dynamic_cast<UI::TeamPreview&>(Services::MetaUI().ShowTeamPreviewStage());
     EXPECT_FALSE(Driver::TryFind("World/Land"));
-    stage.SetGorlass(StateOf("warden"));
+    stage.SetGorlass(StateOf("Humanity/warden"));
     int slot = 0;
-    for (const char* id : {"rifleman", "brute", "buggy", "tank_heavy"}) stage.SetSlotState(slot++, false, StateOf(id));
+    for (const char* id : {"Humanity/rifleman", "Humanity/brute", "Humanity/buggy", "Humanity/tank_heavy"})
+        stage.SetSlotState(slot++, false, StateOf(id));
 
     // The same model is kept, and turns back in its own time.
     const Handle<SceneObject> model = stage.GetObject().Find("Slot0/Holder/rifleman");
     const Quaternion rest = model->LocalRotation();
     stage.GetUnitSlot(0)->Rotate(125);
-    stage.SetSlotState(0, false, StateOf("rifleman", 3));
+    stage.SetSlotState(0, false, StateOf("Humanity/rifleman", 3));
     Play(0.25);
     EXPECT_NEAR(Rotation::Angle(rest, model->LocalRotation()), 62, 15);
     Play(0.3);

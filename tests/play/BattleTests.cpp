@@ -88,42 +88,43 @@ protected:
 
 TEST_F(BattleShots, UnitCardsArePlayedByDragAndByTap) {
     Attack("outpost");
-    const Vector2 home = driver.Reach("UnitCards/rifleman");
+    const Vector2 home = driver.Reach("UnitCards/Humanity/rifleman");
 
-    PickUp("UnitCards/rifleman", BeyondTheDeployZone());
+    PickUp("UnitCards/Humanity/rifleman", BeyondTheDeployZone());
     EXPECT_TRUE(HoldsCard());
-    EXPECT_THAT(driver.TextsOf("UnitCards/rifleman"), IsEmpty()) << "the finger carries the marker, not the card";
+    EXPECT_THAT(driver.TextsOf("UnitCards/Humanity/rifleman"), IsEmpty())
+        << "the finger carries the marker, not the card";
     driver.FingerUp();
-    driver.Tap("UnitCards/buggy");
+    driver.Tap("UnitCards/Humanity/buggy");
     driver.TapAt(OnScreen(BeyondTheDeployZone()));
     Play(0.3);
     EXPECT_FALSE(HoldsCard());
     EXPECT_THAT(played, IsEmpty());
 
-    driver.Tap("UnitCards/tank");
-    EXPECT_TRUE(Driver::TryFind("tank/Selected"));
-    PickUp("UnitCards/rifleman", BesideHero());
-    EXPECT_FALSE(Driver::TryFind("tank/Selected"));
+    driver.Tap("UnitCards/Humanity/tank");
+    EXPECT_TRUE(Driver::TryFind("Humanity/tank/Selected"));
+    PickUp("UnitCards/Humanity/rifleman", BesideHero());
+    EXPECT_FALSE(Driver::TryFind("Humanity/tank/Selected"));
     Shoot("BattleHudDrag");
     driver.FingerUp();
     driver.WaitUntil([] { return Tracker().GetActiveUnitsCount(Factions::Left) > 0; }, "the squad");
     EXPECT_THAT(driver.TextsOf("Energy"),
-                IsSupersetOf({Format("{0}", Energy()), "-" + driver.TextOf("rifleman/Cost")}));
-    EXPECT_FALSE(driver.Get<Button>("UnitCards/buggy").Interactable()) << "the hand recharges";
-    EXPECT_EQ(driver.Reach("UnitCards/rifleman"), home);
+                IsSupersetOf({Format("{0}", Energy()), "-" + driver.TextOf("Humanity/rifleman/Cost")}));
+    EXPECT_FALSE(driver.Get<Button>("UnitCards/Humanity/buggy").Interactable()) << "the hand recharges";
+    EXPECT_EQ(driver.Reach("UnitCards/Humanity/rifleman"), home);
 
-    driver.Tap("UnitCards/tank");
+    driver.Tap("UnitCards/Humanity/tank");
     driver.TapAt(OnScreen(BesideHero()));
     Play(0.7);
-    EXPECT_THAT(played, ElementsAre("rifleman", "tank"));
+    EXPECT_THAT(played, ElementsAre("Humanity/rifleman", "Humanity/tank"));
     EXPECT_EQ(driver.TextOf("Troops"), Format("{0}/25", Tracker().GetActiveUnitsCount(Factions::Left)));
 
-    while (!Driver::TryFind("tank/Deficit")) {
-        driver.Tap("UnitCards/tank");
+    while (!Driver::TryFind("Humanity/tank/Deficit")) {
+        driver.Tap("UnitCards/Humanity/tank");
         driver.TapAt(OnScreen(BesideHero()));
         Play(0.7);
     }
-    driver.TapAt(RectTransform::Of(driver.Find("UnitCards/tank")).ScreenRect().Center());
+    driver.TapAt(RectTransform::Of(driver.Find("UnitCards/Humanity/tank")).ScreenRect().Center());
     EXPECT_FALSE(HoldsCard()) << "a card that costs too much can't be picked";
 }
 
@@ -203,8 +204,8 @@ TEST_F(BattleShots, AbilitiesMoveUpFromTheQueueAndAreNeverSwappedUnderTheFinger)
 
 TEST_F(BattleShots, ThePauseMenuStopsTheBattleAndLeadsToASurrender) {
     Attack("outpost");
-    const Vector2 home = driver.Reach("UnitCards/tank");
-    PickUp("UnitCards/tank", BesideHero());
+    const Vector2 home = driver.Reach("UnitCards/Humanity/tank");
+    PickUp("UnitCards/Humanity/tank", BesideHero());
     driver.Press(Key::Back);
     EXPECT_FALSE(HoldsCard());
     driver.FingerUp();
@@ -223,7 +224,7 @@ TEST_F(BattleShots, ThePauseMenuStopsTheBattleAndLeadsToASurrender) {
     driver.Press(Key::Back);
     Settle();
     EXPECT_GT(Tracker().CurrentTimerTick(), tick);
-    EXPECT_EQ(driver.Reach("UnitCards/tank"), home);
+    EXPECT_EQ(driver.Reach("UnitCards/Humanity/tank"), home);
     EXPECT_THAT(played, IsEmpty());
 
     EXPECT_EQ(player.Surrender().endData.resultType, BattleResultType::Surrender);
@@ -248,7 +249,7 @@ TEST_F(BattleShots, ALadderBattleIsAnnouncedFoughtByAutoplayAndRewarded) {
 
     player.AwaitHud();
     const int alone = Tracker().GetActiveUnitsCount(Factions::Left);
-    driver.Tap("UnitCards/rifleman");
+    driver.Tap("UnitCards/Humanity/rifleman");
     driver.Tap("Autoplay");
     Play(3);
     EXPECT_EQ(Tracker().GetActiveUnitsCount(Factions::Left), alone) << "autoplay waits while a card is held";
@@ -297,7 +298,7 @@ TEST_F(BattleShots, TheResultsShowWhatWasEarnedOrWhyTheBattleWasLost) {
         player.CloseResults();
     }
 
-    const LinkToUnit hero("warden");
+    const LinkToUnit hero("Humanity/warden");
     for (const auto& [timeLeft, withHero, reason] :
          {std::tuple(0, hero, "Time ran out."), {9, LinkToUnit(), ""}, {9, hero, "Your hero has fallen."}}) {
         const auto answer = Deferred<BattleResult>::GetFromPool();
@@ -338,7 +339,7 @@ TEST_F(BattleShots, TheHudWarnsOfAttacksAndOfTheLastSeconds) {
     Services::Scenario().GoBattle(data);
     player.AwaitHud();
 
-    Tracker().SpawnUnit(Factions::Right, LinkToUnit("tank"), {-20, 0, 0}, {}, false, false);
+    Tracker().SpawnUnit(Factions::Right, LinkToUnit("Humanity/tank"), {-20, 0, 0}, {}, false, false);
     driver.Find("BaseUnderAttack");
     Services::CameraController().CenterOn({40, 0, 0});
     driver.Find("EnemyBehind");
@@ -360,7 +361,7 @@ TEST_F(BattleShots, AReplayPausesSeeksRestartsAndEndsAsRecorded) {
     Settle();
     Services::Scenario().ReplayBattle(fought.battleRecord);
     player.AwaitHud();
-    EXPECT_FALSE(driver.Get<Button>("UnitCards/rifleman").Interactable());
+    EXPECT_FALSE(driver.Get<Button>("UnitCards/Humanity/rifleman").Interactable());
     EXPECT_EQ(CountShown(driver.Find("Markers")), fought.battleRecord.endBattleTick / 150 + 1);
 
     const auto seek = [this](float share) {

@@ -32,7 +32,7 @@ TEST_F(FortEditing, TheCameraPansAndZoomsWithoutSelectingAnything) {
     driver.Drag(before, before + Vector2(-150, 0), 30);
     Settle();
     EXPECT_LT(OnScreen(Tower).x, before.x - 100);
-    EXPECT_THAT(SpotOf("gun_tower"), IsNear(Tower));
+    EXPECT_THAT(SpotOf("Humanity/gun_tower"), IsNear(Tower));
 
     const auto span = [] { return glm::distance(OnScreen(Tower), OnScreen(Headquarters)); };
     const float far = span();
@@ -45,7 +45,7 @@ TEST_F(FortEditing, TheCameraPansAndZoomsWithoutSelectingAnything) {
 TEST_F(FortEditing, AFortIsBuiltAndStandsTheSameAfterARestart) {
     EnterFort();
     Tap("FortHud/Build");
-    DragCard("FortBuildings/sniper_tower", FreeSpot);
+    DragCard("FortBuildings/Humanity/sniper_tower", FreeSpot);
     EXPECT_EQ(Gold(), gold) << "nothing is paid before the spot is confirmed";
     Tap("FortHud/Ok");
     ASSERT_THAT(AllOwned(), SizeIs(3));
@@ -66,20 +66,20 @@ TEST_F(FortEditing, AFortIsBuiltAndStandsTheSameAfterARestart) {
     TapGround(FreeSpot);
     Tap("FortHud/Store");
     EXPECT_EQ(driver.TextOf("Storage/Count"), "1");
-    EXPECT_FALSE(Driver::TryFind("sniper_tower_fort_building"));
+    EXPECT_FALSE(Driver::TryFind("Humanity/sniper_tower_fort_building"));
 
     const std::vector<FortBuildingData> left = Fort().GetCurrentFortData().buildings;
-    const Vector2 drawnAt = SpotOf("gun_tower");
+    const Vector2 drawnAt = SpotOf("Humanity/gun_tower");
     Services::RestartApplication();
     Play(0.5);
     driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; });
     Settle();
     EXPECT_EQ(Fort().GetCurrentFortData().buildings, left);
-    EXPECT_EQ(SpotOf("gun_tower"), drawnAt);
+    EXPECT_EQ(SpotOf("Humanity/gun_tower"), drawnAt);
 }
 
 TEST_F(FortEditing, ABuildingStaysOutOfOthersTheirCirclesAndTheLandOutside) {
-    buildings.push_back(Building("second", "gun_tower", Vector2(-40, 5)));
+    buildings.push_back(Building("second", "Humanity/gun_tower", Vector2(-40, 5)));
     EnterFort();
     const struct {
         const char* name;
@@ -99,29 +99,29 @@ TEST_F(FortEditing, ABuildingStaysOutOfOthersTheirCirclesAndTheLandOutside) {
         EXPECT_EQ(Fort().IsBuildingSelected().Value(), !valid);
         TapGround({-55, -7});
         EXPECT_FALSE(Fort().IsBuildingSelected().Value());
-        EXPECT_THAT(SpotOf("gun_tower"), IsNear(valid ? spot : Tower));
+        EXPECT_THAT(SpotOf("Humanity/gun_tower"), IsNear(valid ? spot : Tower));
         EXPECT_THAT(GroundOf(Owned("tower")), IsNear(valid ? spot : Tower));
     }
 }
 
 TEST_F(FortEditing, BuildingsGoOutOfStorageAndBackByTheStrip) {
-    for (const char* id : {"a", "b"}) buildings.push_back(Building(id, "wall"));
-    buildings.push_back(Building("c", "wall", {}, 1));
+    for (const char* id : {"a", "b"}) buildings.push_back(Building(id, "Humanity/wall"));
+    buildings.push_back(Building("c", "Humanity/wall", {}, 1));
     EnterFort();
     Tap("FortHud/Storage");
-    EXPECT_EQ(driver.TextOf("wall_vault_button/Count"), "2");
-    EXPECT_EQ(driver.TextOf("wall_vault_button#1/Count"), "1");
+    EXPECT_EQ(driver.TextOf("Humanity/wall_vault_button/Count"), "2");
+    EXPECT_EQ(driver.TextOf("Humanity/wall_vault_button#1/Count"), "1");
 
-    const Vector2 card = driver.Reach("wall_vault_button");
+    const Vector2 card = driver.Reach("Humanity/wall_vault_button");
     driver.FingerDown(card);
     driver.FingerTo(card + Vector2(0, 300), 5);
-    EXPECT_TRUE(Driver::TryFind("wall_fort_building"));
+    EXPECT_TRUE(Driver::TryFind("Humanity/wall_fort_building"));
     driver.FingerTo(card, 5);
     driver.FingerUp();
-    EXPECT_FALSE(Driver::TryFind("wall_fort_building")) << "dropped on the strip";
+    EXPECT_FALSE(Driver::TryFind("Humanity/wall_fort_building")) << "dropped on the strip";
 
-    Tap("wall_vault_button");
-    Tap("wall_vault_button#1");
+    Tap("Humanity/wall_vault_button");
+    Tap("Humanity/wall_vault_button#1");
     Tap("FortHud/Ok");
     EXPECT_FALSE(Owned("a").placed) << "the second card put the first back";
     EXPECT_TRUE(Owned("c").placed);
@@ -130,27 +130,27 @@ TEST_F(FortEditing, BuildingsGoOutOfStorageAndBackByTheStrip) {
     driver.Drag(OnScreen(Tower), {OnScreen(Tower).x, 40}, 30);
     Settle();
     EXPECT_FALSE(Owned("tower").placed);
-    EXPECT_TRUE(Driver::TryFind("FortBuildings/gun_tower_vault_button"));
+    EXPECT_TRUE(Driver::TryFind("FortBuildings/Humanity/gun_tower_vault_button"));
 }
 
 TEST_F(FortEditing, ACardIsDeadWithoutTheGoldOrThePoints) {
     gold = 300;
     for (int index = 0; index < 4; ++index) {
-        buildings.push_back(Building(ToText(index), "barracks", Vector2(-58 + 6 * index, 12)));
+        buildings.push_back(Building(ToText(index), "Humanity/barracks", Vector2(-58 + 6 * index, 12)));
     }
-    buildings.push_back(Building("stored", "mortar_pit"));
-    buildings.push_back(Building("bags", "sandbags", Vector2(-36, 0)));
+    buildings.push_back(Building("stored", "Humanity/mortar_pit"));
+    buildings.push_back(Building("bags", "Humanity/sandbags", Vector2(-36, 0)));
     EnterFort();
     EXPECT_EQ(driver.TextOf("FortHud/Used") + "/" + driver.TextOf("FortHud/Income"), "92/100");
 
     Tap("FortHud/Storage");
-    EXPECT_TRUE(Driver::TryFind("mortar_pit_vault_button/TooBig"));
-    Tap("mortar_pit_vault_button");
+    EXPECT_TRUE(Driver::TryFind("Humanity/mortar_pit_vault_button/TooBig"));
+    Tap("Humanity/mortar_pit_vault_button");
     Tap("FortBuildings/Close");
     Tap("FortHud/Build");
-    EXPECT_FALSE(Driver::TryFind("FortBuildings/barracks")) << "the fort has all that it may";
-    EXPECT_TRUE(Driver::TryFind("FortBuildings/gun_tower/TooBig"));
-    DragCard("FortBuildings/gun_tower", FreeSpot);
+    EXPECT_FALSE(Driver::TryFind("FortBuildings/Humanity/barracks")) << "the fort has all that it may";
+    EXPECT_TRUE(Driver::TryFind("FortBuildings/Humanity/gun_tower/TooBig"));
+    DragCard("FortBuildings/Humanity/gun_tower", FreeSpot);
     EXPECT_FALSE(Fort().IsBuildingSelected().Value());
 
     server->EditProfile([](auto& profile) {
@@ -159,8 +159,8 @@ TEST_F(FortEditing, ACardIsDeadWithoutTheGoldOrThePoints) {
     driver.WaitUntil([] { return Gold() == 0; });
     Tap("FortBuildings/Close");
     Tap("FortHud/Build");
-    EXPECT_TRUE(Driver::TryFind("FortBuildings/wall/Fits"));
-    Tap("FortBuildings/wall");
+    EXPECT_TRUE(Driver::TryFind("FortBuildings/Humanity/wall/Fits"));
+    Tap("FortBuildings/Humanity/wall");
     EXPECT_FALSE(Fort().IsBuildingSelected().Value());
 }
 
@@ -176,7 +176,7 @@ TEST_F(FortEditing, ARefusalChangesNothing) {
     TapGround(Tower);
     Move(Tower, FreeSpot);
     refuse("FortHud/Ok");
-    EXPECT_THAT(SpotOf("gun_tower"), IsNear(Tower));
+    EXPECT_THAT(SpotOf("Humanity/gun_tower"), IsNear(Tower));
     Tap("FortHud/Cancel");
     TapGround(Tower);
     refuse("FortHud/Store");
@@ -185,7 +185,7 @@ TEST_F(FortEditing, ARefusalChangesNothing) {
     Tap("BuildingInfoWindow/Back");
 
     Tap("FortHud/Build");
-    DragCard("FortBuildings/wall", FreeSpot);
+    DragCard("FortBuildings/Humanity/wall", FreeSpot);
     refuse("FortHud/Ok");
     EXPECT_TRUE(Fort().IsMovingBuilding().Value()) << "the player may try again";
     Tap("FortHud/Cancel");
@@ -197,8 +197,8 @@ TEST_F(FortEditing, ARefusalChangesNothing) {
 TEST_F(FortEditing, ABuildingIsPaidForOnceAndStoredWhenItsSpotIsRefused) {
     EnterFort();
     Services::ProfileManager().Buildings().OnBuildingPurchased.Add(this, [this] { server->RefuseNextRequest(); });
-    Fort().DeferredPurchaseBuilding(LinkToUnit("mine"));
-    Fort().DeferredPurchaseBuilding(LinkToUnit("wall"));
+    Fort().DeferredPurchaseBuilding(LinkToUnit("Humanity/mine"));
+    Fort().DeferredPurchaseBuilding(LinkToUnit("Humanity/wall"));
     Settle();
     Fort().ProcessCommand(BuildingMetaCommand::Ok);
     Fort().ProcessCommand(BuildingMetaCommand::Ok);
@@ -206,23 +206,23 @@ TEST_F(FortEditing, ABuildingIsPaidForOnceAndStoredWhenItsSpotIsRefused) {
     EXPECT_GE(log.Take("typed answer in response is null"), 1);
     EXPECT_EQ(Gold(), gold - 40);
     EXPECT_THAT(Fort().GetCurrentFortData().buildings, SizeIs(3));
-    EXPECT_FALSE(Driver::TryFind("wall_fort_building"));
+    EXPECT_FALSE(Driver::TryFind("Humanity/wall_fort_building"));
 
     Tap("FortHud/Storage");
-    Tap("wall_vault_button");
+    Tap("Humanity/wall_vault_button");
     Tap("FortHud/Ok");
     EXPECT_TRUE(AllOwned().back().placed);
     EXPECT_EQ(Gold(), gold - 40);
 }
 
 TEST_F(FortEditing, ItSurvivesWhatItDidNotAskFor) {
-    buildings.push_back(Building("stored", "wall"));
+    buildings.push_back(Building("stored", "Humanity/wall"));
     EnterFort();
     server->EditProfile([](auto& profile) {
         for (auto& building : *profile.mutable_buildings()) building.set_level(1);
     });
     driver.WaitUntil([] { return Owned("stored").level == 1; });
-    EXPECT_FALSE(Driver::TryFind("wall_fort_building"));
+    EXPECT_FALSE(Driver::TryFind("Humanity/wall_fort_building"));
     EXPECT_EQ(Fort().GetBuildZone().width, 34);
     TapGround(Tower);
     EXPECT_EQ(driver.TextOf("Selection/Level"), "1");
@@ -246,10 +246,10 @@ TEST_F(FortEditing, TheOfflineEditorAsksNobody) {
         *SceneObject::Create("Editor")->AddComponent(FindComponentType("CheatFortManager")));
     Fort().LoadFort({});
     editor.Init();
-    editor.LoadFort({.buildings = {Owned("hq"), Building("camp", "barracks", FreeSpot)}});
+    editor.LoadFort({.buildings = {Owned("hq"), Building("camp", "Humanity/barracks", FreeSpot)}});
     EXPECT_THAT(editor.GrabPlacedBuildings().back().units, SizeIs(1));
 
-    editor.DeferredPurchaseBuilding(LinkToUnit("wall"));
+    editor.DeferredPurchaseBuilding(LinkToUnit("Humanity/wall"));
     editor.ProcessCommand(BuildingMetaCommand::Ok);
     EXPECT_THAT(editor.GrabPlacedBuildings(), SizeIs(3));
     editor.RemoveAllBuildings();
@@ -259,17 +259,17 @@ TEST_F(FortEditing, TheOfflineEditorAsksNobody) {
 }
 
 TEST_F(FortShots, TheEditorWithItsCardsAndGrips) {
-    buildings = {Building("hq", "headquarters", Headquarters, 2),
-                 Building("tower", "gun_tower", Tower, 1),
-                 Building("second", "gun_tower", Vector2(-44, -7)),
-                 Building("sniper", "sniper_tower", Vector2(-52, -8)),
-                 Building("camp", "barracks", Vector2(-57, 10), 1),
-                 Building("wall", "wall", Vector2(-38, 4)),
-                 Building("bags", "sandbags", Vector2(-38, -2)),
-                 Building("mine", "mine", Vector2(-33, 1)),
-                 Building("arc", "arc_tower"),
-                 Building("spare", "wall")};
-    buildings[4].units = {LinkToUnit("rifleman"), LinkToUnit("tank")};
+    buildings = {Building("hq", "Humanity/headquarters", Headquarters, 2),
+                 Building("tower", "Humanity/gun_tower", Tower, 1),
+                 Building("second", "Humanity/gun_tower", Vector2(-44, -7)),
+                 Building("sniper", "Humanity/sniper_tower", Vector2(-52, -8)),
+                 Building("camp", "Humanity/barracks", Vector2(-57, 10), 1),
+                 Building("wall", "Humanity/wall", Vector2(-38, 4)),
+                 Building("bags", "Humanity/sandbags", Vector2(-38, -2)),
+                 Building("mine", "Humanity/mine", Vector2(-33, 1)),
+                 Building("arc", "Humanity/arc_tower"),
+                 Building("spare", "Humanity/wall")};
+    buildings[4].units = {LinkToUnit("Humanity/rifleman"), LinkToUnit("Humanity/tank")};
     gold = 350;
     EnterFort();
     Shoot("FortHud");

@@ -17,7 +17,7 @@ using FortWindows = FortTest;
 
 TEST_F(FortWindowShots, ABuildingIsUpgradedUntilSomethingStandsInTheWay) {
     buildings[0].level = 1;
-    buildings.push_back(Building("best", "sniper_tower", FreeSpot, 9));
+    buildings.push_back(Building("best", "Humanity/sniper_tower", FreeSpot, 9));
     prepare = [](auto& profile) { profile.mutable_level_info()->set_level(1); };
     EnterFort();
 
@@ -49,7 +49,7 @@ TEST_F(FortWindowShots, ABuildingIsUpgradedUntilSomethingStandsInTheWay) {
 }
 
 TEST_F(FortWindowShots, ABarrackIsFilledAndKeepsOneSquad) {
-    buildings.push_back(Building("camp", "barracks", FreeSpot, 1));
+    buildings.push_back(Building("camp", "Humanity/barracks", FreeSpot, 1));
     EnterFort();
     const LinkToUnit none("null");
     const auto pick = [this](int slot, int unit) {
@@ -135,7 +135,9 @@ TEST_F(FortWindows, StatisticsAddUpTheBuildingsOfAType) {
         return all;
     };
 
-    panel.SetUp({{LinkToUnit("gun_tower"), 2}, {LinkToUnit("arc_tower"), 1}, {LinkToUnit("barracks"), 4}});
+    panel.SetUp({{LinkToUnit("Humanity/gun_tower"), 2},
+                 {LinkToUnit("Humanity/arc_tower"), 1},
+                 {LinkToUnit("Humanity/barracks"), 4}});
     EXPECT_EQ(counts(), "304");
     panel.SetUp("starter");
     EXPECT_EQ(counts(), "100");

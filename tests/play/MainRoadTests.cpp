@@ -28,7 +28,7 @@ protected:
                 if (item.config_id() == "Resource1") item.set_count(6'000);
             }
             for (auto& unit : *profile.mutable_units()) {
-                if (unit.config_id() != "rifleman") continue;
+                if (unit.config_id() != "Humanity/rifleman") continue;
                 unit.set_level(8);
                 unit.set_cards(50);
             }
@@ -68,9 +68,9 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
     player.AwaitHud();
     Play(4);
     const Vector2 field = Screen::Size() * Vector2(0.4f, 0.5f);
-    driver.Drag(driver.Reach("UnitCards/rifleman"), field);
+    driver.Drag(driver.Reach("UnitCards/Humanity/rifleman"), field);
     Play(1);
-    driver.Tap("UnitCards/buggy");
+    driver.Tap("UnitCards/Humanity/buggy");
     driver.TapAt(field);
     Play(1);
     driver.Drag(driver.Reach("Abilities/artillery"), field);
@@ -91,7 +91,7 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
         if (spawn.faction == Factions::Left)
             played += spawn.linkToUnit.LinkedObjectId() + spawn.linkToCard.LinkedObjectId() + " ";
     }
-    EXPECT_THAT(played, testing::StartsWith("rifleman buggy artillery "));
+    EXPECT_THAT(played, testing::StartsWith("Humanity/rifleman Humanity/buggy artillery "));
     ASSERT_EQ(battle.endData.resultType, BattleResultType::Victory);
     EXPECT_EQ(validator.WaitForLine(""), "Accepted");
 
@@ -103,7 +103,7 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
     driver.Tap("OpenLootBox/Collect");
     BackToTheMenu();
 
-    for (const char* button : {"MainMenu/Army", "UpgradeHub/rifleman", "About/LevelUp", "LevelPanel/Buy"})
+    for (const char* button : {"MainMenu/Army", "UpgradeHub/Humanity/rifleman", "About/LevelUp", "LevelPanel/Buy"})
         driver.Tap(button);
     driver.WaitUntilGone("LevelPanel");
     driver.Tap("About/Promote");
@@ -127,8 +127,8 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
     const auto before = progress();
     EXPECT_THAT(before,
                 testing::FieldsAre(testing::Gt(0), testing::Gt(1), testing::_, 0,
-                                   testing::AllOf(testing::Contains("rifleman_veteran 1"),
-                                                  testing::Not(testing::Contains(testing::StartsWith("rifleman "))))));
+                                   testing::AllOf(testing::Contains("Humanity/rifleman_veteran 1"),
+                                                  testing::Not(testing::Contains(testing::StartsWith("Humanity/rifleman "))))));
     Services::RestartApplication();
     Play(0.1);
     EnterMainMenu();

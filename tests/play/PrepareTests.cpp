@@ -20,10 +20,10 @@ protected:
             for (auto& item : *profile.mutable_items()) item.set_count(20'000);
             profile.mutable_level_info()->set_level(6);  // Too high for an upgrade to bring the next.
             for (auto& unit : *profile.mutable_units()) {
-                if (unit.config_id() == "rifleman") unit.set_level(9);
+                if (unit.config_id() == "Humanity/rifleman") unit.set_level(9);
             }
             auto& sniper = *profile.add_units();
-            sniper.set_config_id("sniper");
+            sniper.set_config_id("Humanity/sniper");
             sniper.set_cards(2);
         };
         StartGame();
@@ -39,13 +39,13 @@ protected:
 using PrepareShots = Prepare;
 
 TEST_F(PrepareShots, TheChosenArmyOutlastsALevelUpAndGoesIntoBattle) {
-    driver.Tap("unit_slot_rifleman/Plate");
+    driver.Tap("unit_slot_Humanity/rifleman/Plate");
     driver.Tap("UnitSelection/Showcase/Next");
     Play(1);
     Shoot("UnitSelection");
     driver.Tap("UnitSelection/Select");
 
-    driver.Tap("unit_slot_sniper/Plate");
+    driver.Tap("unit_slot_Humanity/sniper/Plate");
     driver.Tap("About/LevelUp");
     driver.Tap("LevelPanel/Buy");
     Settle();
@@ -54,18 +54,19 @@ TEST_F(PrepareShots, TheChosenArmyOutlastsALevelUpAndGoesIntoBattle) {
     driver.Tap("empty_ability_slot_1");
     Shoot("AbilitySelection");
     driver.Tap("ability_selection_slot_0");
-    EXPECT_EQ(driver.TextOf("unit_slot_sniper/Level"), "2");
+    EXPECT_EQ(driver.TextOf("unit_slot_Humanity/sniper/Level"), "2");
     Play(1);
     Shoot("BattlePrepare");
 
     driver.Tap("BattlePrepare/Fight");
     const BattleDeck deck = BattlePlayer(driver).Surrender().startData.playerData.battleDeck;
-    EXPECT_THAT(deck.units, AllOf(Contains(LinkToUnit("sniper")), Not(Contains(LinkToUnit("rifleman")))));
+    EXPECT_THAT(deck.units,
+                AllOf(Contains(LinkToUnit("Humanity/sniper")), Not(Contains(LinkToUnit("Humanity/rifleman")))));
     EXPECT_THAT(deck.skills, Contains(LinkToCard("artillery")));
 }
 
 TEST_F(Prepare, APromotedUnitKeepsItsSlotAndIsNotPresented) {
-    driver.Tap("unit_slot_rifleman/Plate");
+    driver.Tap("unit_slot_Humanity/rifleman/Plate");
     driver.Tap("About/Promote");
     driver.Tap("TierPanel/Buy");
     Settle();
@@ -75,11 +76,12 @@ TEST_F(Prepare, APromotedUnitKeepsItsSlotAndIsNotPresented) {
     driver.Press(Key::Back);
     driver.Tap("BattlePrepare/Fight");
     const BattleDeck deck = BattlePlayer(driver).Surrender().startData.playerData.battleDeck;
-    EXPECT_THAT(deck.units, AllOf(Contains(LinkToUnit("rifleman_veteran")), Not(Contains(LinkToUnit("rifleman")))));
+    EXPECT_THAT(deck.units, AllOf(Contains(LinkToUnit("Humanity/rifleman_veteran")),
+                                  Not(Contains(LinkToUnit("Humanity/rifleman")))));
 }
 
 TEST_F(Prepare, TheLadderSharesTheUnitsOfOtherBattlesButKeepsItsOwnAbilities) {
-    driver.Tap("unit_slot_rifleman/Plate");
+    driver.Tap("unit_slot_Humanity/rifleman/Plate");
     driver.Tap("UnitSelection/Showcase/Next");
     driver.Tap("UnitSelection/Select");
     driver.Tap("empty_ability_slot_1");
@@ -89,7 +91,7 @@ TEST_F(Prepare, TheLadderSharesTheUnitsOfOtherBattlesButKeepsItsOwnAbilities) {
 
     for (const char* button : {"MainMenu/Arena", "ArenaWindow/FindOpponent", "EnemySelection/Opponent#0/Fight"})
         driver.Tap(button);
-    driver.Reach("unit_slot_sniper/Plate");
+    driver.Reach("unit_slot_Humanity/sniper/Plate");
     driver.Tap("ability_slot_artillery");
     driver.Tap("AbilitySelection/Empty");
     driver.Reach("empty_ability_slot_1");

@@ -173,7 +173,7 @@ TEST_F(SharedElementShots, TheSmallElementsSideBySide) {
     EXPECT_EQ(bar.SliderValue(), 0);
     bar.SetValue(3, 10);
     Place<UI::CostResourceIcon>("CostResourceIcon", {400, 200}).Init(500, 120, gold);
-    Place<UI::DropIcon>("DropIcon", {-700, 0}).Init({.linkToUnit = LinkToUnit("tank"), .quantity = 4});
+    Place<UI::DropIcon>("DropIcon", {-700, 0}).Init({.linkToUnit = LinkToUnit("Humanity/tank"), .quantity = 4});
     Place<UI::DropIcon>("DropIcon", {-550, 0}).Init({.linkToLootbox = LinkToLootBox("royal_chest"), .quantity = 1});
     const auto chest = Services::BundlesManager().GetByLink<LootBox>(LinkToLootBox("royal_chest"));
     float x = -550;

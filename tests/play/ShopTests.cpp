@@ -92,11 +92,11 @@ TEST_F(ShopShots, ABoughtChestIsOpened) {
 
 TEST_F(ShopShots, CardsOfAUnitAtItsTopLevelTurnIntoDustAndTheNextBoxStartsClean) {
     StartGame();
-    const LinkToUnit tank("tank");
+    const LinkToUnit tank("Humanity/tank");
     const auto levels = Services::ConfigManager().GetUnitLevels(tank);
     server->EditProfile([&](Protobuf::Client::Profile& profile) {
         for (auto& unit : *profile.mutable_units()) {
-            if (unit.config_id() == "tank") unit.set_level(levels->GetMaxAvailableLevel());
+            if (unit.config_id() == "Humanity/tank") unit.set_level(levels->GetMaxAvailableLevel());
         }
     });
     Give(Gems, 1);

@@ -65,7 +65,7 @@ TEST_F(ViewTest, ARecordedBattlePlaysTheSameOnScreenAsWithout) {
 }
 
 TEST_F(ViewTest, ADeathPlaysOnAfterItsShellHasGoneBackToThePool) {
-    UnitShell& unit = Place(Left, "brute", {});
+    UnitShell& unit = Place(Left, "Humanity/brute", {});
     UnitViewBattle& view = ViewOf(unit);
     Kill(unit);
     RunFor(1);
@@ -79,14 +79,14 @@ TEST_F(ViewTest, ADeathPlaysOnAfterItsShellHasGoneBackToThePool) {
 }
 
 TEST_F(ViewTest, AUnitReusedDuringItsDeathStandsUpAndStaysVisible) {
-    UnitShell& unit = Place(Left, "brute", {});
+    UnitShell& unit = Place(Left, "Humanity/brute", {});
     UnitViewBattle& view = ViewOf(unit);
     unit.AddEffectFromAbility({.duration = 99}, LinkToVFXEffect("Status/Burning"));
     ASSERT_NE(view.GetComponentInChildren<VFXStatusEffect>(), nullptr);
     Kill(unit);
     RunFor(0.5);
 
-    ASSERT_EQ(&Place(Left, "brute", {-20, 0, 0}), &unit);
+    ASSERT_EQ(&Place(Left, "Humanity/brute", {-20, 0, 0}), &unit);
     RunFor(3);
     EXPECT_TRUE(IsShown(view));
     EXPECT_NE(PoseOf(view), "Death");
@@ -95,7 +95,7 @@ TEST_F(ViewTest, AUnitReusedDuringItsDeathStandsUpAndStaysVisible) {
 }
 
 TEST_F(ViewTest, TheBodyTurnsAtItsPaceAndTheTurretAtOnce) {
-    UnitShell& tank = Place(Left, "tank", {});
+    UnitShell& tank = Place(Left, "Humanity/tank", {});
     UnitViewBattle& view = ViewOf(tank);
     const SceneObject& turret = *view.GetObject().Find("Body/Turret");
     tank.SetStun(Tracker().CurrentTimerTick(), 100);
@@ -114,7 +114,7 @@ TEST_F(ViewTest, TheBodyTurnsAtItsPaceAndTheTurretAtOnce) {
 }
 
 TEST_F(ViewTest, AStopIsAnnouncedOnceAndAgainAfterAStun) {
-    UnitViewBattle& view = ViewOf(Place(Left, "brute", {}));
+    UnitViewBattle& view = ViewOf(Place(Left, "Humanity/brute", {}));
     int stops = 0;
     view.OnStop.Add(this, [&] { ++stops; });
     view.SetStopped(true);
@@ -127,8 +127,8 @@ TEST_F(ViewTest, AStopIsAnnouncedOnceAndAgainAfterAStun) {
 }
 
 TEST_F(ViewTest, OnlyTheWinnersCheer) {
-    UnitViewBattle& loser = ViewOf(Place(Left, "brute", {-30, 0, 0}));
-    UnitViewBattle& winner = ViewOf(Place(Right, "brute", {30, 0, 0}));
+    UnitViewBattle& loser = ViewOf(Place(Left, "Humanity/brute", {-30, 0, 0}));
+    UnitViewBattle& winner = ViewOf(Place(Right, "Humanity/brute", {30, 0, 0}));
     RunFor(1);
     Tracker().BreakOutOfBattle();
     RunFor(0.4);
@@ -137,7 +137,7 @@ TEST_F(ViewTest, OnlyTheWinnersCheer) {
 }
 
 TEST_F(ViewTest, ACarsBodyTrailsItsFrontAxleThroughATurn) {
-    UnitShell& buggy = Place(Left, "buggy", {});
+    UnitShell& buggy = Place(Left, "Humanity/buggy", {});
     buggy.SetStun(Tracker().CurrentTimerTick(), 100);
     UnitViewBattle& view = ViewOf(buggy);
     const SceneObject& chassis = *view.GetObject().Find("Body/Chassis");
@@ -154,12 +154,12 @@ TEST_F(ViewTest, ACarsBodyTrailsItsFrontAxleThroughATurn) {
 }
 
 TEST_F(ViewTest, ATrapIsNeverSeen) {
-    EXPECT_FALSE(IsShown(ViewOf(Place(Right, "ambush_trap", {}))));
+    EXPECT_FALSE(IsShown(ViewOf(Place(Right, "Humanity/ambush_trap", {}))));
 }
 
 TEST_F(ViewTest, ABlowShowsInTheTickOfItsHit) {
-    Place(Left, "brute", {});
-    UnitShell& wall = Place(Right, "tank", {2, 0, 0});
+    Place(Left, "Humanity/brute", {});
+    UnitShell& wall = Place(Right, "Humanity/tank", {2, 0, 0});
     const int health = wall.HealthCurrent().Value();
     while (wall.HealthCurrent().Value() == health) {
         ASSERT_EQ(CountShown("MeleeHit"), 0);
@@ -170,11 +170,11 @@ TEST_F(ViewTest, ABlowShowsInTheTickOfItsHit) {
 }
 
 TEST_F(ViewTest, ATeleportThatIsCutShortLeavesNoInvisibleUnit) {
-    UnitShell& shade = Place(Left, "shade", {});
-    UnitShell& first = Place(Right, "medic", {3, 0, 0});
+    UnitShell& shade = Place(Left, "Humanity/shade", {});
+    UnitShell& first = Place(Right, "Humanity/medic", {3, 0, 0});
     RunFor(1);
     first.ScheduleDeath(DeathCause::NoHp);
-    Place(Right, "tank", {12, 0, 0});
+    Place(Right, "Humanity/tank", {12, 0, 0});
     ASSERT_TRUE(RunUntil([&] { return !IsShown(ViewOf(shade)); }));
     shade.SetStun(Tracker().CurrentTimerTick(), 10);
     EXPECT_TRUE(IsShown(ViewOf(shade)));
@@ -330,20 +330,20 @@ TEST_F(SoundTriggerTest, LoopsEndWithTheirObjectOrTheirUnit) {
     music.DestroyNow();
     EXPECT_TRUE(audio.loops.empty());
 
-    UnitShell& tank = Place(Left, "tank", {});
+    UnitShell& tank = Place(Left, "Humanity/tank", {});
     ASSERT_TRUE(RunUntil([&] { return audio.loops.size() == 1; }));
     Kill(tank);
     EXPECT_TRUE(audio.loops.empty());
 }
 
 TEST_F(SoundTriggerTest, AVoiceKeepsOnePaceThroughARespawnAndEndsWithItsUnit) {
-    UnitShell& unit = Place(Left, "brute", {-60, 0, 0});
+    UnitShell& unit = Place(Left, "Humanity/brute", {-60, 0, 0});
     Add(R"({"PlaySoundUnitVoice": {"clipToPlay": "voice", "playInterval": 2},
             "PlaySoundUnitVoice endless": {"clipToPlay": "chatter"}})",
         &ViewOf(unit).GetObject());
     for (int life = 0; life < 2; ++life) {
         Kill(unit);
-        ASSERT_EQ(&Place(Left, "brute", {-60, 0, 0}), &unit);
+        ASSERT_EQ(&Place(Left, "Humanity/brute", {-60, 0, 0}), &unit);
     }
     audio.played.clear();
     RunFrames(270);
@@ -358,8 +358,8 @@ TEST_F(SoundTriggerTest, WarningsAreForThePlayersHeroAndTheLastSeconds) {
     Start();
     Add(R"({"PlaySoundOnGorlassAttacked": {"clipToPlay": "alarm"},
             "PlaySoundOnTimeIsRunningOut": {"clipToPlay": "tick", "timeToStartPlayingSound": 10}})");
-    for (UnitShell* unit : {&Place(Left, "warden", {-60, 0, 0}), &Place(Right, "warden", {60, 0, 0}),
-                            &Place(Left, "brute", {-60, 0, 5})}) {
+    for (UnitShell* unit : {&Place(Left, "Humanity/warden", {-60, 0, 0}), &Place(Right, "Humanity/warden", {60, 0, 0}),
+                            &Place(Left, "Humanity/brute", {-60, 0, 5})}) {
         unit->Damage(nullptr, {.damage = 50});
         unit->ScheduleDeath(DeathCause::NoHp);
     }

@@ -6,6 +6,7 @@
 #include "engine/base/Serialisation.h"
 #include "engine/scene/Bundle.h"
 #include "pack/AssetKind.h"
+#include "pack/LinkTargets.h"
 #include "pack/picture/Icon.h"
 
 namespace Vorlen::Pack {
@@ -50,6 +51,8 @@ public:
         const std::string path = (provider ? provider->GetPath(kind) : "") + id.AsText();
         if (!IsBundled(path) || !(packer.FindAsset(path) || packer.sheets.contains(path))) {
             Refuse(id, Format("the link leads to nothing: there is no '{0}'", path));
+        } else {
+            packer.links.push_back({&source, std::string(kind), id, path});
         }
     }
 
@@ -80,7 +83,21 @@ std::vector<PackedAsset> Packer::PackAll() {
             // The other files are still worth checking.
         }
     }
+    CheckLinkTargets();
     return std::move(packed);
+}
+
+void Packer::CheckLinkTargets() {
+    // Links may go round in circles, so their targets are looked at only once everything has been read.
+    for (const PendingLink& link : links) {
+        const auto target = loaded.find(link.path);
+        if (target == loaded.end() || !target->second.asset) continue;
+        if (const std::string_view wanted = WantedByLink(link.kind, target->second.asset); !wanted.empty()) {
+            sources.Refuse(
+                *link.source,
+                JsonError(Format("the link leads to '{0}', which is not {1}", link.path, wanted), link.id.origin));
+        }
+    }
 }
 
 void Packer::PackSheets() {
@@ -93,6 +110,7 @@ void Packer::PackSheets() {
             sheet.l10nEntries.push_back({"#" + name, text.IsText() ? text.AsText() : text.Compact()});
         }
         packed.push_back({path, std::string(Bundle::RecordExtension), EntryOf("L10nSheet", ToJson(sheet))});
+        loaded.emplace(path, Loaded{std::make_shared<const L10nSheet>(std::move(sheet))});
     }
 }
 

@@ -38,7 +38,16 @@ private:
         bool inProgress = false;
     };
 
+    /// A link whose target may not have been packed when the link was read.
+    struct PendingLink {
+        const Source* source;
+        std::string kind;
+        Json id;
+        std::string path;
+    };
+
     void PackSheets();
+    void CheckLinkTargets();
     AnyAsset Pack(const Source& source);
     AnyAsset PackJson(const Source& source, Checker& checker, PackedAsset& result);
     const Source* FindAsset(std::string_view path) const;
@@ -48,6 +57,7 @@ private:
     std::map<std::string, Dictionary> sheets;
     std::map<std::string, Loaded, std::less<>> loaded;
     std::vector<PackedAsset> packed;
+    std::vector<PendingLink> links;
 };
 
 }  // namespace Vorlen::Pack

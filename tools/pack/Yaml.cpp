@@ -39,6 +39,8 @@ public:
     }
 
     Json root;
+    /// Where the last document began.
+    uint32_t documentOrigin = 0;
 
 private:
     struct Open {
@@ -47,7 +49,7 @@ private:
         std::optional<Json> key;
     };
 
-    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentStart(const YAML::Mark& mark) override { documentOrigin = OriginOf(mark); }
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(At(mark, {}), anchor); }
     void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override { Add(anchors[anchor], YAML::NullAnchor); }
@@ -112,7 +114,12 @@ Json ParseYaml(const std::string& text, uint32_t file) {
     TreeBuilder builder(file);
     try {
         std::istringstream stream(text);
-        YAML::Parser(stream).HandleNextDocument(builder);
+        YAML::Parser parser(stream);
+        parser.HandleNextDocument(builder);
+        TreeBuilder rest(file);
+        if (parser.HandleNextDocument(rest)) {
+            throw JsonError("a file holds one document, and a second begins here", rest.documentOrigin);
+        }
     } catch (const YAML::Exception& error) {
         throw JsonError(error.msg, builder.OriginOf(error.mark));
     }

@@ -80,7 +80,8 @@ void ClientTest::LogIn(uint64_t playerId, const std::function<void()>& pushProfi
     WaitForNetwork([] { return Server().address.has_value(); });
     Server().LogIn({"Ann", playerId, "session_00002", "fox"}, [&] {
         Server().OnPlayerLevelUpdate.Raise(1);
-        for (const char* unit : {"warden", "rifleman"}) Server().OnUnitUpdate.Raise({LinkToUnit(unit), 1, 0});
+        for (const char* unit : {"Humanity/warden", "Humanity/rifleman"})
+            Server().OnUnitUpdate.Raise({LinkToUnit(unit), 1, 0});
         pushProfile();
     });
 }

@@ -49,9 +49,9 @@ TEST_F(Abilities, AnAreaRefreshesOnItsBeatForTheChosenSideAndGroupAndThenGoes) {
 
 TEST_F(Abilities, DamageComesFromTheReleasingUnitOrElseFromThePlayersBestGorlass) {
     DefineUnit("bomb", R"({"damage": 40})");
-    AddState(Left, "stormcaller", 2);
-    AddState(Left, "warden", 5);
-    AddState(Left, "tank", 9);
+    AddState(Left, "Humanity/stormcaller", 2);
+    AddState(Left, "Humanity/warden", 5);
+    AddState(Left, "Humanity/tank", 9);
     UnitShell& victim = Place(Left, "dummy", {});
     const auto pod = R"({"Clatterpod": {"affectsEnemies": true, "damageBase": 100, "effectDurationTicks": 0}})";
     Cast(pod, Right, &Place(Right, "bomb", {40, 0, 0}));
@@ -64,12 +64,12 @@ TEST_F(Abilities, DamageComesFromTheReleasingUnitOrElseFromThePlayersBestGorlass
 }
 
 TEST_F(Abilities, ABomberStunsTroopsToItsEndFromTheMomentTheyArePlaced) {
-    AddBuilding(Right, "wall", {3, 0, 3});
+    AddBuilding(Right, "Humanity/wall", {3, 0, 3});
     Start();
     Cast(R"({"Bomber": {"affectsEnemies": true, "damageBase": 30, "ignoreArmor": true}})");
     Tick();
     UnitShell& unit = Place(Right, "dummy", {});
-    UnitShell& wall = *UnitsOf("wall")[0];
+    UnitShell& wall = *UnitsOf("Humanity/wall")[0];
     Tick(68);
     EXPECT_EQ(std::pair(unit.IsStunned(), wall.IsStunned()), std::pair(true, false));
     EXPECT_EQ(std::pair(Lost(unit), Lost(wall)), std::pair(180, 180));

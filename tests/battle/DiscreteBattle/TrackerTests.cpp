@@ -207,7 +207,7 @@ TEST_F(Tracking, ASquadNeedsItsEnergyItsSlotsAndTheCooldownOver) {
 TEST_F(Tracking, TheDeployZoneFollowsTheVanguardAndFallsBackSlowly) {
     DefineUnit("dropped", R"({"perks": [{"linkToPerk": "airdrop", "availableTillLevel": 99}]})");
     AddState(Left, "dropped");
-    AddBuilding(Left, "wall", {-50, 0, 0});
+    AddBuilding(Left, "Humanity/wall", {-50, 0, 0});
     UnitShell& vanguard = Place(Left, "dummy", {-40, 0, 0});
     Place(Left, "dropped", {0, 0, 0});
     Place(Right, "hero", {50, 0, 0});
@@ -252,7 +252,7 @@ TEST_F(Tracking, ASquadWithoutAPresetStandsInAGridAndStepsOutOfObstacles) {
     EXPECT_THAT(markers, ElementsAre(Vector3(-1, 0, -1), Vector3(0, 0, -1), Vector3(1, 0, -1), Vector3(-1, 0, 0),
                                      Vector3(0, 0, 0)));
 
-    AddBuilding(Left, "wall", {0, 0, 0}, 90);
+    AddBuilding(Left, "Humanity/wall", {0, 0, 0}, 90);
     EXPECT_EQ(Place(Left, "dummy", {}).Cell(), Vector3Int{});
     Tick();
     EXPECT_EQ(Place(Left, "dummy", {}).Cell().x, 1);
@@ -351,7 +351,7 @@ TEST_F(Tracking, ARestartHandsOverARecordThatOutlivesTheTracker) {
 }
 
 TEST_F(Tracking, TheBattleStopsWhenItsSceneIsClosed) {
-    Place(Left, "rifleman", {});
+    Place(Left, "Humanity/rifleman", {});
     battle->scene.root->Destroy();
     RunFor(1);
     EXPECT_FALSE(battle->IsPlaying());
@@ -359,7 +359,7 @@ TEST_F(Tracking, TheBattleStopsWhenItsSceneIsClosed) {
 
 TEST_F(Tracking, AUnitGoesForTheNearestEnemyThatItSeesAndForAGorlassUnseen) {
     DefineUnit("scout", R"({"aggroRadius": 4, "aggroTargets": "targets"})");
-    AddBuilding(Right, "wall", {1, 0, 0}, 90);
+    AddBuilding(Right, "Humanity/wall", {1, 0, 0}, 90);
     UnitShell& scout = Place(Left, "scout", {});
     Place(Right, "dummy", {2, 0, 0});
     Place(Right, "dummy", {-4, 0, 1});
@@ -375,7 +375,7 @@ TEST_F(Tracking, AUnitGoesForTheNearestEnemyThatItSeesAndForAGorlassUnseen) {
 }
 
 TEST_F(Tracking, AShotPassesFriendsMayHitStraysAndStopsInAWall) {
-    AddBuilding(Right, "wall", {6, 0, 0}, 90);
+    AddBuilding(Right, "Humanity/wall", {6, 0, 0}, 90);
     UnitShell& shooter = Place(Left, "dummy", {});
     Place(Left, "dummy", {1, 0, 0});
     UnitShell* stray = &Place(Right, "dummy", {2, 0, 0});
@@ -387,7 +387,7 @@ TEST_F(Tracking, AShotPassesFriendsMayHitStraysAndStopsInAWall) {
     };
     EXPECT_THAT(hits(4, 1, 0), ElementsAre(target));
     EXPECT_THAT(hits(4, 9, 100), ElementsAre(stray, target, target));
-    EXPECT_THAT(hits(9, 9, 0), ElementsAre(target, UnitsOf("wall")[0]));
+    EXPECT_THAT(hits(9, 9, 0), ElementsAre(target, UnitsOf("Humanity/wall")[0]));
 }
 
 TEST_F(Tracking, ReachCountsHalfTheWidthsAndAJumpEndsBesideItsTarget) {

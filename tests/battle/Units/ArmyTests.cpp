@@ -32,9 +32,10 @@ private:
 };
 
 TEST_F(Army, EachStapleHasACounter) {
-    const std::pair<std::string, std::string> counters[] = {{"tank", "rifleman"},  {"rifleman", "sniper"},
-                                                            {"shade", "howitzer"}, {"buggy", "flamer"},
-                                                            {"brute", "buggy"},    {"beguiler", "brute"}};
+    const std::pair<std::string, std::string> counters[] = {
+        {"Humanity/tank", "Humanity/rifleman"},  {"Humanity/rifleman", "Humanity/sniper"},
+        {"Humanity/shade", "Humanity/howitzer"}, {"Humanity/buggy", "Humanity/flamer"},
+        {"Humanity/brute", "Humanity/buggy"},    {"Humanity/beguiler", "Humanity/brute"}};
     for (const auto& [winner, loser] : counters) {
         EXPECT_EQ(Winner(winner, loser, 1), Left) << winner << " against " << loser;
         EXPECT_EQ(Winner(loser, winner, 2), Right) << loser << " against " << winner;

@@ -54,7 +54,7 @@ BattleParticipantData VariedArmy(LooseContent& content, Dice& dice, uint32_t lev
 
     BattleParticipantData army = SampleArmy(content, level);
     army.totalPvpRating = dice.Below(600);
-    army.battleDeck.gorlass = LinkToUnit(dice.OneOf({"warden", "stormcaller"}));
+    army.battleDeck.gorlass = LinkToUnit(dice.OneOf({"Humanity/warden", "Humanity/stormcaller"}));
     army.battleDeck.units = dice.Some<LinkToUnit>(UnitsOfKind(content, UnitTypeGroup::SquadUnitRegular), 4);
     army.battleDeck.skills = dice.Some<LinkToCard>(cards, 3);
     return army;
@@ -67,8 +67,9 @@ BattleParticipantData SampleArmy(LooseContent& content, uint32_t level) {
     for (const UnitTypeGroup kind : {UnitTypeGroup::SquadUnitRegular, UnitTypeGroup::SquadUnitGorlass}) {
         for (const std::string& id : UnitsOfKind(content, kind)) army.states.AddState({LinkToUnit(id), level, 0});
     }
-    army.battleDeck.gorlass = LinkToUnit("warden");
-    for (const char* id : {"rifleman", "shieldbearer", "buggy", "tank"}) army.battleDeck.units.emplace_back(id);
+    army.battleDeck.gorlass = LinkToUnit("Humanity/warden");
+    for (const char* id : {"Humanity/rifleman", "Humanity/shieldbearer", "Humanity/buggy", "Humanity/tank"})
+        army.battleDeck.units.emplace_back(id);
     return army;
 }
 
@@ -110,7 +111,7 @@ BattleStartData VariedBattle(LooseContent& content, int seed) {
     switch (seed % 4) {
         case 0:
             data.enemyData.buildings = Fort(content, dice.OneOf({"counter_light", "counter_heavy"}));
-            if (dice.Below(3) == 0) data.enemyData.battleDeck.gorlass = LinkToUnit("warlord");
+            if (dice.Below(3) == 0) data.enemyData.battleDeck.gorlass = LinkToUnit("Humanity/warlord");
             break;
         case 1:
             data.battleType = BattleType::CampaignDefense;

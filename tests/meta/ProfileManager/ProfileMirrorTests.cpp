@@ -235,7 +235,7 @@ TEST_P(ProfileMirror, FollowsTheAccountTheShopAndTheMail) {
 }
 
 TEST_P(ProfileMirror, FollowsTheUnits) {
-    const LinkToUnit rifleman("rifleman");
+    const LinkToUnit rifleman("Humanity/rifleman");
     const auto setRifleman = [&](uint32_t level) {
         Arrange([&](auto& state) {
             for (auto& unit : *state.mutable_units()) {
@@ -254,12 +254,12 @@ TEST_P(ProfileMirror, FollowsTheUnits) {
 
 TEST_P(ProfileMirror, FollowsTheFortAndTheQuests) {
     IProfileBuildings& buildings = profile.Buildings();
-    Do("buy", [&] { return buildings.BuyBuilding(LinkToUnit("barracks")); });
+    Do("buy", [&] { return buildings.BuyBuilding(LinkToUnit("Humanity/barracks")); });
     FortBuildingData barracks = buildings.GetStashedBuildingsForActiveRace().at(0);
     barracks.placed = true;
     barracks.position = {Cm(-4321), Cm(0), Cm(777)};
     barracks.rotation = 135;
-    barracks.units = {LinkToUnit("rifleman"), LinkToUnit("null")};
+    barracks.units = {LinkToUnit("Humanity/rifleman"), LinkToUnit("null")};
     Do("place", [&] { return buildings.PlaceBuilding(barracks); });
     EXPECT_EQ(buildings.GetBuilding(barracks.instanceId), barracks);
     Do("upgrade", [&] { return buildings.UpBuildingLevel(barracks.instanceId); });

@@ -40,8 +40,8 @@ protected:
     /// Taps and settles.
     void Tap(std::string_view path);
 
-    std::vector<FortBuildingData> buildings{Building("hq", "headquarters", Headquarters),
-                                            Building("tower", "gun_tower", Tower)};
+    std::vector<FortBuildingData> buildings{Building("hq", "Humanity/headquarters", Headquarters),
+                                            Building("tower", "Humanity/gun_tower", Tower)};
     uint32_t gold = 5000;
     /// Changes more of the new player's profile.
     DevServer::ProfileEdit prepare;

@@ -1,5 +1,7 @@
 #include "engine/canvas/support/Driver.h"
 
+#include <charconv>
+
 #include "engine/base/Strings.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -24,6 +26,19 @@ void CollectNamed(const Objects& objects, std::string_view name, Objects& found)
         if (object->Name() == name) found.push_back(object);
         CollectNamed(object->Children(), name, found);
     }
+}
+
+/// What one step of a path names: "Card", or "Card#2" for the third match.
+Objects Collect(const Objects& scope, std::string_view step) {
+    const size_t hash = step.rfind('#');
+    const char* last = step.data() + step.size();
+    size_t index = 0;
+    const auto [end, error] = std::from_chars(step.data() + std::min(hash + 1, step.size()), last, index);
+    const bool indexed = hash != step.npos && error == std::errc() && end == last;
+    Objects matches;
+    CollectNamed(scope, indexed ? step.substr(0, hash) : step, matches);
+    if (!indexed) return matches;
+    return index < matches.size() ? Objects{matches[index]} : Objects();
 }
 
 bool IsSeen(const Text& text) {
@@ -64,13 +79,13 @@ std::string ObstacleTo(SceneObject& object) {
 SceneObject* Driver::TryFind(std::string_view path) {
     Objects matches;
     Objects scope = World::Current().TopObjects();
-    for (const std::string_view step : Split(path, '/')) {
-        const std::vector<std::string_view> nameAndIndex = Split(step, '#');
-        matches.clear();
-        CollectNamed(scope, nameAndIndex[0], matches);
-        if (nameAndIndex.size() > 1) {
-            const size_t index = std::stoul(std::string(nameAndIndex[1]));
-            matches = index < matches.size() ? Objects{matches[index]} : Objects();
+    const std::vector<std::string_view> steps = Split(path, '/');
+    for (size_t first = 0, last = steps.size(); first < steps.size(); first = last, last = steps.size()) {
+        // A name may hold a '/' of its own, as a unit's id does, so the longest run of steps that names something wins.
+        for (;; --last) {
+            const std::string_view step(steps[first].begin(), steps[last - 1].end());
+            matches = Collect(scope, step);
+            if (!matches.empty() || last == first + 1) break;
         }
         scope.clear();
         for (const SceneObject* match : matches) std::ranges::copy(match->Children(), std::back_inserter(scope));

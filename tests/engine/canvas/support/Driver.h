@@ -10,7 +10,8 @@ namespace Vorlen::Testing {
 /// Plays the interface as a player does: it sees only active objects, and its finger goes through the real hit test.
 /// What it can't do within a minute on the manual clock, it throws `std::runtime_error` for, which fails the test.
 ///
-/// A path is names joined with '/', each looked for at any depth below the one before. "Card#2" is the third match.
+/// A path is names joined with '/', each looked for at any depth below the one before; a name may hold a '/' of its
+/// own. "Card#2" is the third match.
 class Driver {
 public:
     explicit Driver(std::function<void()> runFrame) : runFrame(std::move(runFrame)) {}
