@@ -125,10 +125,11 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
                           profile.LootBoxes().GetLootBoxSlotsInUse().size(), units);
     };
     const auto before = progress();
-    EXPECT_THAT(before,
-                testing::FieldsAre(testing::Gt(0), testing::Gt(1), testing::_, 0,
-                                   testing::AllOf(testing::Contains("Humanity/rifleman_veteran 1"),
-                                                  testing::Not(testing::Contains(testing::StartsWith("Humanity/rifleman "))))));
+    EXPECT_THAT(
+        before,
+        testing::FieldsAre(testing::Gt(0), testing::Gt(1), testing::_, 0,
+                           testing::AllOf(testing::Contains("Humanity/rifleman_veteran 1"),
+                                          testing::Not(testing::Contains(testing::StartsWith("Humanity/rifleman "))))));
     Services::RestartApplication();
     Play(0.1);
     EnterMainMenu();
