@@ -5,6 +5,8 @@
 #include "data/SharedData/Battle/BattleTotalData.h"
 #include "engine/device/TcpSocket.h"
 #include "engine/device/support/TemporaryDevice.h"
+#include "engine/scene/World.h"
+#include "net/Protobuf/client.pb.h"
 #include "net/ServerAPIClient/NetworkClient.h"
 #include "net/ServerAPIClient/ServerAPIClient.h"
 #include "net/ServerAPIClient/ServerAPIWrapper.h"
