@@ -6,6 +6,12 @@
 #include "engine/base/Format.h"
 
 namespace Vorlen::inline Engine {
+namespace {
+
+/// Far above any picture of the game. A damaged file of a few bytes may claim gigabytes of pixels.
+constexpr int maxSide = 8192;
+
+}  // namespace
 
 Texture::Texture(std::string name, int width, int height)
     : name(std::move(name)), width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
@@ -18,12 +24,15 @@ std::shared_ptr<Texture> Texture::Target(std::string name, int width, int height
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view bytes) {
+    const auto* const data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
     int width = 0;
     int height = 0;
+    if (stbi_info_from_memory(data, size, &width, &height, nullptr) && (width > maxSide || height > maxSide)) {
+        throw std::runtime_error(Format("'{0}' is larger than {1} pixels a side", name, maxSide));
+    }
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, nullptr, sizeof(Pixel)),
-        stbi_image_free);
+        stbi_load_from_memory(data, size, &width, &height, nullptr, sizeof(Pixel)), stbi_image_free);
     if (!decoded) throw std::runtime_error(Format("'{0}' is not a picture", name));
 
     auto texture = std::make_shared<Texture>(std::move(name), width, height);

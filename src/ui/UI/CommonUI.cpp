@@ -41,7 +41,7 @@ void CommonUI::HideLoadingScreen() {
 }
 
 IPromise<> CommonUI::ShowTermsOfService() {
-    return AskWindow(&TermsOfService::UserResponsePromise).Done(this, [this] { OnTermsOfServiceAccepted.Raise(); });
+    return AskWindow(&TermsOfService::UserResponsePromise).Done(this, [] { OnTermsOfServiceAccepted.Raise(); });
 }
 
 IPromise<bool> CommonUI::ShowRetryConnectionQuestion(bool canCancel, const std::string& headerkey) {

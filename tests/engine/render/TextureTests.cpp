@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Texture.h"
+
+namespace Vorlen::Testing {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(TextureTest, PngKeepsEveryPixelAndTheBottomRow) {
+    Texture texture("t", 3, 2);
+    const auto pixels = texture.EditPixels();
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = {uint8_t(i), uint8_t(10 * i), 7, 255};
+
+    const auto read = Texture::FromPng("read", texture.ToPng());
+    EXPECT_EQ(std::tuple(read->Width(), read->Height()), std::tuple(3, 2));
+    EXPECT_THAT(read->Pixels(), testing::ElementsAreArray(texture.Pixels()));
+}
+
+TEST(TextureTest, APictureThatClaimsTooManyPixelsIsRefusedBeforeItIsDecoded) {
+    using namespace std::string_literals;
+    // A header of 9000 by 1 pixels, and a headerless picture of a few bytes that claims gigabytes.
+    const std::string wide = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x23\x28\0\0\0\x01\x08\x06\0\0\0\0\0\0\0"s;
+    const std::string tiny = "\x18\0\x02\0\0\0\0\0\x7b\x60\0\0\0\x7b\x60\x20\x20\x80\xff\xff  exxxxxEEEEEEE\""s;
+    for (const std::string& bytes : {wide, tiny}) {
+        try {
+            Texture::FromPng("huge", bytes);
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("is larger than 8192 pixels a side"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Vorlen::Testing
