@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/backend/Window.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -132,6 +133,20 @@ TEST_F(PictureTest, ShadowsMarkersParticlesAndTrailsBlendOverTheGround) {
     EXPECT_THAT(At(25, 50), IsRgb(1, 1, 1));
     RunFor(1.1);
     EXPECT_THAT(At(25, 50), IsRgb(0, 1, 0));
+}
+
+TEST_F(PictureTest, ParticlesOnACanvasAreClippedAndFadedWithItAndNotSeenByCameras) {
+    AddMesh(R"("box": [100, 2, 100], "color": "#00ff00")", {50, -1, 50});
+    ReadTemplate(R"({"name": "Canvas", "components": {"Canvas": {"referenceResolution": [100, 100]}}, "children": [
+        {"name": "Faded", "components": {"RectTransform": {"left": 50, "bottom": 0, "size": 50},
+            "CanvasGroup": {"alpha": 0.5}, "RectMask": {}}, "children": [
+            {"name": "Chips", "components": {"RectTransform": {"left": 0, "top": 0, "size": 0},
+                "ParticleSystem": {"burst": 1, "size": 40, "speck": "Chip", "color": [[0, "#ff0000"]]}}}]}]})")
+        .Clone();
+    RunFrame();
+    EXPECT_THAT(At(56, 44), IsRgb(0.5, 0.5, 0));
+    EXPECT_THAT(At(44, 44), IsRgb(0, 1, 0));
+    EXPECT_THAT(At(56, 56), IsRgb(0, 1, 0));
 }
 
 TEST_F(PictureTest, OverlaysAreTexturedClippedAndGreyed) {
