@@ -45,6 +45,7 @@ GlDevice::GlDevice()
       imageProgram(Shaders::ListVertex, Shaders::ImageFragment),
       sectorProgram(Shaders::ListVertex, Shaders::SectorFragment),
       blurProgram(Shaders::BlitVertex, Shaders::BlurFragment),
+      smoothProgram(Shaders::BlitVertex, Shaders::SmoothFragment),
       instanceBuffer(glGenBuffers, glDeleteBuffers),
       noVertices(glGenVertexArrays, glDeleteVertexArrays) {
     listGeometry.Bind();
@@ -68,10 +69,12 @@ void GlDevice::Clear(const Image& target, Color color) {
 }
 
 void GlDevice::DrawView(const Image& target, Color background, const View& view) {
-    const GlFramebuffer& result = FramebufferOf(target);
+    const Image& result = OrScreen(target);
     const bool smooth = Screen::QualityLevel() >= SmoothEdgesLevel;
-    if (smooth && (!smoothed || smoothed->size != result.size)) smoothed.emplace(result.size, 0);
-    (smooth ? *smoothed : result).Bind();
+    if (smooth && (!rough || rough->Width() != result->Width() || rough->Height() != result->Height())) {
+        rough = Texture::Target("rough", result->Width(), result->Height());
+    }
+    FramebufferOf(smooth ? rough : result).Bind();
 
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
@@ -85,7 +88,14 @@ void GlDevice::DrawView(const Image& target, Color background, const View& view)
     DrawTriangles(view.glows, view.viewProjection);
     glDisable(GL_DEPTH_TEST);
 
-    if (smooth) smoothed->CopyTo(result.name, result.size);
+    if (!smooth) return;
+    // Four samples a pixel would cost a software renderer nearly half the frame again; smoothing the edges of the
+    // finished picture costs far less.
+    const GlFramebuffer& resultBuffer = FramebufferOf(result);
+    FramebufferOf(rough).CopyTo(resultBuffer.name, resultBuffer.size);
+    PrepareCover(rough, result, smoothProgram);
+    smoothProgram.Set("texel", Vector2(1.0f / rough->Width(), 1.0f / rough->Height()));
+    Cover();
 }
 
 void GlDevice::DrawOverlay(const Image& target, const DrawList& list) {
@@ -100,14 +110,21 @@ void GlDevice::DrawOverlay(const Image& target, const DrawList& list) {
 
 void GlDevice::Blit(const Image& source, const Image& target, const Material* blur) {
     const Image& picture = OrScreen(source);
-    GlTexture& copy = CopyOf(picture);
-    FramebufferOf(target).Bind();
-    copy.Bind(*picture);
-
+    PrepareCover(picture, target, blurProgram);
     const float reach = blur ? blur->GetFloat("_Distance") : 0;
-    blurProgram.Use();
     blurProgram.Set("reach", Vector2(reach * picture->Height() / picture->Width(), reach));
     blurProgram.Set("tint", blur ? blur->GetColor("_Color") : Color());
+    Cover();
+}
+
+void GlDevice::PrepareCover(const Image& source, const Image& target, const GlProgram& program) {
+    GlTexture& copy = CopyOf(source);
+    FramebufferOf(target).Bind();
+    copy.Bind(*source);
+    program.Use();
+}
+
+void GlDevice::Cover() {
     glDisable(GL_BLEND);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -44,12 +44,16 @@ private:
     void DrawMeshes(const std::vector<MeshBatch>& batches, const View& view, bool lit);
     void DrawTriangles(const DrawList& list, const Matrix4& viewProjection);
     void Apply(const DrawStyle& style, const Matrix4& viewProjection);
+    /// Binds the target and the source, and puts the program in use for its settings to be given before `Cover`.
+    void PrepareCover(const Image& source, const Image& target, const GlProgram& program);
+    /// Runs the program in use over the whole target.
+    void Cover();
 
-    GlProgram meshProgram, imageProgram, sectorProgram, blurProgram;
+    GlProgram meshProgram, imageProgram, sectorProgram, blurProgram, smoothProgram;
     GlName instanceBuffer, noVertices;
     GlGeometry listGeometry;
-    Image screen, white;
-    std::optional<GlFramebuffer> smoothed;
+    /// With smooth edges, a view is drawn here first.
+    Image screen, white, rough;
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     std::unordered_map<const Texture*, TextureCopy> textures;
     FrameCost cost;

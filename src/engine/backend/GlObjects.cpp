@@ -7,20 +7,12 @@
 namespace Vorlen::inline Engine {
 namespace {
 
-constexpr int SampleCount = 4;
-
 void Attach(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
-}
-
-void AttachBuffer(GLenum attachment, GLuint buffer, GLenum format, int sampleCount, glm::ivec2 size) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
 }  // namespace
@@ -72,17 +64,12 @@ void GlProgram::Set(const char* uniform, const Matrix4& value) const {
 }
 
 GlFramebuffer::GlFramebuffer(glm::ivec2 size, uint32_t texture)
-    : size(size),
-      name(glGenFramebuffers, glDeleteFramebuffers),
-      samples(glGenRenderbuffers, glDeleteRenderbuffers),
-      depth(glGenRenderbuffers, glDeleteRenderbuffers) {
+    : size(size), name(glGenFramebuffers, glDeleteFramebuffers), depth(glGenRenderbuffers, glDeleteRenderbuffers) {
     Bind();
-    if (texture) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    } else {
-        AttachBuffer(GL_COLOR_ATTACHMENT0, samples, GL_RGBA8, SampleCount, size);
-    }
-    AttachBuffer(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, texture ? 0 : SampleCount, size);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }

@@ -47,7 +47,7 @@ private:
 /// Colour and depth to draw into.
 class GlFramebuffer {
 public:
-    /// Draws into the texture, or with 0 into a buffer of its own with several samples a pixel.
+    /// Draws into the texture.
     GlFramebuffer(glm::ivec2 size, uint32_t texture);
 
     void Bind() const;
@@ -58,7 +58,7 @@ public:
     const GlName name;
 
 private:
-    GlName samples, depth;
+    GlName depth;
 };
 
 /// The device's copy of a texture.

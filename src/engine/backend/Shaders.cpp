@@ -108,4 +108,34 @@ void main() {
     result = sum * 0.25 * tint;
 })";
 
+const char* const SmoothFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D image;
+uniform vec2 texel;
+in vec2 uv;
+out vec4 result;
+
+// Alpha counts too, so that an outline against a clear background is found.
+float Brightness(vec4 colour) { return dot(colour, vec4(0.299, 0.587, 0.114, 0.25)); }
+
+void main() {
+    ivec2 pixel = ivec2(gl_FragCoord.xy), last = textureSize(image, 0) - 1;
+    vec4 centre = texelFetch(image, pixel, 0);
+    float middle = Brightness(centre);
+    float upLeft = Brightness(texelFetch(image, clamp(pixel + ivec2(-1, 1), ivec2(0), last), 0));
+    float upRight = Brightness(texelFetch(image, clamp(pixel + ivec2(1, 1), ivec2(0), last), 0));
+    float downLeft = Brightness(texelFetch(image, clamp(pixel + ivec2(-1, -1), ivec2(0), last), 0));
+    float downRight = Brightness(texelFetch(image, clamp(pixel + ivec2(1, -1), ivec2(0), last), 0));
+    float darkest = min(middle, min(min(upLeft, upRight), min(downLeft, downRight)));
+    float brightest = max(middle, max(max(upLeft, upRight), max(downLeft, downRight)));
+    // Where nothing stands out, the pixel stays as it was copied.
+    if (brightest - darkest < max(0.04, brightest * 0.125)) discard;
+
+    // Blur along the edge, at right angles to the steepest change, by up to a pixel and a third each way.
+    vec2 along = vec2(upLeft + upRight - downLeft - downRight, upLeft + downLeft - upRight - downRight);
+    float shortest = min(abs(along.x), abs(along.y)) + max((upLeft + upRight + downLeft + downRight) / 32.0, 1.0 / 128.0);
+    along = clamp(along / shortest, -8.0, 8.0) * texel;
+    result = (textureLod(image, uv - along / 6.0, 0.0) + textureLod(image, uv + along / 6.0, 0.0)) / 2.0;
+})";
+
 }  // namespace Vorlen::inline Engine::Shaders

@@ -14,5 +14,7 @@ extern const char* const SectorFragment;
 /// One triangle that covers the target.
 extern const char* const BlitVertex;
 extern const char* const BlurFragment;
+/// Softens the stairs along the edges of shapes, which a picture with one sample a pixel has.
+extern const char* const SmoothFragment;
 
 }  // namespace Vorlen::inline Engine::Shaders

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/backend/Window.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -63,10 +64,33 @@ TEST_F(PictureTest, MeshesAreLitColouredAndHiddenByWhatIsNearer) {
     }
 }
 
+TEST_F(PictureTest, TheHighestQualitySoftensSlantedEdgesAndLeavesTheRestAlone) {
+    AddMesh(R"("box": [40, 1, 40])", {30, 0, 50}).GetObject().SetLocalRotation(Rotation::Euler({0, 30, 0}));
+    AddMesh(R"("box": [20, 1, 60])", {80, 0, 50});
+    AddOverlay({}, {40, 90, 20, 10}, {0, 0, 1});
+    const auto between = [&](int left, int right, int bottom, int top) {
+        const Texture picture = window.Capture();
+        int count = 0;
+        for (int y = bottom; y < top; ++y) {
+            for (int x = left; x < right; ++x) count += std::abs(picture.GetPixel(x, y).r - 0.5f) < 0.4f;
+        }
+        return count;
+    };
+    for (const auto& [level, softened] : {std::pair{0, false}, {1, false}, {2, true}}) {
+        Screen::SetQualityLevel(level);
+        EXPECT_EQ(between(0, 60, 20, 80) > 40, softened) << level;
+        EXPECT_EQ(between(65, 95, 30, 70), 0) << level << ": an upright edge stays sharp";
+        EXPECT_THAT(At(30, 50), IsRgb(1, 1, 1));
+        EXPECT_THAT(At(50, 95), IsRgb(0, 0, 1)) << "the overlay is drawn after";
+        EXPECT_THAT(At(39, 90), IsRgb(0, 0, 0));
+    }
+}
+
 TEST_F(PictureTest, CopiesOfAMeshShareADrawCallAndThoseOutOfSightCostNothing) {
     for (const float x : {10, 30, 103, 200}) AddMesh(R"("box": 10)", {x, 0, 50});
     AddMesh(R"("box": 10)", {50, 0, 50}, R"({"colors": {"_Color": "#ff0000"}})");
     AddMesh(R"("box": 10)", {70, 0, 50}).GetObject().SetActive(false);
+    Screen::SetQualityLevel(1);  // Smooth edges would add a pass over the whole picture.
     EXPECT_THAT(At(99, 50), IsRgb(1, 1, 1));
     const FrameCost cost = window.Present();
     EXPECT_EQ(cost.drawCalls, 1);
@@ -84,7 +108,7 @@ TEST_F(PictureTest, AMeshThatIsChangedIsDrawnAnew) {
 }
 
 TEST_F(PictureTest, FogThickensWithDistance) {
-    AddMesh(R"("box": 2)", {50, -1, 50});
+    AddMesh(R"("box": 10)", {50, -5, 50});
     for (const auto& [mode, clear] : {std::pair{FogMode::Linear, 0.75},
                                       {FogMode::Exponential, std::exp(-0.5)},
                                       {FogMode::ExponentialSquared, std::exp(-0.25)}}) {
@@ -109,6 +133,20 @@ TEST_F(PictureTest, ShadowsMarkersParticlesAndTrailsBlendOverTheGround) {
     EXPECT_THAT(At(25, 50), IsRgb(1, 1, 1));
     RunFor(1.1);
     EXPECT_THAT(At(25, 50), IsRgb(0, 1, 0));
+}
+
+TEST_F(PictureTest, ParticlesOnACanvasAreClippedAndFadedWithItAndNotSeenByCameras) {
+    AddMesh(R"("box": [100, 2, 100], "color": "#00ff00")", {50, -1, 50});
+    ReadTemplate(R"({"name": "Canvas", "components": {"Canvas": {"referenceResolution": [100, 100]}}, "children": [
+        {"name": "Faded", "components": {"RectTransform": {"left": 50, "bottom": 0, "size": 50},
+            "CanvasGroup": {"alpha": 0.5}, "RectMask": {}}, "children": [
+            {"name": "Chips", "components": {"RectTransform": {"left": 0, "top": 0, "size": 0},
+                "ParticleSystem": {"burst": 1, "size": 40, "speck": "Chip", "color": [[0, "#ff0000"]]}}}]}]})")
+        .Clone();
+    RunFrame();
+    EXPECT_THAT(At(56, 44), IsRgb(0.5, 0.5, 0));
+    EXPECT_THAT(At(44, 44), IsRgb(0, 1, 0));
+    EXPECT_THAT(At(56, 56), IsRgb(0, 1, 0));
 }
 
 TEST_F(PictureTest, OverlaysAreTexturedClippedAndGreyed) {

@@ -1,4 +1,5 @@
 #include <SDL2/SDL.h>
+#include <gmock/gmock.h>
 
 #include "engine/backend/Window.h"
 #include "engine/input/Input.h"
@@ -46,6 +47,23 @@ TEST_F(WindowTest, EscapeGoesBackOncePasteTypesAndClosingQuits) {
 
     Send({.type = SDL_QUIT});
     EXPECT_EQ(world.ExitStatus(), 0);
+}
+
+TEST(WindowWithout, ADisplayOrGlSaysWhatIsMissing) {
+    const auto message = [](Window::Kind kind) {
+        try {
+            Window window("Test", 200, 100, kind);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+    EXPECT_THAT(message(Window::Kind::OnScreen), testing::HasSubstr("There is no display"));
+
+    setenv("SDL_VIDEO_EGL_DRIVER", "no-such-driver.so", 1);
+    EXPECT_THAT(message(Window::Kind::Offscreen), testing::HasSubstr("The game needs OpenGL ES 3.0"));
+    unsetenv("SDL_VIDEO_EGL_DRIVER");
 }
 
 }  // namespace
