@@ -3,9 +3,11 @@
 
 #include "core/Helpers/TimeManager.h"
 #include "core/Interfaces/IBattleTracker.h"
+#include "core/Interfaces/ICameraController.h"
 #include "core/Interfaces/IEventSystemControl.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/ITutorialController.h"
+#include "core/Interfaces/IUIManager.h"
 #include "devserver/support/Program.h"
 #include "engine/base/Files.h"
 #include "engine/render/Screen.h"
@@ -19,7 +21,8 @@ namespace {
 /// A new player who touches only what the overlay points at.
 class TutorialTest : public GameTest {
 protected:
-    TutorialTest() {
+    explicit TutorialTest(std::pair<int, int> screen = {1280, 720}) {
+        window.Resize(screen.first, screen.second);
         server.options.skipTutorial = false;
         Launch();
     }
@@ -60,16 +63,22 @@ protected:
         auto& touch = driver.Get<UI::ButtonDraggable>("Tutorial/Touch");
         const Rect area = RectTransform::Of(touch).ScreenRect();
         const Vector2 middle = Screen::Size() / 2.0f;
-        const Vector2 field = middle * Vector2(0.8f, 1);
-
         const Vector2 elsewhere = area.Contains(middle) ? Vector2(2) : middle;
         if (!area.Contains(elsewhere)) {
+            int stackChanges = 0;
+            Subscription stack = Services::UIManager().OnStackChanged.Add(this, [&stackChanges] { ++stackChanges; });
+            const Vector3 view = Services::CameraController().GetWorldPositionInScreenCenter();
             driver.TapAt(elsewhere);
-            driver.Drag(elsewhere, field);
+            driver.Drag(elsewhere, elsewhere + Screen::Size() * Vector2(0.25f, 0));
             Settle();
-            ASSERT_EQ(TopWindow(), "Tutorial") << "a touch outside the marker";
+            stack.Cancel();
+            EXPECT_EQ(stackChanges, 0) << "a tap outside the marker in " << Chain();
+            EXPECT_EQ(Services::CameraController().GetWorldPositionInScreenCenter(), view)
+                << "a drag outside the marker in " << Chain();
+            ASSERT_EQ(TopWindow(), "Tutorial");
         }
-        touch.ButtonIsDraggable() ? driver.Drag(area.Center(), field) : driver.TapAt(area.Center());
+        // A card goes to the middle of the screen, just behind the hero.
+        touch.ButtonIsDraggable() ? driver.Drag(area.Center(), middle) : driver.TapAt(area.Center());
         driver.WaitUntilGone("Tutorial");
     }
 
@@ -78,7 +87,11 @@ protected:
     void FinishWithAnEndInEachChain(int step, const std::function<void()>& end);
 };
 
-using TutorialShots = TutorialTest;
+/// At 16:9, 4:3 and 21:9.
+class TutorialShots : public TutorialTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    TutorialShots() : TutorialTest(GetParam()) {}
+};
 
 constexpr int MostTurns = 60;
 
@@ -99,7 +112,7 @@ void TutorialTest::FinishWithAnEndInEachChain(int step, const std::function<void
     EXPECT_EQ(stepsShown.size(), 5u);
 }
 
-TEST_F(TutorialShots, ANewPlayerFinishesIt) {
+TEST_P(TutorialShots, ANewPlayerFinishesIt) {
     for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) TakeTurn(Format("Tutorial_{0:00}", turn));
     ASSERT_TRUE(IsOver());
     EXPECT_EQ(log.Take("' completed"), 5);
@@ -109,6 +122,9 @@ TEST_F(TutorialShots, ANewPlayerFinishesIt) {
     EXPECT_FALSE(TimeManager::IsPaused());
     EXPECT_EQ(log.Take("Tutorial controller replaced"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialShots,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1680, 720)));
 
 /// Hands this device to the game's own program, which logs in as the same player and loads the profile, from which its
 /// tutorial takes the chain up again; then kills it by a signal.
