@@ -14,6 +14,17 @@ bool ParseWhole(std::string_view text, Number& number) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+/// "0", "00" or "0.00": zeros, and perhaps a point with more zeros behind it.
+bool IsPatternOfZeros(std::string_view zeros) {
+    const size_t point = zeros.find('.');
+    const std::string_view whole = zeros.substr(0, point);
+    const std::string_view decimals = point == zeros.npos ? "0" : zeros.substr(point + 1);
+    const auto allZeros = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of('0') == part.npos;
+    };
+    return allZeros(whole) && allZeros(decimals);
+}
+
 std::string ApplyZeros(const std::string& argument, std::string_view zeros) {
     double number = 0;
     if (!ParseWhole(argument, number)) return argument;
@@ -28,6 +39,7 @@ std::optional<std::string> FillPlaceholder(std::string_view inside, std::span<co
     const size_t colon = inside.find(':');
     size_t index = 0;
     if (!ParseWhole(inside.substr(0, colon), index) || index >= arguments.size()) return std::nullopt;
+    if (colon != inside.npos && !IsPatternOfZeros(inside.substr(colon + 1))) return std::nullopt;
     return colon == inside.npos ? arguments[index] : ApplyZeros(arguments[index], inside.substr(colon + 1));
 }
 

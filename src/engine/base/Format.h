@@ -42,7 +42,7 @@ std::string ToText(const T& value) {
 /// pads it and "{0:0.00}" fixes its decimals. Anything else, a stray brace too, is left as it stands.
 std::string FormatTexts(std::string_view pattern, std::span<const std::string> arguments);
 
-/// The same, but a stray brace or a placeholder without an argument gives nothing.
+/// The same, but a stray brace, or a placeholder without an argument or with another pattern, gives nothing.
 std::optional<std::string> TryFormatTexts(std::string_view pattern, std::span<const std::string> arguments);
 
 template <class... Args>

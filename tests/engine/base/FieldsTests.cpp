@@ -31,6 +31,20 @@ struct Sample {
     }
 };
 
+struct Nested {
+    std::optional<Wrapped> maybe;
+    std::map<std::string, Wrapped> byName;
+    Wrapped inner{5};
+    std::string text = "keep";
+
+    void Describe(Fields& fields) {
+        fields.Add("maybe", maybe);
+        fields.Add("byName", byName);
+        fields.Add("inner", inner);
+        fields.Add("text", text);
+    }
+};
+
 Sample ReadAsContent(std::string_view text) {
     ContentReader content;
     Sample sample;
@@ -52,6 +66,22 @@ TEST(Fields, FloatsReadBackTheSame) {
     }
 }
 
+TEST(Fields, AMissingMemberKeepsItsDefaultAtEveryDepth) {
+    const Nested read =
+        ParseJson<Nested>(R"({"maybe": {}, "byName": {"a": {"value": 2}, "b": {}}, "inner": {}})").value();
+    EXPECT_EQ(read.maybe->value, 0);
+    EXPECT_EQ(read.byName.at("a").value, 2);
+    EXPECT_EQ(read.byName.at("b").value, 0);
+    EXPECT_EQ(read.inner.value, 5);
+    EXPECT_EQ(read.text, "keep");
+    EXPECT_EQ(ToJson(read).Compact(),
+              R"({"maybe":{"value":0},"byName":{"a":{"value":2},"b":{"value":0}},"inner":{"value":5},"text":"keep"})");
+
+    const Nested empty = ParseJson<Nested>(R"({"maybe": null, "byName": null})").value();
+    EXPECT_FALSE(empty.maybe);
+    EXPECT_TRUE(empty.byName.empty());
+}
+
 TEST(Fields, DamagedJsonIsAnErrorLine) {
     LogCatcher log;
     const std::string cases[] = {"",
@@ -64,6 +94,9 @@ TEST(Fields, DamagedJsonIsAnErrorLine) {
                                  R"({"debt": 9223372036854775808})",
                                  R"({"at": {"x": 1e60}})",
                                  R"({"items": [3]})",
+                                 R"({"items": {"value": 3}})",
+                                 R"({"side": "Left"})",
+                                 R"({"debt": 1e400})",
                                  std::string(100'000, '[')};
     for (const std::string& text : cases) {
         EXPECT_FALSE(ParseJson<Sample>(text)) << text;
@@ -76,6 +109,11 @@ TEST(Fields, ContentIsTerseButStrict) {
     EXPECT_EQ(static_cast<int>(sample.side), 21);
     EXPECT_EQ(sample.at, Vector2(1, 2));
     EXPECT_EQ(sample.items.at(1).value, 4);
+
+    EXPECT_EQ(EnumName(Side::Right), "Right");
+    EXPECT_EQ(EnumName(static_cast<Side>(3)), "3");
+    EXPECT_EQ(ParseEnum<Side>("Both"), Side::Both);
+    EXPECT_EQ(ReadAsContent(R"({"id": 1, "side": ["Left", "Both"]})").side, static_cast<Side>(10 | 21));
 
     for (const char* text :
          {"{}", R"({"id": 1, "typo": 1})", R"({"id": 1, "side": 10})", R"({"id": 1, "at": [1, 2, 3]})"}) {

@@ -3,6 +3,7 @@
 
 #include "engine/base/Curve.h"
 #include "engine/base/Quaternion.h"
+#include "engine/base/Random.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -28,12 +29,18 @@ TEST(Math, RoundingTiesToEvenAndNeverOverflows) {
     EXPECT_EQ(FloorToInt(1e30), INT32_MAX);
     EXPECT_EQ(CeilToInt(NAN), 0);
     EXPECT_EQ(InverseLerp(3, 3, 5), 0);
+    EXPECT_EQ(InverseLerp(2, 4, 9), 1);
+    EXPECT_EQ(InverseLerp(4, 2, 3), 0.5f);
+    EXPECT_EQ(Lerp(Vector2(0, 10), Vector2(10, 20), 1.5f), Vector2(10, 20));
+    EXPECT_EQ(LerpUnclamped(0.0f, 10.0f, -0.5f), -5);
 }
 
 TEST(Math, RotationsFollowTheWorldsHandedness) {
     EXPECT_LT(glm::distance(Rotation::Yaw(90) * Axis::Forward, Axis::Right), 1e-6);
     EXPECT_LT(Rotation::Angle(Rotation::Look(Axis::Right), Rotation::Yaw(90)), 1e-3);
     EXPECT_EQ(Rotation::Look({}), Quaternion());
+    EXPECT_EQ(Rotation::AngleAxis(30, {}), Quaternion());
+    EXPECT_LT(glm::distance(Rotation::Look(Axis::Up) * Axis::Forward, Axis::Up), 1e-6);
     EXPECT_LT(glm::distance(Rotation::ToEuler(Rotation::Euler({20, 250, 340})), Vector3(20, 250, 340)), 1e-3);
     EXPECT_NEAR(Rotation::ToEuler(Rotation::RotateTowards(Rotation::Yaw(10), Rotation::Yaw(300), 30)).y, 340, 1e-3);
 }
@@ -43,6 +50,40 @@ TEST(Math, CurveIsHeldAtItsEnds) {
     for (const auto& [time, value] : {std::pair(0.0f, 10), {1.5f, 15}, {3.0f, 15}, {9.0f, 0}}) {
         EXPECT_EQ(curve.Evaluate(time), value);
     }
+}
+
+TEST(Math, GradientsEaseBetweenColoursAndReadAsText) {
+    const Color red = Color::Parse("#ff0000").value();
+    const Color clearBlue = Color::Parse("#0000FF00").value();
+    EXPECT_EQ(red, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(clearBlue.ToString(), "#0000ff00");
+    for (const char* text : {"ff0000", "#ff00", "#ff00001", "#-f0000", "#ff00zz"})
+        EXPECT_FALSE(Color::Parse(text)) << text;
+
+    const Gradient gradient{{{0, red}, {1, clearBlue, Ease::Smooth}, {2, red, Ease::Step}}};
+    EXPECT_EQ(gradient.Evaluate(0.5f), (Color{0.5f, 0, 0.5f, 0.5f}));
+    EXPECT_EQ(gradient.Evaluate(0.25f).ToString(), "#d70028d7");
+    EXPECT_EQ(gradient.Evaluate(1.99f), clearBlue);
+    EXPECT_EQ(gradient.Evaluate(2), red);
+    EXPECT_EQ(Gradient().Evaluate(1), Color());
+}
+
+TEST(Math, CosmeticRandomStaysInItsRangesAndRepeatsFromASeed) {
+    Random::Seed(7);
+    std::vector<int> draws;
+    for (int draw = 0; draw < 1000; ++draw) {
+        draws.push_back(Random::Range(2, 5));
+        const float value = Random::Value();
+        ASSERT_TRUE(value >= 0 && value < 1) << value;
+        ASSERT_LE(glm::length(Random::InsideUnitSphere()), 1);
+    }
+    EXPECT_EQ(std::ranges::min(draws), 2);
+    EXPECT_EQ(std::ranges::max(draws), 4);
+    EXPECT_EQ(Random::Range(3, 3), 3);
+    EXPECT_EQ(Random::Range(1.0f, 1.0f), 1);
+
+    Random::Seed(7);
+    EXPECT_EQ(Random::Range(2, 5), draws[0]);
 }
 
 }  // namespace

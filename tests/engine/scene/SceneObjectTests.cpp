@@ -25,6 +25,16 @@ struct Pointer final : Component, IMarked {
 };
 VORLEN_COMPONENT(Pointer);
 
+/// Notes where its object stood when it was made.
+struct Marker final : Component {
+    Vector3 createdAt{-1};
+    int enables = 0;
+
+    void OnCreate() override { createdAt = GetObject().Position(); }
+    void OnEnable() override { ++enables; }
+};
+VORLEN_COMPONENT_NAMED(Marker, "Mark");
+
 using SceneObjectTest = SceneTest;
 
 TEST_F(SceneObjectTest, CloneRemapsReferencesInsideAndSharesThoseOutside) {
@@ -85,6 +95,32 @@ TEST_F(SceneObjectTest, ReparentingKeepsTheWorldOrTheLocalPose) {
     second->SetAsFirstSibling();
     EXPECT_EQ(parent->Children(), (std::vector{second, first}));
     EXPECT_THROW(parent->SetParent(first), std::logic_error);
+}
+
+TEST_F(SceneObjectTest, ACloneStandsInPlaceBeforeItsHooksAndAllAreFoundByName) {
+    SceneObject& original = ReadTemplate(R"({"name": "Flag", "components": {"Mark": null, "Mark second": null},
+        "children": [{"name": "Pole", "children": [{"name": "Top", "components": {"Pointer": {"target": "../.."}}}]}]})");
+    EXPECT_EQ(original.GetComponents<Marker>().size(), 2u);
+    EXPECT_EQ(original.GetComponent<Marker>()->enables, 0);
+    EXPECT_EQ(original.Find("Pole/Top")->GetComponent<Pointer>()->target, &original);
+    EXPECT_EQ(original.GetComponent<Marker>()->ComponentName(), "Mark");
+    EXPECT_EQ(FindComponentType("Marker"), nullptr);
+
+    SceneObject* holder = SceneObject::Create("Holder");
+    SceneObject* flag = original.Clone({3, 0, 4}, Rotation::Yaw(90), holder);
+    EXPECT_EQ(flag->GetComponent<Marker>()->createdAt, Vector3(3, 0, 4));
+    EXPECT_EQ(flag->GetComponent<Marker>()->enables, 1);
+    EXPECT_EQ(flag->Find("Pole/Top")->GetComponent<Pointer>()->target, flag);
+    EXPECT_EQ(holder->AddComponent<Marker>()->ComponentName(), "Mark");
+
+    SceneObject* other = SceneObject::Create("Top", holder);
+    EXPECT_EQ(world.Find("Top"), flag->Find("Pole/Top"));
+    flag->SetActive(false);
+    EXPECT_EQ(world.Find("Top"), other);
+    EXPECT_EQ(flag->GetComponent<Marker>()->enables, 1);
+    flag->SetAsLastSibling();
+    EXPECT_EQ(holder->Children(), (std::vector{other, flag}));
+    EXPECT_EQ(flag->SiblingIndex(), 1);
 }
 
 }  // namespace
