@@ -100,7 +100,8 @@ void TutorialTest::FinishWithAnEndInEachChain(int step, const std::function<void
 }
 
 TEST_F(TutorialShots, ANewPlayerFinishesIt) {
-    for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) TakeTurn(Format("Tutorial_{0:00}", turn));
+    for (int turn = 0; turn < MostTurns && !IsOver(); ++turn)
+        TakeTurn(turn == 0 ? "Tutorial" : Format("Tutorial_{0:00}", turn));
     ASSERT_TRUE(IsOver());
     EXPECT_EQ(log.Take("' completed"), 5);
     // The last chain ends with its battle, whose results have a pause of their own.
