@@ -11,7 +11,7 @@ class KitShots : public UITest {
 protected:
     Texture Shoot(std::string_view name) {
         RunFor(0.5);
-        return ShootScreen(window, name);
+        return ShootScreen(window, name, [this](double seconds) { RunFrame(seconds); });
     }
 
     Window window{"Kit", 1280, 720, Window::Kind::Offscreen};

@@ -21,7 +21,8 @@ class TutorialStepTest : public ElementTest {
 protected:
     void StartChain(std::vector<TutorialConfig::Step> steps) {
         StartOnEmptyWindow();
-        SceneObject& marked = *ReadTemplate(R"({"name": "Marked", "components": {"RectTransform": {},
+        SceneObject& marked = *ReadTemplate(R"({"name": "Marked", "components": {
+            "RectTransform": {"left": 0, "bottom": 0, "size": 200},
             "NoGraphicsImage": {}, "Button": {}, "TutorialMarkerWithTooltip": {"markerId": "Marked",
                 "clickInterruptor": ".", "tooltipPivot": "Hint", "simulateTapOnEscape": true}},
             "children": [{"name": "Hint"}]})")
@@ -90,6 +91,25 @@ TEST_F(TutorialStepTest, AnOverlayThatLosesItsPlaceOrItsChainLeavesTheGameRunnin
     EXPECT_THAT(done, ElementsAre());
     EXPECT_FALSE(tracker.IsBusyByShowingStep());
     EXPECT_FALSE(TimeManager::IsPaused());
+}
+
+TEST_F(TutorialStepTest, TheHighlightFollowsItsMarkerWhenTheWindowIsResized) {
+    StartChain({{.id = "tap", .stepType = SimpleButton, .grabRectFromMarkerTransform = true}});
+    driver.Reach("Tutorial/Touch");
+    const auto touchCoversMarker = [this] {
+        const Rect touch = RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect();
+        const Rect marked = RectTransform::Of(driver.Find("Marked")).ScreenRect();
+        return glm::distance(touch.Min(), marked.Min()) < 1 && glm::distance(touch.Max(), marked.Max()) < 1;
+    };
+    EXPECT_TRUE(touchCoversMarker());
+    window.Resize(1024, 768);
+    Play(0.1);
+    EXPECT_TRUE(touchCoversMarker());
+
+    driver.Tap("Tutorial/Touch");
+    Settle();
+    EXPECT_EQ(taps, 1);
+    EXPECT_THAT(done, ElementsAre("tap"));
 }
 
 }  // namespace

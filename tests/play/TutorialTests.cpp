@@ -48,7 +48,8 @@ protected:
         throw std::runtime_error(Format("The tutorial is stuck in {0}, at {1}", Chain(), TopWindow()));
     }
 
-    void TakeTurn(const std::string& picture = "") {
+    /// With `shoot`, the first step is pictured as "Tutorial" and the next ones by their number.
+    void TakeTurn(bool shoot = false) {
         const std::string turn = AwaitTurn();
         if (turn == "TermsOfService") {
             driver.Tap("TermsOfService/Agree");
@@ -59,7 +60,10 @@ protected:
         if (turn != "Tutorial") return Play(1);
 
         Settle();
-        if (!picture.empty()) Shoot(picture);
+        if (shoot) {
+            const int step = stepsShot++;
+            Shoot(step == 0 ? "Tutorial" : Format("Tutorial_{0:00}", step));
+        }
         auto& touch = driver.Get<UI::ButtonDraggable>("Tutorial/Touch");
         const Rect area = RectTransform::Of(touch).ScreenRect();
         const Vector2 middle = Screen::Size() / 2.0f;
@@ -85,6 +89,9 @@ protected:
     /// Plays the tutorial to its end. When a chain shows its step number `step`, `end` ends the game, which is then
     /// started again and must go on with that chain.
     void FinishWithAnEndInEachChain(int step, const std::function<void()>& end);
+
+private:
+    int stepsShot = 0;
 };
 
 /// At 16:9, 4:3 and 21:9.
@@ -113,7 +120,9 @@ void TutorialTest::FinishWithAnEndInEachChain(int step, const std::function<void
 }
 
 TEST_P(TutorialShots, ANewPlayerFinishesIt) {
-    for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) TakeTurn(Format("Tutorial_{0:00}", turn));
+    // A shot at 16:9 is taken at the other sizes too.
+    const bool shoot = GetParam() == std::pair(1280, 720);
+    for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) TakeTurn(shoot);
     ASSERT_TRUE(IsOver());
     EXPECT_EQ(log.Take("' completed"), 5);
     // The last chain ends with its battle, whose results have a pause of their own.

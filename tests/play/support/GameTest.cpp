@@ -22,13 +22,25 @@ using ConnectionState = Net::ServerAPIWrapper::States;
 
 constexpr const char* StorageVariable = "VORLEN_STORAGE_URL";
 constexpr int QuietFramesToSettle = 30;
+constexpr int LayOutFrames = 2;
 constexpr std::chrono::duration<double> DownloadFrame{0.002};
 
 }  // namespace
 
-Texture ShootScreen(Window& window, std::string_view name) {
-    Texture shot = TakeShot(window, name);
-    EXPECT_THAT(Driver::TextFaults(), testing::IsEmpty()) << "in " << name;
+Texture ShootScreen(Window& window, std::string_view name, const std::function<void(double)>& runFrame) {
+    const auto shoot = [&] {
+        Texture shot = TakeShot(window, name);
+        EXPECT_THAT(Driver::TextFaults(), testing::IsEmpty())
+            << "in " << name << " at " << shot.Width() << "x" << shot.Height();
+        return shot;
+    };
+    Texture shot = shoot();
+    if (!std::getenv("VORLEN_SHOTS") || shot.Width() != 1280 || shot.Height() != 720) return shot;
+    for (const auto& [width, height] : {std::pair(1024, 768), {1680, 720}, {1280, 720}}) {
+        window.Resize(width, height);
+        for (int frame = 0; frame < LayOutFrames; ++frame) runFrame(0);
+        if (width != 1280) shoot();
+    }
     return shot;
 }
 
@@ -84,7 +96,7 @@ std::string GameTest::TopWindow() {
 
 Texture GameTest::Shoot(std::string_view name) {
     Settle();
-    return ShootScreen(window, name);
+    return ShootScreen(window, name, [this](double seconds) { RunFrame(seconds); });
 }
 
 void GameTest::PlayFrame() {

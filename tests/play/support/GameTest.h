@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/Services.h"
 #include "devserver/support/LocalServer.h"
 #include "engine/backend/Window.h"
@@ -13,8 +15,10 @@ class ServerAPIWrapper;
 
 namespace Vorlen::Testing {
 
-/// Draws the screen, as `TakeShot` does, and fails the test on any text there that overflows or shows its key.
-Texture ShootScreen(Window& window, std::string_view name);
+/// Draws the screen, as `TakeShot` does, and fails the test on any text there that overflows or shows its key. Under
+/// `./test.sh shots`, a screen at 16:9 is drawn at 4:3 and 21:9 too, and then laid out as before. It lays them out
+/// through frames of no time, given to `runFrame` in seconds, so that what the picture catches stays for the test.
+Texture ShootScreen(Window& window, std::string_view name, const std::function<void(double)>& runFrame);
 
 /// The whole client, offscreen, on a new device, against the local server. It draws only for `Shoot`.
 ///

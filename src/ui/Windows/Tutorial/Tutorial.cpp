@@ -81,6 +81,13 @@ void Tutorial::OnUpdate() {
         if (!group) continue;
         group->SetAlpha(Lerp<float>(group->Alpha(), battleHintsVisible, FadeRate * Time::UnscaledDelta()));
     }
+    // The window can be resized under a step. What the step points at is laid out anew as the frame is drawn, so the
+    // overlay follows it once the size has held for a frame.
+    if (std::exchange(screenSize, Screen::Size()) != screenSize) {
+        resized = true;
+    } else if (std::exchange(resized, false)) {
+        LayOut();
+    }
 }
 
 void Tutorial::LayOut() {

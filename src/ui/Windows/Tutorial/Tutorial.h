@@ -61,6 +61,8 @@ private:
     Deferred<ShowTutorialResult> stepDeferred;
     TutorialConfig::StepType stepType{};
     bool battleHintsVisible = false;
+    Vector2 screenSize{};
+    bool resized = false;
 };
 
 }  // namespace Vorlen::UI
