@@ -188,6 +188,24 @@ TEST_F(Tracking, CommandsTakeATickEachAndAreRecordedEvenWhenRefused) {
     EXPECT_THAT(ticks, ElementsAre(1, 2, 3, 4, 5));
 }
 
+TEST_F(Tracking, AnActionForAPastTickRunsAtOnceAndOneForALaterTickEndsThatTick) {
+    data.playerData.winReasons = {kill_enemy_units};
+    Start();
+    UnitShell& last = Place(Right, "dummy", {});
+    Tick(7);
+    std::vector<std::string> done;
+    Tracker().ExecuteOnTick([&] { done.push_back("late"); }, 5);
+    EXPECT_THAT(done, ElementsAre("late"));
+
+    Tracker().ExecuteOnTick([&] { done.push_back(Format("{0} {1}", Now(), End().resultType)); }, 9);
+    Tick();
+    Kill(last);
+    EXPECT_THAT(done, ElementsAre("late"));
+    Tick();
+    EXPECT_THAT(done, ElementsAre("late", "9 Victory")) << "after the removals and the objective check";
+    EXPECT_EQ(End().reason, kill_enemy_units);
+}
+
 TEST_F(Tracking, ASquadNeedsItsEnergyItsSlotsAndTheCooldownOver) {
     settings.playerUnitSpawnLimit = 3;
     settings.energyAccumulationLimit = 90;
