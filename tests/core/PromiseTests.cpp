@@ -46,13 +46,17 @@ TEST_F(PromiseTest, CallbacksRunInOrderAndLateOnesAtOnce) {
 TEST_F(PromiseTest, SettlingTwiceThrowsAndKeepsTheFirstOutcome) {
     const auto pair = Deferred<int, std::string>::GetFromPool();
     pair.Resolve(1, "a");
-    EXPECT_THROW(pair.Resolve(2, "b"), std::logic_error);
-    EXPECT_THROW(pair.Reject("late"), std::logic_error);
+    // Only a deferred without results names its state.
+    EXPECT_THAT([&] { pair.Resolve(2, "b"); }, ThrowsMessage<std::logic_error>("The deferred is already settled"));
+    EXPECT_THAT([&] { pair.Reject("late"); }, ThrowsMessage<std::logic_error>("The deferred is already settled"));
     pair.Done(this, &PromiseTest::NoteResults);
     EXPECT_EQ(notes, "1a");
 
     a.Reject("no");
     EXPECT_THAT([&] { a.Resolve(); }, ThrowsMessage<std::logic_error>("CurrentState == Rejected"));
+    b.Resolve();
+    EXPECT_THAT([&] { b.Resolve(); }, ThrowsMessage<std::logic_error>("CurrentState == Resolved"));
+    EXPECT_THAT([&] { b.Reject("late"); }, ThrowsMessage<std::logic_error>("The deferred is already settled"));
 }
 
 TEST_F(PromiseTest, CallbacksOfAnOwnerThatIsGoneAreSkipped) {

@@ -54,16 +54,16 @@ void BaseDeferred::Add(RunOn outcome, const Object* owner, Callback* callback) {
 }
 
 void BaseDeferred::RequirePending() const {
-    if (currentState != States::Pending) throw std::logic_error(Format("CurrentState == {0}", currentState));
+    if (currentState != States::Pending) throw std::logic_error("The deferred is already settled");
 }
 
 void BaseDeferred::Resolve() {
-    RequirePending();
+    if (currentState != States::Pending) throw std::logic_error(Format("CurrentState == {0}", currentState));
     Settle(States::Resolved, doneCallbacks);
 }
 
 void BaseDeferred::Reject(Failure failure) {
-    if (currentState != States::Pending) throw std::logic_error("The deferred is already settled");
+    RequirePending();
     rejectReason = std::move(failure);
     Settle(States::Rejected, failCallbacks);
 }

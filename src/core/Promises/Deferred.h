@@ -46,8 +46,11 @@ public:
     IPromise<T...> Resolve(T... results) const {
         IPromise<T...> self = *this;  // A callback may overwrite this handle.
         auto& target = static_cast<DeferredState<T...>&>(*this->state);
-        target.RequirePending();
-        target.results.emplace(std::move(results)...);
+        // Only a deferred without results names the state it is already in.
+        if constexpr (sizeof...(T) > 0) {
+            target.RequirePending();
+            target.results.emplace(std::move(results)...);
+        }
         target.Resolve();
         return self;
     }

@@ -50,6 +50,7 @@ TEST(Inbox, CountsUnreadEntriesOutsideTheMask) {
     Inbox inbox;
     inbox.AddItems({Entry(Mail, 1), Entry(Mail, 2), Entry(DefenseLogs, 1), Entry(AttackLogs, 1)});
     const auto held = inbox.GetItems<MailMessage>(Mail).at(0);
+    EXPECT_TRUE(inbox.GetItems<AttackLog>(Mail).empty());
     inbox.MarkAsRead(1, Mail);
     EXPECT_TRUE(held->read);
     EXPECT_EQ(inbox.GetUnreadMessagesCount(None), 3);

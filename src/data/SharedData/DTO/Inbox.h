@@ -28,11 +28,13 @@ public:
     /// The defence logs, then the attack logs, then the mail.
     std::vector<Item> GetItems() const;
 
-    /// These take one section; a mask of several has no entries.
+    /// These take one section; a mask of several has no entries. Entries that are no `T` are left out.
     template <class T>
     std::vector<std::shared_ptr<const T>> GetItems(InboxSection section) const {
         std::vector<std::shared_ptr<const T>> items;
-        for (const auto& item : EntriesOf(section)) items.push_back(std::dynamic_pointer_cast<const T>(item));
+        for (const auto& item : EntriesOf(section)) {
+            if (auto entry = std::dynamic_pointer_cast<const T>(item)) items.push_back(std::move(entry));
+        }
         return items;
     }
     int32_t GetItemsCount(InboxSection section) const;
