@@ -1,7 +1,5 @@
 #include "meta/ProfileManager/ProfileManager.h"
 
-#include <chrono>
-
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/ILocalCacheManager.h"
@@ -21,6 +19,7 @@
 #include "meta/ProfileManager/ProfileShop.h"
 #include "meta/ProfileManager/ProfileUnits.h"
 #include "meta/ProfileManager/RecordLists.h"
+#include "meta/ProfileManager/WeekDay.h"
 
 namespace Vorlen::Meta {
 
@@ -31,12 +30,6 @@ namespace {
 constexpr int32_t SecondsPerDay = 86400;
 /// A worse rating stays between the player and us.
 constexpr int32_t StarsThatOpenTheStore = 5;
-
-/// Sunday is 0.
-uint32_t WeekDayOf(uint64_t time) {
-    using namespace std::chrono;
-    return weekday(floor<days>(sys_seconds(seconds(time)))).c_encoding();
-}
 
 }  // namespace
 

@@ -1,11 +1,10 @@
 #include "ui/Windows/Daily/DailyRewards.h"
 
-#include <chrono>
-
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IServerAPIClient.h"
 #include "core/Timers/Timers.h"
+#include "meta/ProfileManager/WeekDay.h"
 #include "ui/Helpers/ScrollViewUtil.h"
 
 namespace Vorlen::UI {
@@ -13,11 +12,6 @@ namespace Vorlen::UI {
 namespace {
 
 constexpr size_t weekDaysNumber = 7;
-
-int DayOfWeek(uint64_t time) {
-    using namespace std::chrono;
-    return static_cast<int>(weekday(floor<days>(sys_seconds(seconds(time)))).c_encoding());
-}
 
 }  // namespace
 
@@ -64,7 +58,7 @@ void DailyRewards::ShowWeek(const DailyRewardsInfo& info) {
         return Log::Error("Config number of week rewards doesn't match {0}", weekDaysNumber);
     }
 
-    const int today = DayOfWeek(now);
+    const int today = static_cast<int>(Meta::WeekDayOf(now));
     weekDayRewardsElementSet->Init<WeekDailyReward>(weekDaysNumber, [&](WeekDailyReward& element, int day) {
         const bool claimed = std::ranges::count(info.claimedWeekDays, static_cast<uint32_t>(day)) > 0;
         element.SetUp(rewards[day], day, claimed, BackgroundOf(day, today, info.canClaim));

@@ -8,6 +8,8 @@
 #include "data/SharedData/Config/GameSettings.h"
 #include "meta/FortManager/BuildingUpgrades.h"
 #include "ui/Windows/Controls/HeaderRight.h"
+#include "ui/Windows/Fort/BuildingIcon.h"
+#include "ui/Windows/Fort/BuildingUpgradeRequirement.h"
 
 namespace Vorlen::UI {
 

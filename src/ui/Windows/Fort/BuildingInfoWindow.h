@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Interfaces/IFortManager.h"
+#include "engine/canvas/Graphics/Image.h"
 #include "engine/canvas/Widgets/Button.h"
 #include "ui/Windows/BaseWindow.h"
-#include "ui/Windows/Fort/BuildingInfoElements.h"
+#include "ui/Windows/Fort/BuildingInfoPanelDesc.h"
+#include "ui/Windows/Fort/BuildingUpgradeLevel.h"
 
 namespace Vorlen::UI {
 

@@ -1,8 +1,5 @@
-// Components that only content names.
-
-#include "engine/base/Random.h"
-#include "engine/physics/PhysicsBody.h"
 #include "engine/render/Atmosphere.h"
+#include "engine/scene/Component.h"
 
 namespace Vorlen::Meta {
 namespace {
@@ -49,38 +46,6 @@ private:
     Fog fog{.start = 25, .end = 180, .density = 0.03f};
 };
 VORLEN_COMPONENT(FogHelper_v2);
-
-/// Gives a body one push of random strength.
-class InitRandomForce final : public Component {
-public:
-    void Describe(Fields& fields) override {
-        Component::Describe(fields);
-        fields.Add("rb", rb);
-        fields.Add("direction", direction);
-        fields.Add("maxForce", maxForce);
-    }
-
-private:
-    void OnCreate() override {
-        if (rb) rb->AddForce(direction * Random::Range(0.0f, maxForce));
-        Log::Info("{0} Shot", GetObject().Name());
-    }
-
-    Handle<PhysicsBody> rb;
-    Vector3 direction;
-    float maxForce = 0;
-};
-VORLEN_COMPONENT(InitRandomForce);
-
-/// For an object that serves only while a template is being made.
-class DestroyOnCreation final : public Component {
-    void OnCreate() override { GetObject().Destroy(); }
-};
-VORLEN_COMPONENT(DestroyOnCreation);
-
-/// Marks an object as a light; it does nothing.
-class LightHelper final : public Component {};
-VORLEN_COMPONENT(LightHelper);
 
 }  // namespace
 }  // namespace Vorlen::Meta
