@@ -43,6 +43,18 @@ struct RootTest : ClientTest {
         Services::BundlesManager().DownloadBundles();
     }
 
+    /// A battle scene that fights its own set battle, against the fort of that name.
+    void LaunchTestBattle(std::string_view enemyFort) {
+        Launch(Format(
+            R"("TestBattleLoader": {{"testRandomSeed": 5, "battleDecisionMaker": "autoplay", "battleStartData": {{
+                   "battlefieldLink": "meadow", "cardGeneratorLink": "standard", "enemyFortSaveName": "{0}",
+                   "playerGorlass": {{"level": 1, "linkToUnit": "Humanity/warden"}}, "playerWinReasons": ["destroy_enemy_hq"]}}}},
+              "SceneController": {{"sceneRoot": "Templates", "unitsParent": ".", "cameraStartPoint": "."}},
+              "SceneControllerWrapper": {{}})",
+            enemyFort));
+        log.Allow("environmentHitHandler is null");
+    }
+
     IPromise<> loaded = Deferred<>::Resolved();
 };
 
@@ -187,12 +199,7 @@ TEST_F(RootTest, AFailedSceneChangeIsACriticalErrorAndFreesTheLoader) {
 }
 
 TEST_F(RootTest, ATestBattleRunsInTheOpenSceneAndLeavesTheProfileAlone) {
-    Launch(R"("TestBattleLoader": {"testRandomSeed": 5, "battleDecisionMaker": "autoplay", "battleStartData": {
-                   "battlefieldLink": "meadow", "cardGeneratorLink": "standard", "enemyFortSaveName": "outpost",
-                   "playerGorlass": {"level": 1, "linkToUnit": "Humanity/warden"}, "playerWinReasons": ["destroy_enemy_hq"]}},
-              "SceneController": {"sceneRoot": "Templates", "unitsParent": ".", "cameraStartPoint": "."},
-              "SceneControllerWrapper": {})");
-    log.Allow("environmentHitHandler is null");
+    LaunchTestBattle("outpost");
     EXPECT_EQ(NextScreens(), "Hud");
     Services::BattleTracker().BreakOutOfBattle();
     EXPECT_EQ(NextScreens(), "Results");
@@ -204,6 +211,15 @@ TEST_F(RootTest, ATestBattleRunsInTheOpenSceneAndLeavesTheProfileAlone) {
     EXPECT_EQ(NextScreens(), "");
     EXPECT_EQ(world.SceneName(), "Main");
     EXPECT_TRUE(Server().Pending().empty());
+}
+
+TEST_F(RootTest, ATestBattleAgainstAFortThatTheContentLacksIsFoughtWithoutIt) {
+    log.Allow("FortSaves/gone");
+    log.Allow("HQ not found");
+    LaunchTestBattle("gone");
+    EXPECT_EQ(NextScreens(), "Hud");
+    EXPECT_EQ(log.Take("there is no fort 'gone'"), 1);
+    EXPECT_TRUE(Services::BattleTracker().GetBattleTotalData().startData.enemyData.buildings.empty());
 }
 
 }  // namespace

@@ -26,10 +26,12 @@ void ScenarioTestCurrentBattle::Describe(Fields& fields) {
 void ScenarioTestCurrentBattle::Run() {
     ScenarioClientBase::Run();
     BattleStartData data = battleStartData.Convert(BattleType::LegacyPvE);
-    const auto fort = Meta::BattleStartDataHelper::GetFortBuildings(battleStartData.enemyFortSaveName);
     const auto battlefield = FindBattlefield(data.battlefieldLink);
-    if (!fort || !battlefield) return;
-    data.enemyData.buildings = *fort;
+    if (!battlefield) return;
+    // A fort that the content lacks is logged, and the battle is fought without it.
+    if (const auto fort = Meta::BattleStartDataHelper::GetFortBuildings(battleStartData.enemyFortSaveName)) {
+        data.enemyData.buildings = *fort;
+    }
     data.randomSeed = testRandomSeed;
 
     Services::CameraController().Show();
