@@ -58,6 +58,25 @@ TEST_F(AnimatorTest, FlagLoopsAStateAtItsSpeedAndDisablingForgetsIt) {
     EXPECT_EQ(arm->LocalScale(), Vector3(1));
 }
 
+TEST_F(AnimatorTest, ABlendStartsWhereTheObjectIsEvenHalfwayThroughAnother) {
+    Make(R"({"states": [{"name": "Down"}, {"name": "Up", "tracks": [{"target": "Arm", "position": [[0, [0, 4, 0]]]}]}],
+             "transitions": [{"from": "Down", "to": "Up", "when": "Raised", "blend": 0.5},
+                             {"from": "Up", "to": "Down", "unless": "Raised", "blend": 0.5}]})");
+    animator->SetBool("Raised", true);
+    RunFrame();
+    RunFrame(0.25);
+    EXPECT_EQ(arm->LocalPosition(), Vector3(1, 2, 0));
+
+    animator->SetBool("Raised", false);
+    RunFrame(0.25);
+    EXPECT_EQ(animator->CurrentState(), "Down");
+    EXPECT_EQ(arm->LocalPosition(), Vector3(1, 2, 0));
+    RunFrame(0.25);
+    EXPECT_EQ(arm->LocalPosition(), Vector3(1, 1, 0));
+    RunFrame(0.5);
+    EXPECT_EQ(arm->LocalPosition(), Vector3(1, 0, 0));
+}
+
 TEST_F(AnimatorTest, UnscaledModePlaysWhilePaused) {
     Make(R"({"unscaledTime": true, "states": [{"name": "Intro", "duration": 1}, {"name": "Done"}],
              "transitions": [{"from": "Intro", "to": "Done", "exitTime": 1}]})");

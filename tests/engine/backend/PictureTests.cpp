@@ -149,6 +149,40 @@ TEST_F(PictureTest, ParticlesOnACanvasAreClippedAndFadedWithItAndNotSeenByCamera
     EXPECT_THAT(At(56, 56), IsRgb(0, 1, 0));
 }
 
+TEST_F(PictureTest, ACanvasDrawsSiblingsInOrderWithNestedFadesClipsFillsAndLocksInTwoCalls) {
+    ReadTemplate(R"({"name": "Canvas", "components": {"Canvas": {"referenceResolution": [100, 100]}}, "children": [
+        {"name": "Back", "components": {"RectTransform": {"left": 0, "bottom": 0, "size": [40, 20]}, "Panel": {}}},
+        {"name": "Front", "components": {"RectTransform": {"left": 20, "bottom": 0, "size": [40, 20]},
+            "Panel": {"color": "#ff0000"}}},
+        {"name": "Label", "components": {"RectTransform": {"left": 20, "bottom": 80, "size": [80, 20]},
+            "Text": {"text": "Mixed", "fontSize": 16}}},
+        {"name": "Outer", "components": {"RectTransform": {"left": 0, "bottom": 40, "size": 40},
+            "CanvasGroup": {"alpha": 0.5}}, "children": [
+            {"name": "Inner", "components": {"CanvasGroup": {"alpha": 0.5}, "Panel": {}}}]},
+        {"name": "Bar", "components": {"RectTransform": {"left": 60, "bottom": 0, "size": [40, 20]},
+            "Panel": {"color": "#0000ff", "fillAmount": 0.5}}},
+        {"name": "Locked", "components": {"RectTransform": {"left": 0, "bottom": 80, "size": 20},
+            "CanvasGroup": {"interactable": false}}, "children": [
+            {"name": "Key", "components": {"Button": {"disabledTint": "#808080"}, "Panel": {}}}]},
+        {"name": "Window", "components": {"RectTransform": {"left": 60, "bottom": 40, "size": 20}, "RectMask": {}},
+            "children": [{"name": "Wide", "components": {"RectTransform": {"size": 40}, "Panel": {"color": "#00ff00"}}}]}
+    ]})")
+        .Clone();
+    const std::pair<Vector2, Color> expected[] = {
+        {{10, 10}, {1, 1, 1}}, {{30, 10}, {1, 0, 0}}, {{50, 10}, {1, 0, 0}},          {{20, 60}, {0.25f, 0.25f, 0.25f}},
+        {{70, 10}, {0, 0, 1}}, {{90, 10}, {0, 0, 0}}, {{10, 90}, {0.5f, 0.5f, 0.5f}}, {{70, 50}, {0, 1, 0}},
+        {{55, 50}, {0, 0, 0}}, {{85, 50}, {0, 0, 0}}, {{70, 65}, {0, 0, 0}},
+    };
+    Screen::SetQualityLevel(1);  // Smooth edges would add a pass over the whole picture.
+    const Texture picture = window.Capture();
+    for (const auto& [point, color] : expected) {
+        EXPECT_THAT(picture.GetPixel(int(point.x), int(point.y)), IsRgb(color.r, color.g, color.b))
+            << point.x << ", " << point.y;
+    }
+    // Panels and text share the glyph atlas; only the clipped panel needs a call of its own.
+    EXPECT_EQ(window.Present().drawCalls, 2);
+}
+
 TEST_F(PictureTest, OverlaysAreTexturedClippedAndGreyed) {
     const auto texture = std::make_shared<Texture>("rows", 1, 2);
     texture->EditPixels()[0] = {255, 0, 0, 255};

@@ -23,7 +23,7 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::Apply(Painter& painter) const {
-    if (!interactable) {
+    if (!IsInteractable()) {
         painter.tint = painter.tint * disabledTint;
         painter.style.gray = std::max(painter.style.gray, disabledGray);
     } else if (pressed) {
