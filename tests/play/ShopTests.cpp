@@ -58,6 +58,9 @@ TEST_F(ShopShots, AnOfferIsBoughtOnceThePlayerCanPayAndOnlyOnce) {
     Give(Gems, 200);
     const uint32_t gold = Owned(Gold);
     driver.Tap("ShopWindow/Lot#1/Buy");
+    Play(0.1);
+    EXPECT_GT(driver.Find("ShopWindow/Lot#1/Buy/Price").LocalScale().x, 1.05f) << "the price pops first";
+    EXPECT_FALSE(Driver::TryFind("Confirmation"));
     Shoot("ShopLotConfirmation");
     auto& confirm = driver.Get<Button>("Confirmation/Buy");
     driver.Tap("Confirmation/Buy");
