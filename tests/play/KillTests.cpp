@@ -56,11 +56,13 @@ protected:
         }
     }
 
-    /// Waits until the game has logged in anew, which it does only with its content complete.
-    void WaitForALogin(const Program& game) {
-        const std::string before = std::filesystem::exists(playerInfo) ? Files::Read(playerInfo) : "";
-        WaitUntil([&] { return std::filesystem::exists(playerInfo) && Files::Read(playerInfo) != before; }, "login",
-                  game);
+    /// Starts the game, and waits until it has logged in anew, which it does only with its content complete.
+    std::unique_ptr<Program> StartAndLogIn() {
+        const auto stored = [this] { return std::filesystem::exists(playerInfo) ? Files::Read(playerInfo) : ""; };
+        const std::string before = stored();
+        auto game = std::make_unique<Program>("vorlen", home.Path(), server->Url());
+        WaitUntil([&] { return stored() != before; }, "login", *game);
+        return game;
     }
 
     /// The bundles that the server has been asked for since the last call.
@@ -103,19 +105,12 @@ TEST_F(KilledGame, TheDownloadGoesOnWithWhatItLackedAndAllIsInPlaceAfterwards) {
     LetGo();
     EXPECT_THAT(TakeBundleRequests(), testing::Contains(heldOne));
 
-    {
-        Program game("vorlen", home.Path(), server->Url());
-        WaitForALogin(game);
-        EXPECT_THAT(TakeBundleRequests(), testing::ElementsAre(heldOne));
-        for (const std::string& name : names)
-            EXPECT_EQ(Files::Read(bundles / name), Files::Read(packed / name)) << name;
-        EXPECT_EQ(game.End(SIGKILL), -SIGKILL);
-    }
-    {
-        Program game("vorlen", home.Path(), server->Url());
-        WaitForALogin(game);
-        EXPECT_THAT(TakeBundleRequests(), testing::IsEmpty());
-    }
+    EXPECT_EQ(StartAndLogIn()->End(SIGKILL), -SIGKILL);
+    EXPECT_THAT(TakeBundleRequests(), testing::ElementsAre(heldOne));
+    for (const std::string& name : names) EXPECT_EQ(Files::Read(bundles / name), Files::Read(packed / name)) << name;
+
+    StartAndLogIn();
+    EXPECT_THAT(TakeBundleRequests(), testing::IsEmpty());
 }
 
 }  // namespace
