@@ -20,8 +20,8 @@ void Send(TcpSocket& socket, const Game::Messages& messages) {
 
 }  // namespace
 
-GameServer::GameServer(Game& game, uint16_t port)
-    : game(game), sockets(port, [this](TcpSocket& socket) { Serve(socket); }) {}
+GameServer::GameServer(Game& game, uint16_t port, RequestWatch onRequest)
+    : game(game), onRequest(std::move(onRequest)), sockets(port, [this](TcpSocket& socket) { Serve(socket); }) {}
 
 void GameServer::Arrange(Mishap mishap) {
     const std::lock_guard lock(mutex);
@@ -43,8 +43,11 @@ void GameServer::Serve(TcpSocket& socket) {
 
     Net::FrameReader reader;
     for (Client::ToServer request; reader.Receive(socket, request);) {
-        const std::lock_guard lock(mutex);
-        Send(socket, Respond(socket, request));
+        {
+            const std::lock_guard lock(mutex);
+            Send(socket, Respond(socket, request));
+        }
+        if (onRequest) onRequest(Client::MsgType_Name(request.type()));
     }
 }
 

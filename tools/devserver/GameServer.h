@@ -13,7 +13,7 @@ public:
     /// What a test can make happen to the next request.
     enum class Mishap { None, Refusal, LostAnswer };
 
-    GameServer(Game& game, uint16_t port);
+    GameServer(Game& game, uint16_t port, RequestWatch onRequest = {});
 
     uint16_t Port() const { return sockets.Port(); }
 
@@ -29,6 +29,7 @@ private:
     void LogOut(TcpSocket& socket);
 
     Game& game;
+    RequestWatch onRequest;
 
     /// Held while a request is answered, so that pushes and answers keep their order.
     std::mutex mutex;

@@ -11,6 +11,9 @@
 namespace Vorlen::DevServer {
 
 using ProfileEdit = std::function<void(Protobuf::Client::Profile&)>;
+/// Hears a content file's name before the file is sent, and a game request's type (as "START_BATTLE") once it has been
+/// answered. It is called on the thread that serves the request, which waits for it.
+using RequestWatch = std::function<void(const std::string& name)>;
 
 struct Options {
     /// Where the players are kept.
@@ -30,6 +33,8 @@ struct Options {
     /// In Unix seconds; called from the server's threads.
     std::function<double()> clock = Time::Utc;
     uint64_t seed = std::random_device()();
+    /// For tests.
+    RequestWatch onRequest;
 };
 
 }  // namespace Vorlen::DevServer

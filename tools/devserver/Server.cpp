@@ -15,7 +15,7 @@ struct Server::Parts {
           loginKey(options.dataFolder),
           validatorServer(loginKey, options.validatorPort),
           botServer(game, loginKey, options.botPort),
-          gameServer(game, options.gamePort) {
+          gameServer(game, options.gamePort, options.onRequest) {
         game.OnLadderBattleFinished.Add(&validatorServer, &ValidatorServer::Submit);
     }
 
@@ -28,8 +28,9 @@ struct Server::Parts {
 };
 
 Server::Server(const Options& options) : parts(std::make_unique<Parts>(options)) {
-    parts->web.Start(options.applicationFolder / BundlesHelper::PackagedFolderName, GameAddress(), Game::ReplayFolder,
-                     [&game = parts->game](const std::string& name) { return game.Replay(name); });
+    parts->web.Start(
+        options.applicationFolder / BundlesHelper::PackagedFolderName, GameAddress(), Game::ReplayFolder,
+        [&game = parts->game](const std::string& name) { return game.Replay(name); }, options.onRequest);
 }
 
 // The web server is made first, for its address, but must not outlast the game that it reads from.

@@ -41,15 +41,17 @@ WebServer::~WebServer() {
 }
 
 void WebServer::Start(const std::filesystem::path& contentFolder, const ServerAddress& gameAddress,
-                      std::string_view replayFolder, FindReplay findReplay) {
+                      std::string_view replayFolder, FindReplay findReplay, RequestWatch onRequest) {
     server->Get(R"(/\d+/server\.json)", [address = ToJson(gameAddress).Compact()](const auto&, auto& response) {
         Answer(response, address, "application/json");
     });
     server->Get(std::string(replayFolder) + fileName, [findReplay](const auto& request, auto& response) {
         Answer(response, findReplay(request.matches[1]), "application/json");
     });
-    server->Get(R"((?:/\d+)?/)" + fileName, [contentFolder](const auto& request, auto& response) {
-        const std::filesystem::path file = contentFolder / request.matches[1].str();
+    server->Get(R"((?:/\d+)?/)" + fileName, [contentFolder, onRequest](const auto& request, auto& response) {
+        const std::string name = request.matches[1].str();
+        if (onRequest) onRequest(name);
+        const std::filesystem::path file = contentFolder / name;
         Answer(response, is_regular_file(file) ? std::optional(Files::Read(file)) : std::nullopt,
                "application/octet-stream");
     });

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "data/SharedData/Config/ServerAddress.h"
+#include "devserver/Options.h"
 
 namespace httplib {
 class Server;
@@ -27,7 +28,7 @@ public:
     const std::string& Url() const { return url; }
 
     void Start(const std::filesystem::path& contentFolder, const ServerAddress& gameAddress,
-               std::string_view replayFolder, FindReplay findReplay);
+               std::string_view replayFolder, FindReplay findReplay, RequestWatch onRequest = {});
     void Stop();
 
 private:
