@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/SharedData/Campaign/CampaignEnums.h"
+#include "data/SharedData/Config/BattleDecisionMakerConfig.h"
 #include "data/SharedData/Config/BuildingLevels.h"
 #include "data/SharedData/Config/BuildingUpgrade.h"
 #include "data/SharedData/Config/CampaignConfig.h"
@@ -12,19 +13,24 @@
 #include "data/SharedData/Config/DropConfig.h"
 #include "data/SharedData/Config/GameSettingsBattle.h"
 #include "data/SharedData/Config/GameSettingsCampaign.h"
+#include "data/SharedData/Config/GameSettingsFort.h"
 #include "data/SharedData/Config/GameSettingsPVP.h"
+#include "data/SharedData/Config/GameSettingsPlayer.h"
 #include "data/SharedData/Config/GameSettingsQuests.h"
 #include "data/SharedData/Config/GameSettingsUI.h"
 #include "data/SharedData/Config/Links/Links.h"
 #include "data/SharedData/Config/LootBox.h"
 #include "data/SharedData/Config/MapSector.h"
+#include "data/SharedData/Config/PlayerLevels.h"
 #include "data/SharedData/Config/Quest.h"
+#include "data/SharedData/Config/RewardConfig.h"
 #include "data/SharedData/Config/Unit.h"
 #include "data/SharedData/Config/UnitGroup.h"
 #include "data/SharedData/Config/UnitLevels.h"
 #include "data/SharedData/DTO/ProvinceInfoFull.h"
 #include "data/SharedData/DTO/PublicProfile.h"
 #include "data/SharedData/PlayerAbility.h"
+#include "data/SharedData/ProfileState.h"
 #include "data/SharedData/UnitType.h"
 #include "engine/base/support/LogCatcher.h"
 #include "engine/render/Sprite.h"
@@ -158,6 +164,66 @@ TEST_F(Config, SettingsLookUpTheirTables) {
     EXPECT_EQ(campaign.GetCounterFortForBattlefield(LinkToBattlefield("dale")), "spare");
     EXPECT_EQ(GameSettingsCampaign().GetCounterFortForBattlefield({}), "");
     EXPECT_EQ(log.Take("Can't find any campaign counter fort saves!"), 1);
+}
+
+TEST_F(Config, MissingRowsGiveDefaultsAndSayWhy) {
+    const BattleDecisionMakerConfig maker{
+        .behaviourSpawnCooldowns = {{BattleDecisionMakerConfig::BehaviourType::Rush, 7}}};
+    EXPECT_EQ(maker.GetSpawnCooldown(BattleDecisionMakerConfig::BehaviourType::Rush), 7);
+    EXPECT_EQ(maker.GetSpawnCooldown(BattleDecisionMakerConfig::BehaviourType::SaveUp), 15);
+    EXPECT_EQ(log.Take("Can't find spawn cooldown ticks for behaviour SaveUp"), 1);
+
+    const PlayerLevels players{.levels = std::vector<PlayerLevels::PlayerLevel>(5, {.experienceRequired = 9})};
+    EXPECT_EQ(players.GetLevel(7).experienceRequired, 9u);
+    EXPECT_EQ(log.Take("level is 7 not defined in PlayerLevels cfg, using level 4"), 1);
+    EXPECT_EQ(PlayerLevels().GetLevel(0).experienceRequired, 0u);
+    EXPECT_EQ(log.Take("player levels cfg has no values defined"), 1);
+
+    EXPECT_EQ(UnitLevels().GetLevel(3).stats.maxHealth, 0);
+    EXPECT_EQ(log.Take("unit levels cfg has no values defined"), 1);
+    const BuildingLevels buildings{{{{}, 120}, {{}, 140}}};
+    EXPECT_EQ(buildings.GetLevel(5).buildingPointsIncome, 140u);
+    EXPECT_EQ(log.Take("BuildingLevel 5 for buildings not defined in BuildingLevels cfg, using level 1"), 1);
+    EXPECT_EQ(BuildingLevels().GetLevel(0).buildingPointsIncome, 100u);
+    EXPECT_EQ(log.Take("Building levels are empty, using default"), 1);
+
+    const LevelUpgradeCosts costs{.upgradeToThisLevelCosts = {0, 40, 90}};
+    EXPECT_EQ(costs.GetMaxAvailableLevel(), 2);
+    EXPECT_EQ(costs.GetUpgradeCost(2), 90);
+    EXPECT_EQ(costs.GetUpgradeCost(3) + costs.GetUpgradeCost(-1) + LevelUpgradeCosts().GetUpgradeCost(0), 0);
+    EXPECT_EQ(log.Take("no upgrade cost for level"), 3);
+
+    const ProfileState profile{.units = {{LinkToUnit("rifle"), 4, 2}}};
+    EXPECT_EQ(profile.GetUnitStateForLink(LinkToUnit("rifle")).cards, 2u);
+    const UnitState missing = profile.GetUnitStateForLink(LinkToUnit("tank"));
+    EXPECT_EQ(std::tuple(missing.level, missing.cards, missing.Availability()),
+              std::tuple(1u, 0u, UnitAvailability::Available));
+    EXPECT_EQ(log.Take("Can't find unit in profile with id: tank"), 1);
+}
+
+TEST_F(Config, SettingsPickTheirEntryOrAFallback) {
+    const LinkToBuildingUpgrade tower("tower");
+    const GameSettingsFort fort{.buildingRotations = {{tower, 90}}, .defaultBuidingRotation = 180};
+    EXPECT_EQ(fort.GetStartBuildingRotation(tower), 90);
+    EXPECT_EQ(fort.GetStartBuildingRotation(LinkToBuildingUpgrade("wall")), 180);
+    const GameSettingsFort stats{.statsToShow = {{{UnitType::Cover}, {}}, {{UnitType::Mortar, UnitType::Cover}, {{}}}}};
+    EXPECT_TRUE(stats.GetBasicBuildingStatsToShow(UnitType::Cover).statsToShow.empty());
+    EXPECT_EQ(stats.GetBasicBuildingStatsToShow(UnitType::Mortar).statsToShow.size(), 1u);
+    EXPECT_TRUE(stats.GetBasicBuildingStatsToShow(UnitType::Barrack).buildingTypes.empty());
+
+    const auto avatar = [](std::string name) { return std::make_shared<Sprite>(Texture::Target(name, 1, 1)); };
+    const auto first = avatar("knight"), second = avatar("scout");
+    const GameSettingsPlayer player{.playerAvatars = {first, second}};
+    EXPECT_EQ(player.GetAvatar("scout"), second);
+    EXPECT_EQ(player.GetAvatar("gone"), first);
+    EXPECT_EQ(GameSettingsPlayer().GetAvatar(""), nullptr);
+
+    const GameSettingsQuests quests{.dailyBattleDifficultyColorRanges = {{2, Color(0, 1, 0, 1)}}};
+    EXPECT_EQ(quests.GetDailyBattleDifficulyColor(2), Color(0, 1, 0, 1));
+    EXPECT_EQ(quests.GetDailyBattleDifficulyColor(3), Color(1, 0, 0, 1));
+
+    EXPECT_TRUE(RewardConfig{.lootBox = LinkToLootBox("chest")}.IsEmpty());
+    EXPECT_FALSE((RewardConfig{.unitCards = {{LinkToUnit("rifle"), 1}}}.IsEmpty()));
 }
 
 TEST_F(Config, PicturesGoByRatioAndState) {

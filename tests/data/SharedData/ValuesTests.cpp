@@ -10,10 +10,15 @@
 #include "data/SharedData/Cm/Vector3Cm.h"
 #include "data/SharedData/Config/Links/Link.h"
 #include "data/SharedData/Config/Links/Links.h"
+#include "data/SharedData/Config/ServerAddress.h"
+#include "data/SharedData/Config/TutorialConfig.h"
 #include "data/SharedData/MetaEnums.h"
 #include "data/SharedData/MetaRandomizer.h"
 #include "data/SharedData/PlayerInfo.h"
+#include "data/SharedData/QualityOptions.h"
+#include "data/SharedData/ResourcePathArguments.h"
 #include "data/SharedData/StringHash.h"
+#include "data/SharedData/UnitState.h"
 #include "data/SharedData/UnitType.h"
 #include "engine/base/support/LogCatcher.h"
 
@@ -108,6 +113,39 @@ TEST(Enumerations, GiveGroupsAndTextKeys) {
     EXPECT_EQ(GetL10nKey(UnitType::SniperTower), "#unit_type_snipertower_name");
     EXPECT_EQ(GetL10nTooltipKey(UnitParameter::ArmorPenetration), "#unit_parameter_armorpenetration_tooltip");
     EXPECT_EQ(GetL10nKey(BuildingParameter{12}), "#building_parameter_12_name");
+}
+
+TEST(StateRecords, CompareByWhatTheyOwn) {
+    const UnitState rifle(LinkToUnit("rifle"), 3, 10);
+    EXPECT_EQ(rifle, UnitState(LinkToUnit("rifle"), 3, 99));
+    EXPECT_NE(rifle, UnitState(LinkToUnit("rifle"), 4, 10));
+    EXPECT_EQ(rifle.ToString(), "UnitState for unit 'rifle' (lvl: 3)");
+
+    const AbilityCardState strike(LinkToCard("strike"), 2, 5);
+    EXPECT_NE(strike, AbilityCardState(LinkToCard("strike"), 3, 5));
+    EXPECT_EQ(strike.ToString(), "AbilityCardState for card 'strike': lvl: 5, count: 2");
+
+    // A card state takes the placeholder for a card; a unit state does not.
+    EXPECT_TRUE(AbilityCardState(LinkToCard("null"), 0, 0).HasValue());
+    EXPECT_FALSE(AbilityCardState().HasValue());
+    EXPECT_FALSE(UnitState(LinkToUnit("null"), 1, 0).HasValue());
+}
+
+TEST(ProgramRecords, AnswerTheirSmallQuestions) {
+    EXPECT_EQ((ServerAddress{"play.example.com", 7777}.ToString()), "server address: play.example.com:7777");
+    for (const auto& [level, fps] : {std::pair{0, 30}, {1, 60}, {2, 60}}) {
+        EXPECT_EQ(QualityOptions{.FPSlevel = level}.FPS(), fps) << level;
+    }
+    EXPECT_EQ(QualityOptions::Default().FPS(), 60);
+
+    const TutorialConfig tutorial;
+    EXPECT_TRUE(tutorial.IsFinalChain("Base_editor_tower"));
+    EXPECT_FALSE(tutorial.IsFinalChain(""));
+
+    const ResourcePathArguments arguments{.varSkillName = std::string("leap"), .varShipType = 6};
+    EXPECT_EQ(std::any_cast<std::string>(arguments.GetValue(ResourcePathArguments::SkillName)), "leap");
+    EXPECT_EQ(std::any_cast<int>(arguments.GetValue(ResourcePathArguments::ShipType)), 6);
+    EXPECT_FALSE(arguments.GetValue(60).has_value());
 }
 
 TEST(PlayerInfo, ReadsTheSessionNumber) {
