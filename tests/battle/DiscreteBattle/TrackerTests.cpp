@@ -293,6 +293,25 @@ TEST_F(Tracking, TimedCardsArriveInTurnAndTheScreenFollowsThem) {
     EXPECT_EQ(Tracker().GetEnergyAmount(Right), 100) << "there is no computer opponent";
 }
 
+TEST_F(Tracking, AMissingTimedCardIsReportedAndShowsNothing) {
+    UseGenerator(R"({"resourcesQueue": ["energy_small", "no_such_card"], "cardGenerationPeriodTicks": 400,
+                     "randomResourceDrop": false})");
+    log.Allow("no_such_card");
+    Start();
+    IBattleIncomeManager& income = Tracker().PlayerResourceIncomeManager();
+    const auto small = content.GetByLink<Card>(LinkToCard("energy_small"));
+    int shown = 0;
+    income.OnCardEnrolledAfterCooldown.Add(this, [&shown] { ++shown; });
+
+    Tracker().BattleTimer().SetNewTime(41);
+    EXPECT_EQ(log.Take("cant get config for card: no_such_card"), 1);
+    EXPECT_EQ(income.NextCard().Value(), small) << "the last card stays";
+    EXPECT_EQ(shown, 0);
+    Tracker().BattleTimer().SetNewTime(81);
+    EXPECT_EQ(income.NextCard().Value(), small);
+    EXPECT_EQ(shown, 1) << "the card after it is shown";
+}
+
 TEST_F(Tracking, SquadsEarnTheAbilityCardsThatTheRatingAllows) {
     UseGenerator(R"({"randomAbilityDrop": false, "abilitiesPool": [["stasis", 0], ["rally", 11], ["war_cry", 10]]})");
     settings.unitSpawnsAmountForAbilityDrop = 2;

@@ -1,4 +1,6 @@
 #include "battle/DiscreteBattle/Covers/Cover.h"
+#include "battle/DiscreteBattle/Units/GridNavigator.h"
+#include "battle/DiscreteBattle/Units/HealthTracker.h"
 #include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/DiscreteBattle/Units/UnitStatGenerator.h"
 #include "battle/Units/Arena.h"
@@ -87,6 +89,26 @@ TEST_F(UnitHealth, DeathComesATickLaterAndHealingDoesNotUndoIt) {
     EXPECT_TRUE(unit.IsLiving());
     RunTo(30);
     EXPECT_THAT(deaths, ElementsAre(26));
+}
+
+TEST_F(UnitHealth, HealthTruncatesItsPercentStopsAtTheTopAndAnnouncesOneDeath) {
+    UnitShell& unit = Ally(0, 0, {"health: 200"});
+    auto& health = *unit.GetComponent<HealthTracker>();
+    const auto& deaths = TicksOf(health.OnUnitDeath);
+
+    health.Withdraw(21);
+    EXPECT_EQ(unit.HealthPercent().Value(), 89) << "179 of 200";
+    health.Heal(-5);
+    EXPECT_EQ(log.Take("Trying to heal by negative value: -5"), 1);
+    EXPECT_EQ(unit.HealthCurrent().Value(), 179);
+    health.Heal(50);
+    EXPECT_EQ(unit.HealthCurrent().Value(), 200);
+    EXPECT_EQ(unit.HealthPercent().Value(), 100);
+
+    health.Withdraw(200);
+    health.Withdraw(10);
+    EXPECT_EQ(unit.HealthCurrent().Value(), 0) << "the dead lose nothing more";
+    EXPECT_EQ(deaths.size(), 1u);
 }
 
 TEST_F(UnitEffects, BuffsAddUpExpireAndOverwriteTheirEquals) {
@@ -210,6 +232,21 @@ TEST_F(UnitMovement, AGroupUpOrderHoldsUntilCancelledForAnotherCell) {
     unit.CancelGroupUp(Cell(0, 0));
     RunTo(80);
     EXPECT_GT(unit.Cell().x, -3);
+}
+
+TEST_F(UnitMovement, APathKeepsItsDestinationAndRunsOutWithoutHarm) {
+    UnitShell& unit = Ally(0, 0, {Walker});
+    auto& navigator = *unit.GetComponent<GridNavigator>();
+    navigator.MakeLinePath(Cell(0, 2), Cell(3, 2));
+    navigator.MakePath(Cell(3, 2), false);
+    EXPECT_TRUE(navigator.Has2PointsInSameDirection(Cell(0, 2)));
+    EXPECT_EQ(navigator.GetNextPoint(), Cell(1, 2)) << "the old path stands, though the unit is elsewhere";
+
+    navigator.SkipNextPoint();
+    EXPECT_FALSE(navigator.Has2PointsInSameDirection(Cell(2, 2))) << "one cell left";
+    navigator.SkipNextPoint();
+    EXPECT_EQ(navigator.GetNextPoint(), Vector3Int{});
+    EXPECT_EQ(log.Take("no path available but you requesting point"), 1);
 }
 
 TEST_F(UnitMovement, OnlyAStrongerUnitPushes) {
