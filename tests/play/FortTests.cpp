@@ -1,5 +1,6 @@
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/ICameraController.h"
+#include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileBuildings.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "engine/input/Input.h"
@@ -131,6 +132,25 @@ TEST_F(FortEditing, BuildingsGoOutOfStorageAndBackByTheStrip) {
     Settle();
     EXPECT_FALSE(Owned("tower").placed);
     EXPECT_TRUE(Driver::TryFind("FortBuildings/Humanity/gun_tower_vault_button"));
+}
+
+TEST_F(FortEditing, TheStripTurnsToTheOtherKindOfCardsWhileShown) {
+    buildings.push_back(Building("a", "Humanity/wall"));
+    EnterFort();
+    Tap("FortHud/Storage");
+    Services::MetaUI().ShowFortShop();
+    Settle();
+    EXPECT_EQ(driver.TextOf("FortBuildings/Title"), "Buildings");
+    EXPECT_TRUE(Driver::TryFind("FortBuildings/Humanity/gun_tower"));
+    EXPECT_FALSE(Driver::TryFind("Humanity/wall_vault_button"));
+
+    Services::MetaUI().ShowFortVault();
+    Settle();
+    EXPECT_EQ(driver.TextOf("FortBuildings/Title"), "Storage");
+    EXPECT_FALSE(Driver::TryFind("FortBuildings/Humanity/gun_tower"));
+    Tap("Humanity/wall_vault_button");
+    Tap("FortHud/Ok");
+    EXPECT_TRUE(Owned("a").placed);
 }
 
 TEST_F(FortEditing, ACardIsDeadWithoutTheGoldOrThePoints) {

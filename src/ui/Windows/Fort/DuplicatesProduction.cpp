@@ -55,7 +55,6 @@ void DuplicatesProduction::OnShowing() {
 void DuplicatesProduction::SetContent(const DuplicatesProductionData& data) {
     uint32_t total = 0;
     for (const Drop& drop : data.contens) total += drop.quantity;
-    nextDropTime = data.nextDropTime;
     maxCapacityReached = data.storageCapacity <= total;
     updateContentFetched = false;
 
@@ -74,6 +73,7 @@ void DuplicatesProduction::SetContent(const DuplicatesProductionData& data) {
 }
 
 void DuplicatesProduction::OnServerTimeChanged(uint64_t now) {
+    const uint64_t nextDropTime = Services::ProfileManager().Buildings().GetDuplicatesProductionData().nextDropTime;
     if (maxCapacityReached || now > nextDropTime) {
         graphicTimer->SetFillAmount(1);
         if (maxCapacityReached || std::exchange(updateContentFetched, true)) return;

@@ -36,7 +36,6 @@ private:
     std::vector<Handle<SceneObject>> rootsForStoppedTimer;
     Handle<DuplicateProductionConfirmExtendPopup> confirmExtendPopup;
 
-    uint64_t nextDropTime = 0;
     bool maxCapacityReached = false;
     bool updateContentFetched = false;
 };

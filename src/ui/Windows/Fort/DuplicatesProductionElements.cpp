@@ -21,13 +21,13 @@ void DuplicateProductionItem::Describe(Fields& fields) {
 void DuplicateProductionItem::Init(const Drop& drop) {
     const Unit* unit = drop.IsUnitCard() ? Services::ConfigManager().GetUnit(drop.linkToUnit).get() : nullptr;
     GetObject().SetActive(unit != nullptr);
+    tooltipTextCache = unit ? Localized(unit->tooltipL10n) : "";
     if (!unit) return;
 
     GetObject().SetName(drop.linkToUnit.LinkedObjectId());
     icon->SetSprite(unit->cardIcon);
     amountText->SetText(ToText(drop.quantity));
     if (titleText) titleText->Localize(Unit::GetKeyName(drop.linkToUnit));
-    tooltipTextCache = Localized(unit->tooltipL10n);
 }
 
 void DuplicateProductionConfirmExtendPopup::Describe(Fields& fields) {

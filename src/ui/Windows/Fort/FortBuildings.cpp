@@ -40,6 +40,12 @@ void FortBuildings::OnShowing() {
     (this->*refresh)();
 }
 
+// Asked for the other strip while one is shown: the cards of the first give way.
+void FortBuildings::OnSetInitDataWhileVisible() {
+    whileShown.Cancel();
+    OnShowing();
+}
+
 void FortBuildings::OnHiding() {
     buttonsSet->Clear();
 }

@@ -29,6 +29,7 @@ public:
 private:
     void OnLoad() override;
     void OnShowing() override;
+    void OnSetInitDataWhileVisible() override;
     void OnHiding() override;
 
     void RefreshAndShowVault();

@@ -45,6 +45,7 @@ void SelectBarrackUnits::OnInit() {
     DisplayCollectionPage();
     DisplayBarrack();
     Select(nullptr);
+    SetClearButtonActive(false);
 }
 
 void SelectBarrackUnits::OnHiding() {
@@ -100,10 +101,16 @@ void SelectBarrackUnits::Fill(BarrackSlot& slot, const UnitState& unit) {
 
 void SelectBarrackUnits::OnSlotClick(BarrackSlot* slot) {
     if (slot->Locked()) return ShowTooltipFotSlot(*slot, "#ability_slot_locked");
-    if (slot->IsBarrackSlot()) return Select(slot->Selected() ? nullptr : slot);
+    if (slot->IsBarrackSlot()) {
+        Select(slot->Selected() ? nullptr : slot);
+        return SetClearButtonActive(slot->Card() != nullptr);
+    }
 
-    if (BarrackSlot* target = GetSelectedSlot()) Fill(*target, slot->Card()->Unit());
+    BarrackSlot* target = GetSelectedSlot();
+    if (!target) return;
+    Fill(*target, slot->Card()->Unit());
     Select(nullptr);
+    SetClearButtonActive(true);
 }
 
 void SelectBarrackUnits::ClearSelectedSlot() {
@@ -111,13 +118,14 @@ void SelectBarrackUnits::ClearSelectedSlot() {
     if (std::ranges::count_if(slots, &BarrackSlot::Card) == 1) {
         return ShowTooltipFotSlot(*slots.front(), "#barrack_one_slot_warning_tooltip");
     }
-    if (BarrackSlot* slot = GetSelectedSlot()) slot->RemoveCard();
+    if (BarrackSlot* slot = GetSelectedSlot()) {
+        slot->RemoveCard();
+        SetClearButtonActive(false);
+    }
     Select(nullptr);
 }
 
 void SelectBarrackUnits::Select(BarrackSlot* chosen) {
-    constexpr float NothingToClearAlpha = 0.3f;
-
     const BarrackUnitCard* card = chosen ? chosen->Card() : nullptr;
     for (BarrackSlot* slot : BarrackSlots()) slot->SetSelected(slot == chosen);
     for (BarrackSlot* slot : unitsCollectionSet->ActiveElements<BarrackSlot>()) {
@@ -127,8 +135,12 @@ void SelectBarrackUnits::Select(BarrackSlot* chosen) {
     if (chosen && !collectionPanel->ActiveSelf()) scroll->SetHorizontalNormalizedPosition(0);
     collectionPanel->SetActive(chosen != nullptr);
     confirmButton->GetObject().SetActive(!chosen);
-    clearSlotButton->GetComponent<CanvasGroup>()->SetAlpha(card ? 1 : NothingToClearAlpha);
     cooldownText->SetText(BarrackSlot::FormatSpawnTime(GetTotalSpawnCooldown()));
+}
+
+void SelectBarrackUnits::SetClearButtonActive(bool active) {
+    constexpr float InactiveAlpha = 0.3f;
+    clearSlotButton->GetComponent<CanvasGroup>()->SetAlpha(active ? 1 : InactiveAlpha);
 }
 
 void SelectBarrackUnits::ShowTooltipFotSlot(BarrackSlot& slot, std::string_view key) {

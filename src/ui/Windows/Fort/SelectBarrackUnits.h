@@ -34,6 +34,8 @@ private:
     void ClearSelectedSlot();
     /// Opens the collection for that slot, or with null closes it.
     void Select(BarrackSlot* chosen);
+    /// It still reacts when faded: a barrack's last unit is then explained, not removed.
+    void SetClearButtonActive(bool active);
     void ShowTooltipFotSlot(BarrackSlot& slot, std::string_view key);
 
     std::vector<BarrackSlot*> BarrackSlots() const { return barrackSlotsSet->ActiveElements<BarrackSlot>(); }
