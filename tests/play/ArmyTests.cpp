@@ -77,6 +77,9 @@ using ArmyShots = Army;
 TEST_F(ArmyShots, AUnitIsLevelledUpAndPromotedAndIsStillThereAfterARestart) {
     driver.Tap("MainMenu/Army");
     Shoot("UpgradeHub");
+    // Only a bar with cards enough for the next level glows.
+    EXPECT_TRUE(Driver::TryFind("UpgradeHub/Humanity/rifleman/Cards/Ready"));
+    EXPECT_FALSE(Driver::TryFind("UpgradeHub/Humanity/buggy/Cards/Ready"));
     driver.Tap("UpgradeHub/Humanity/rifleman");
     Play(2);
     Shoot("UnitUpgrade");
