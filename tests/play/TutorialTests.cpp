@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <set>
 #include <thread>
 
 #include "core/Helpers/TimeManager.h"
@@ -122,9 +123,14 @@ void TutorialTest::FinishWithAnEndInEachChain(int step, const std::function<void
 TEST_P(TutorialShots, ANewPlayerFinishesIt) {
     // A shot at 16:9 is taken at the other sizes too.
     const bool shoot = GetParam() == std::pair(1280, 720);
-    for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) TakeTurn(shoot);
+    std::set<std::string> armyGlowedIn;
+    for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) {
+        if (Driver::TryFind("MainMenu/Army/Hint")) armyGlowedIn.insert(Chain());
+        TakeTurn(shoot);
+    }
     ASSERT_TRUE(IsOver());
     EXPECT_EQ(log.Take("' completed"), 5);
+    EXPECT_THAT(armyGlowedIn, testing::ElementsAre("unit_upgrade"));
     // The last chain ends with its battle, whose results have a pause of their own.
     BattlePlayer(driver).CloseResults();
     Settle();
