@@ -3,6 +3,7 @@
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileBuildings.h"
 #include "core/Interfaces/IProfileManager.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/input/Input.h"
 #include "meta/FortManager/FortObjectWrapper.h"
 #include "net/Protobuf/client.pb.h"
@@ -58,6 +59,12 @@ TEST_F(FortEditing, AFortIsBuiltAndStandsTheSameAfterARestart) {
     const Vector2 spot(-42.37f, 2.61f);
     TapGround(Tower);
     EXPECT_EQ(driver.TextOf("Selection/Name"), "Gun Tower");
+    // A drag that starts on the building's plate leaves the camera where it is.
+    const Vector2 shown = OnScreen(Tower);
+    const Vector2 plate = RectTransform::Of(driver.Find("Selection/Plate")).ScreenRect().Center();
+    driver.Drag(plate, plate + Vector2(-150, 0), 30);
+    Settle();
+    EXPECT_EQ(OnScreen(Tower), shown);
     Move(Tower, spot);
     Move(spot + Vector2(7, 0), spot + Vector2(0, -7));
     Tap("FortHud/Ok");
