@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Widgets/Button.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "presentation/View/Effects/ChainEffect.h"
 #include "presentation/View/Effects/ProjectileBase.h"
 #include "presentation/View/Skills/SkillViewBase.h"
@@ -178,6 +179,20 @@ TEST_F(ViewTest, ATeleportThatIsCutShortLeavesNoInvisibleUnit) {
     ASSERT_TRUE(RunUntil([&] { return !IsShown(ViewOf(shade)); }));
     shade.SetStun(Tracker().CurrentTimerTick(), 10);
     EXPECT_TRUE(IsShown(ViewOf(shade)));
+}
+
+TEST_F(ViewTest, AStatusEffectsLayersEmitOnceItsSwitchTurnsThemOn) {
+    UnitShell& unit = Place(Left, "Humanity/brute", {});
+    unit.AddEffectFromAbility({.duration = 99}, LinkToVFXEffect("Status/Frozen"));
+    const SceneObject& shown = ViewOf(unit).GetComponentInChildren<VFXStatusEffect>()->GetObject();
+    const auto layers = {shown.Find("Shell")->GetComponent<ParticleSystem>(),
+                         shown.Find("Motes")->GetComponent<ParticleSystem>()};
+    for (const ParticleSystem* layer : layers) EXPECT_FALSE(layer->IsEmissionEnabled());
+    RunFor(0.6);
+    for (const ParticleSystem* layer : layers) {
+        EXPECT_TRUE(layer->IsEmissionEnabled());
+        EXPECT_FALSE(layer->Particles().empty()) << layer->GetObject().Name();
+    }
 }
 
 TEST_F(ViewTest, AViewWithoutItsLogicComplains) {
