@@ -195,6 +195,19 @@ TEST_F(ViewTest, AStatusEffectsLayersEmitOnceItsSwitchTurnsThemOn) {
     }
 }
 
+TEST_F(ViewTest, AnArcTowersBallIsLitAndWashedInItsSidesColour) {
+    for (const auto& [side, colour, x] : {std::tuple{Left, "Blue", -8}, {Right, "Red", 8}}) {
+        const auto& ball = *ViewOf(Place(side, "Humanity/arc_tower", {x, 0, 0}))
+                                .GetObject()
+                                .Find("Body/Turret/Ball")
+                                ->GetComponent<MeshRenderer>();
+        const MeshRenderer::MaterialList dressed = {Resources::Load<Material>(Format("Materials/Team{0}", colour)),
+                                                    Resources::Load<Material>(Format("Materials/Charge{0}", colour))};
+        EXPECT_EQ(ball.Materials(), dressed) << colour;
+        EXPECT_EQ(dressed[1]->GetShader(), Shader::Marker);
+    }
+}
+
 TEST_F(ViewTest, AViewWithoutItsLogicComplains) {
     for (const char* kind : {"SkillViewAttack", "SkillViewMortar", "PerkViewDeploy", "PerkViewActivationShield"}) {
         SceneObject::Create("Lost")->AddComponent(FindComponentType(kind));
