@@ -5,6 +5,7 @@
 #include "core/Helpers/ObjectPool.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Widgets/Button.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "presentation/View/Effects/ChainEffect.h"
@@ -206,6 +207,22 @@ TEST_F(ViewTest, AnArcTowersBallIsLitAndWashedInItsSidesColour) {
         EXPECT_EQ(ball.Materials(), dressed) << colour;
         EXPECT_EQ(dressed[1]->GetShader(), Shader::Marker);
     }
+}
+
+TEST_F(ViewTest, AWreckedMachineThrowsItsHatchUpAndLetsItFall) {
+    UnitShell& tank = Place(Right, "Humanity/tank", {});
+    Kill(tank);
+    const SceneObject* hatch = world.Find("Hatch");
+    ASSERT_NE(hatch, nullptr);
+    EXPECT_EQ(log.Take("Hatch Shot"), 1);
+    const Vector3 start = hatch->Position();
+    const Vector3 thrown = hatch->GetComponent<PhysicsBody>()->velocity;
+    // Along the push, of some random share of its most.
+    EXPECT_THAT(thrown.y, testing::AllOf(testing::Ge(0), testing::Le(7.2f)));
+    EXPECT_NEAR(thrown.x, thrown.y / 6, 1e-4);
+    RunFor(0.5);
+    EXPECT_LT(hatch->GetComponent<PhysicsBody>()->velocity.y, thrown.y - 4);
+    EXPECT_NEAR(hatch->Position().x - start.x, thrown.x * 0.5f, 0.1f);
 }
 
 TEST_F(ViewTest, AViewWithoutItsLogicComplains) {
