@@ -225,6 +225,14 @@ TEST_F(ViewTest, AWreckedMachineThrowsItsHatchUpAndLetsItFall) {
     EXPECT_NEAR(hatch->Position().x - start.x, thrown.x * 0.5f, 0.1f);
 }
 
+TEST_F(ViewTest, TheGuideToAFiguresHeightIsGoneFromEveryUnitMade) {
+    const auto original = Resources::Load<Template>("Models/rifleman");
+    ASSERT_NE(original->Root().Find("Figure/Guide"), nullptr);
+    const UnitViewBattle& view = ViewOf(Place(Left, "Humanity/rifleman", {}));
+    RunFrame();
+    EXPECT_EQ(view.GetObject().Find("Figure/Guide"), nullptr);
+}
+
 TEST_F(ViewTest, AViewWithoutItsLogicComplains) {
     for (const char* kind : {"SkillViewAttack", "SkillViewMortar", "PerkViewDeploy", "PerkViewActivationShield"}) {
         SceneObject::Create("Lost")->AddComponent(FindComponentType(kind));
