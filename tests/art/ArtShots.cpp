@@ -57,6 +57,7 @@ TEST_F(ArtShots, EveryLandWithEveryKindOfModelStaysWithinTheDrawBudget) {
         PlaceRow(Buildings, {x * 29, 0, 20}, {x * -0.3f, 0, -5.5f}, -90 * x, side);
     }
     LookAt({0, 0, 4}, 72, 48);
+    RunFrame();  // A game frame passes before the first picture, and takes the models' guides away.
     for (const std::string land : {"Meadow", "Canyon", "Tundra"}) {
         SceneObject& scenery = Place("Scenery/" + land);
         for (const int height : {720, 1080}) {

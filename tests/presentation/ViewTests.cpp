@@ -5,7 +5,9 @@
 #include "core/Helpers/ObjectPool.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Widgets/Button.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "presentation/View/Effects/ChainEffect.h"
 #include "presentation/View/Effects/ProjectileBase.h"
 #include "presentation/View/Skills/SkillViewBase.h"
@@ -178,6 +180,57 @@ TEST_F(ViewTest, ATeleportThatIsCutShortLeavesNoInvisibleUnit) {
     ASSERT_TRUE(RunUntil([&] { return !IsShown(ViewOf(shade)); }));
     shade.SetStun(Tracker().CurrentTimerTick(), 10);
     EXPECT_TRUE(IsShown(ViewOf(shade)));
+}
+
+TEST_F(ViewTest, AStatusEffectsLayersEmitOnceItsSwitchTurnsThemOn) {
+    UnitShell& unit = Place(Left, "Humanity/brute", {});
+    unit.AddEffectFromAbility({.duration = 99}, LinkToVFXEffect("Status/Frozen"));
+    const SceneObject& shown = ViewOf(unit).GetComponentInChildren<VFXStatusEffect>()->GetObject();
+    const auto layers = {shown.Find("Shell")->GetComponent<ParticleSystem>(),
+                         shown.Find("Motes")->GetComponent<ParticleSystem>()};
+    for (const ParticleSystem* layer : layers) EXPECT_FALSE(layer->IsEmissionEnabled());
+    RunFor(0.6);
+    for (const ParticleSystem* layer : layers) {
+        EXPECT_TRUE(layer->IsEmissionEnabled());
+        EXPECT_FALSE(layer->Particles().empty()) << layer->GetObject().Name();
+    }
+}
+
+TEST_F(ViewTest, AnArcTowersBallIsLitAndWashedInItsSidesColour) {
+    for (const auto& [side, colour, x] : {std::tuple{Left, "Blue", -8}, {Right, "Red", 8}}) {
+        const auto& ball = *ViewOf(Place(side, "Humanity/arc_tower", {x, 0, 0}))
+                                .GetObject()
+                                .Find("Body/Turret/Ball")
+                                ->GetComponent<MeshRenderer>();
+        const MeshRenderer::MaterialList dressed = {Resources::Load<Material>(Format("Materials/Team{0}", colour)),
+                                                    Resources::Load<Material>(Format("Materials/Charge{0}", colour))};
+        EXPECT_EQ(ball.Materials(), dressed) << colour;
+        EXPECT_EQ(dressed[1]->GetShader(), Shader::Marker);
+    }
+}
+
+TEST_F(ViewTest, AWreckedMachineThrowsItsHatchUpAndLetsItFall) {
+    UnitShell& tank = Place(Right, "Humanity/tank", {});
+    Kill(tank);
+    const SceneObject* hatch = world.Find("Hatch");
+    ASSERT_NE(hatch, nullptr);
+    EXPECT_EQ(log.Take("Hatch Shot"), 1);
+    const Vector3 start = hatch->Position();
+    const Vector3 thrown = hatch->GetComponent<PhysicsBody>()->velocity;
+    // Along the push, of some random share of its most.
+    EXPECT_THAT(thrown.y, testing::AllOf(testing::Ge(0), testing::Le(7.2f)));
+    EXPECT_NEAR(thrown.x, thrown.y / 6, 1e-4);
+    RunFor(0.5);
+    EXPECT_LT(hatch->GetComponent<PhysicsBody>()->velocity.y, thrown.y - 4);
+    EXPECT_NEAR(hatch->Position().x - start.x, thrown.x * 0.5f, 0.1f);
+}
+
+TEST_F(ViewTest, TheGuideToAFiguresHeightIsGoneFromEveryUnitMade) {
+    const auto original = Resources::Load<Template>("Models/rifleman");
+    ASSERT_NE(original->Root().Find("Figure/Guide"), nullptr);
+    const UnitViewBattle& view = ViewOf(Place(Left, "Humanity/rifleman", {}));
+    RunFrame();
+    EXPECT_EQ(view.GetObject().Find("Figure/Guide"), nullptr);
 }
 
 TEST_F(ViewTest, AViewWithoutItsLogicComplains) {
