@@ -1,6 +1,5 @@
 #include "ui/Windows/Fort/BuildingInfoPanelDesc.h"
 
-#include "core/Interfaces/IConfigManager.h"
 #include "meta/FortManager/BuildingUpgrades.h"
 #include "ui/Windows/Fort/LeveledBuilding.h"
 #include "ui/Windows/Stats/UnitStat.h"
@@ -8,12 +7,6 @@
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(BuildingInfoPanelDesc);
-
-namespace {
-
-using ParameterIcon = GameSettingsUI::BuildingParameterIcon;
-
-}  // namespace
 
 void BuildingInfoPanelDesc::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -34,8 +27,8 @@ void BuildingInfoPanelDesc::SetUp(const FortBuildingData& building) {
         }
         return leveled.Figure(parameter).value_or(0);
     };
-    const auto& rows = Services::ConfigManager().GameSettings()->ui->buildingParametersToShow;
-    statListSet->InitFrom<UnitStat>(rows, [&](UnitStat& stat, const ParameterIcon& row) {
+    const auto& rows = BuildingStatRows();
+    statListSet->InitFrom<UnitStat>(rows, [&](UnitStat& stat, const BuildingStatRow& row) {
         const float value = valueOf(row.buildingParameter);
         stat.GetObject().SetActive(value != 0);
         if (value != 0) stat.Init(row, value, true);

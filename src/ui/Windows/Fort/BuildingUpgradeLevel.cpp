@@ -1,6 +1,5 @@
 #include "ui/Windows/Fort/BuildingUpgradeLevel.h"
 
-#include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/IProfileBuildings.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "meta/FortManager/BuildingUpgrades.h"
@@ -12,12 +11,6 @@
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(BuildingUpgradeLevel);
-
-namespace {
-
-using ParameterIcon = GameSettingsUI::BuildingParameterIcon;
-
-}  // namespace
 
 void BuildingUpgradeLevel::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -51,13 +44,13 @@ void BuildingUpgradeLevel::ShowChanges(bool isFirstInit) {
     const LeveledBuilding current(fortBuildingData.linkToUnit, fortBuildingData.level);
     const LeveledBuilding next(fortBuildingData.linkToUnit, fortBuildingData.level + 1);
 
-    auto rows = Services::ConfigManager().GameSettings()->ui->buildingParametersToShow;
-    std::erase_if(rows, [&](const ParameterIcon& row) {
+    auto rows = BuildingStatRows();
+    std::erase_if(rows, [&](const BuildingStatRow& row) {
         return !next.Figure(row.buildingParameter) ||
                !UnitStatsHelper::ParamChanged(row.buildingParameter, *current.unit, *next.unit, current.percentages,
                                               next.percentages);
     });
-    statElementSet->InitFrom<UnitStatUpgrade>(rows, [&](UnitStatUpgrade& stat, const ParameterIcon& row) {
+    statElementSet->InitFrom<UnitStatUpgrade>(rows, [&](UnitStatUpgrade& stat, const BuildingStatRow& row) {
         stat.InitForBuilding(row, *current.Figure(row.buildingParameter), *next.Figure(row.buildingParameter),
                              isFirstInit);
     });

@@ -8,6 +8,10 @@
 
 namespace Vorlen::UI {
 
+const std::vector<BuildingStatRow>& BuildingStatRows() {
+    return Services::ConfigManager().GameSettings()->ui->buildingParametersToShow;
+}
+
 LeveledBuilding::LeveledBuilding(const LinkToUnit& link, uint32_t level)
     : level(level),
       unit(UnitStatsHelper::GetUnitConfig(link, level)),

@@ -7,6 +7,11 @@
 
 namespace Vorlen::UI {
 
+using BuildingStatRow = GameSettingsUI::BuildingParameterIcon;
+
+/// The figures that the building windows list, in their order.
+const std::vector<BuildingStatRow>& BuildingStatRows();
+
 /// A building at one of its levels.
 struct LeveledBuilding {
     LeveledBuilding(const LinkToUnit& link, uint32_t level);
