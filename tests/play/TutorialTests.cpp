@@ -11,6 +11,7 @@
 #include "core/Interfaces/IUIManager.h"
 #include "devserver/support/Program.h"
 #include "engine/base/Files.h"
+#include "engine/canvas/Graphics/Image.h"
 #include "engine/render/Screen.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
@@ -65,6 +66,7 @@ protected:
             const int step = stepsShot++;
             Shoot(step == 0 ? "Tutorial" : Format("Tutorial_{0:00}", step));
         }
+        ExpectTheWordsBesideTheHighlight();
         auto& touch = driver.Get<UI::ButtonDraggable>("Tutorial/Touch");
         const Rect area = RectTransform::Of(touch).ScreenRect();
         const Vector2 middle = Screen::Size() / 2.0f;
@@ -85,6 +87,22 @@ protected:
         // A card goes to the middle of the screen, just behind the hero.
         touch.ButtonIsDraggable() ? driver.Drag(area.Center(), middle) : driver.TapAt(area.Center());
         driver.WaitUntilGone("Tutorial");
+    }
+
+    /// What a step points at is never hidden by its own words, which stay on the screen.
+    void ExpectTheWordsBesideTheHighlight() {
+        const auto& bubble = driver.Get<Image>("Tutorial/Bubble");
+        const Rect words = RectTransform::Of(bubble).ScreenRect();
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+        // A card to drag has no hole in the tint, only a place to touch.
+        Rect hole = RectTransform::Of(driver.Find("Tutorial/Highlight")).ScreenRect();
+        if (hole.Size() == screen.Size()) hole = RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect();
+        if (!bubble.IsEnabled() || hole.Size() == screen.Size() || hole.width * hole.height == 0) return;
+        const bool apart =
+            words.Max().x <= hole.x || hole.Max().x <= words.x || words.Max().y <= hole.y || hole.Max().y <= words.y;
+        EXPECT_TRUE(apart) << "the words hide what the step in " << Chain() << " points at";
+        EXPECT_TRUE(screen.Contains(words.Min()) && words.Max().x <= screen.width && words.Max().y <= screen.height)
+            << "the words run off the screen in " << Chain();
     }
 
     /// Plays the tutorial to its end. When a chain shows its step number `step`, `end` ends the game, which is then

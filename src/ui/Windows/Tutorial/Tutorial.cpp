@@ -20,6 +20,7 @@ constexpr Rect WholeScreen{0, 0, 1, 1};
 constexpr Rect NoHole{0.5f, 0.5f, 0, 0};
 constexpr Vector2 ReferenceScreen{1920, 1080};
 constexpr float FadeRate = 3;  ///< Per second.
+constexpr float TextGap = 0.02f;
 
 void Cover(RectTransform& element, Vector2 min, Vector2 max) {
     element.SetAnchors(min, max);
@@ -50,6 +51,9 @@ void Tutorial::Describe(Fields& fields) {
 
 void Tutorial::OnLoad() {
     poiButton->onEvent.Add(this, &Tutorial::OnTouch);
+    const RectTransform& bubble = RectTransform::Of(*stepTextBackground);
+    textAnchor = bubble.AnchorMin();
+    textPosition = bubble.AnchoredPosition();
     for (const auto& group : {hintsPanel, blackBackgroundPanel, hintsPanelHideMessage}) group->SetAlpha(0);
     hintsPanel->GetObject().SetActive(false);
     blackBackgroundPanel->GetObject().SetActive(false);
@@ -111,6 +115,7 @@ void Tutorial::LayOut() {
     Cover(*animationTransform, rect);
     Cover(*poiTransform, button);
     Cover(*highlightTransform, hole);
+    PlaceText(initData.marker ? rect : WholeScreen);
     if (shields.size() == 4) {
         const Vector2 min = hole.Min();
         const Vector2 max = hole.Max();
@@ -146,6 +151,34 @@ Rect Tutorial::HighlightRect() const {
     const Vector2 center = MarkerPoint() + step.screenRect.Min() * factor;
     const Vector2 half = step.screenRect.Size() * factor / 2.0f;
     return Rect::FromCorners(center - half, center + half);
+}
+
+/// The step's words stand beside what the step points at, so that they hide neither it nor what it is about: below or
+/// above it, on the side with more room, else to its left or right. When there is room on no side, or the step points
+/// at nothing, they stay where the template puts them.
+void Tutorial::PlaceText(const Rect& target) {
+    RectTransform& bubble = RectTransform::Of(*stepTextBackground);
+    const Vector2 half = bubble.Size() / RectTransform::Of(GetObject()).Size() / 2.0f;
+    const Vector2 center = target.Center();
+    const float below = target.Min().y - TextGap - half.y;
+    const float above = target.Max().y + TextGap + half.y;
+    const float left = target.Min().x - TextGap - half.x;
+    const float right = target.Max().x + TextGap + half.x;
+    const float x = Clamp(center.x, half.x + TextGap, 1 - half.x - TextGap);
+    const float y = Clamp(center.y, half.y + TextGap, 1 - half.y - TextGap);
+    const auto fits = [&](Vector2 point) {
+        return point.x - half.x >= 0 && point.x + half.x <= 1 && point.y - half.y >= 0 && point.y + half.y <= 1;
+    };
+
+    const bool roomBelow = target.Min().y > 1 - target.Max().y;
+    const bool roomLeft = target.Min().x > 1 - target.Max().x;
+    const std::array<Vector2, 4> places{Vector2(x, roomBelow ? below : above), Vector2(x, roomBelow ? above : below),
+                                        Vector2(roomLeft ? left : right, y), Vector2(roomLeft ? right : left, y)};
+    const auto place = std::ranges::find_if(places, fits);
+    const bool beside = target != WholeScreen && place != places.end();
+    bubble.SetPivot({0.5f, 0.5f});
+    bubble.SetAnchors(beside ? *place : textAnchor, beside ? *place : textAnchor);
+    bubble.SetAnchoredPosition(beside ? Vector2() : textPosition);
 }
 
 Vector2 Tutorial::MarkerPoint() const {

@@ -36,6 +36,7 @@ private:
 
     void LayOut();
     Rect HighlightRect() const;
+    void PlaceText(const Rect& target);
     Vector2 MarkerPoint() const;
     void ClearText();
     void OnTouch(PointerEventType type, const PointerEventData& data);
@@ -63,6 +64,9 @@ private:
     bool battleHintsVisible = false;
     Vector2 screenSize{};
     bool resized = false;
+    /// Where the template puts the step's words, for a step that points at nothing.
+    Vector2 textAnchor{};
+    Vector2 textPosition{};
 };
 
 }  // namespace Vorlen::UI
