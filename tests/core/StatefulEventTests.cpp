@@ -70,5 +70,19 @@ TEST_F(StatefulEventTest, APairRaisesOncePerChange) {
     EXPECT_EQ(pair.Value2(), 0);
 }
 
+TEST_F(StatefulEventTest, TwoValuesJoinIntoAPairThatStartsFromTheirDefaults) {
+    StatefulEventInt<int> count(3);
+    StatefulEventInt<std::string> name("none");
+    count.Set(8);
+    name.Set("eight");
+    StatefulEventInt<int, std::string> pair = std::move(count).Add(std::move(name));
+    EXPECT_EQ(pair.Value1(), 3);
+    EXPECT_EQ(pair.Value2(), "none");
+    int raises = 0;
+    pair.OnValueChanged.Add(this, [&] { ++raises; });
+    pair.SetValues(4, "four");
+    EXPECT_EQ(raises, 1);
+}
+
 }  // namespace
 }  // namespace Vorlen::Testing

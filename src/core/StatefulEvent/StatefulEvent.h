@@ -78,7 +78,17 @@ public:
         this->value = defaultValue;
     }
 
+    /// Joins this value, as the first part, and `second` into a pair that owns both. Like a reset, it starts from the
+    /// two defaults, and what watched either part watches it no more.
+    template <class T2>
+    StatefulEventInt<T, T2> Add(StatefulEventInt<T2>&& second) && {
+        return {defaultValue, second.defaultValue};
+    }
+
 private:
+    template <class...>
+    friend class StatefulEventInt;
+
     T defaultValue;
 };
 
