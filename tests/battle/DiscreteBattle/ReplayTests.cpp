@@ -23,6 +23,8 @@ TEST_F(Replays, ABattleAndItsReplayAgreeAtEveryTickWhateverTheFrames) {
         {"irregular frames", [] { return Random::Range(0.001f, 0.3f); }},
     };
     for (int seed = 100; seed < 104; ++seed) {
+        // The irregular frames are drawn anew for every battle, and the same on every run.
+        Random::Seed(seed);
         const BattleStartData data = VariedBattle(lab.content, seed);
         const auto battle = lab.Play(data);
         ASSERT_NE(battle->total.endData.resultType, BattleResultType::Unknown);

@@ -45,6 +45,49 @@ TEST_F(Skills, AnAttackFansItsShotsAcrossTheAimUntilItsTimeIsUp) {
                                   Cell(13, 15), Cell(13, 15)));
 }
 
+TEST_F(Skills, AFanKeepsItsOrderWhenItsShotsShareATickAndSpreadsAlongXOnADiagonal) {
+    struct Case {
+        std::string fields;
+        std::vector<std::pair<int, Vector3Int>> shots;  ///< Ticks after the start, and aims.
+    };
+    const std::vector<std::pair<int, Vector3Int>> allAtOnce{
+        {3, Cell(13, 15)}, {3, Cell(13, 15)}, {3, Cell(14, 15)}, {3, Cell(14, 15)}, {3, Cell(14, 14)},
+        {3, Cell(14, 14)}, {3, Cell(15, 14)}, {3, Cell(15, 14)}, {3, Cell(15, 13)}, {3, Cell(15, 13)}};
+    const Case cases[] = {
+        {"chargeTicks: 3, delayTicksBetweenShots: 0", allAtOnce},
+        {"shotsPerCell: 0", {}},
+        {"spreadAmount: -1", {}},
+    };
+    for (const Case& each : cases) {
+        auto& attack = SkillOf<BaseAttack>(User("BaseAttack", each.fields));
+        Enemy(4, 4);
+        int start = 0;
+        std::vector<std::pair<int, Vector3Int>> shots;
+        Subscriptions listening;
+        listening += attack.OnStart.Add(this, [&](int tick) { start = tick; });
+        listening += attack.OnBaseAttackFire.Add(
+            this, [&](const FireData& shot) { shots.emplace_back(Now() - start, shot.aimPoint); });
+        Tick(12);
+        EXPECT_NE(start, 0) << each.fields;
+        EXPECT_EQ(shots, each.shots) << each.fields;
+        listening.Cancel();
+        ClearField();
+    }
+}
+
+TEST_F(Skills, AShotThatMeetsNobodyDiesOutAtItsAimAndStillCountsAsFired) {
+    auto& attack = SkillOf<BaseAttack>(Shooter(""));
+    UnitShell& target = Enemy(5, 0);
+    RunTo(3);
+    const int hurt = Lost(target);
+    std::optional<FireData> shot;
+    attack.OnBaseAttackFire.Add(this, [&](const FireData& fired) { shot = fired; });
+    attack.Fire(target, Cell(-20, 0), false, true, Now());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(std::tuple(shot->sourcePoint, shot->dieOutPoint), std::tuple(Cell(0, 0), Cell(-20, 0)));
+    EXPECT_EQ(std::pair(attack.LastFireTick(), Lost(target)), std::pair(3, hurt));
+}
+
 TEST_F(Skills, AShotHitsWhatStandsOnItsLine) {
     struct Case {
         std::string fields;
