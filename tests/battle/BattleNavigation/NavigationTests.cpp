@@ -94,13 +94,40 @@ TEST_F(NavigationTest, FieldPrefersStraightStepsAndBreaksTiesInScanOrder) {
     EXPECT_EQ((Cells{Direction(64, 0), Direction(62, 1), Direction(62, 2), Direction(71, 21), Direction(80, -30)}),
               (Cells{{0, 0, 0}, {1, 0, 0}, {1, 0, -1}, {0, 0, -1}, {-1, 0, 1}}));
     EXPECT_EQ(navigation.GetDirection({}, Factions::Right), (Vector3Int{-1, 0, 0}));
-    EXPECT_THROW(navigation.GetDirection({}, Factions{7}), std::logic_error);
+    EXPECT_THAT([&] { navigation.GetDirection({}, Factions{7}); },
+                ThrowsMessage<std::logic_error>("get direction not implemented for faction 7"));
 
     Init({Block(62, 0, 62, 0)});
     navigation.InitialRegistrationCompleted();
     EXPECT_EQ(Direction(61, 0), (Vector3Int{1, 0, -1}));
     EXPECT_EQ(navigation.GetClosestWalkablePoint({62.5f, 0, -0.5f}), (Vector3Int{62, 0, 0}));
     EXPECT_EQ(navigation.GetClosestWalkablePoint({100, 0, 3.7f}), (Vector3Int{71, 0, 4}));
+}
+
+TEST_F(NavigationTest, DistancesAddUpTheCostOfEachCellOnTheWay) {
+    Battle::Grid grid({}, navigation.Area(), {64, 0, 0});
+    const auto distance = [&](int x, int z) { return grid[{x, 0, z}].distanceToGoal; };
+    const auto building = [&](int x, bool isObstacle, bool isWalkable) -> Dummy& {
+        Dummy& unit = units.emplace_back();
+        unit.config.unit.isObstacle = isObstacle;
+        unit.config.unit.gridObstacleStatic = false;
+        BattleFieldObstacle obstacle = Block(x - 1, -1, x + 1, 1);
+        obstacle.isWalkable = isWalkable;
+        grid.RegisterUnit(&unit, obstacle);
+        return unit;
+    };
+    // Neither of the first two stands in the way.
+    building(31, false, false);
+    building(21, true, true);
+    grid.RegisterUnit(&units.emplace_back(), std::nullopt);
+    Dummy& wall = building(61, true, false);
+    grid.CalculateFromGoal();
+    EXPECT_EQ((std::array{distance(61, 0), distance(31, 0), distance(21, 0)}), (std::array{11000, 33000, 43000}));
+
+    wall.alive.Set(false);
+    EXPECT_EQ((std::array{distance(64, 0), distance(63, 0), distance(61, 0), distance(62, 1), distance(71, 21),
+                          distance(0, 0), distance(80, -30)}),
+              (std::array{0, 1000, 3000, 2000, 21000, 64000, 19000000}));
 }
 
 TEST_F(NavigationTest, TurnedRectangleCoversTheCellsWhoseCentresItHolds) {
