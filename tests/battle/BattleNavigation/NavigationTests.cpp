@@ -208,6 +208,11 @@ TEST_F(NavigationTest, ALateSightBlockerCountsFromTheNextBlockersDeath) {
 TEST_F(NavigationTest, PathsTakeTheKnownCells) {
     EXPECT_EQ(navigation.BuildPath({}, {5, 0, 2}), (Cells{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 1}, {5, 0, 2}}));
     EXPECT_EQ(navigation.BuildPath({}, {}), Cells());
+    // The result is the builder's own list, which the next search refills.
+    const Cells& kept = navigation.BuildPath({}, {-4, 0, -4});
+    EXPECT_EQ(kept, (Cells{{-1, 0, -1}, {-2, 0, -2}, {-3, 0, -3}, {-4, 0, -4}}));
+    navigation.BuildPath({}, {3, 0, 0});
+    EXPECT_EQ(kept, (Cells{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}));
 
     Init({Block(2, -3, 2, 3)});
     EXPECT_EQ(navigation.BuildPath({}, {4, 0, 0}),
@@ -217,6 +222,23 @@ TEST_F(NavigationTest, PathsTakeTheKnownCells) {
             navigation.BuildPath({}, {2, 0, 0});
         },
         ThrowsMessage<std::logic_error>(HasSubstr("stuck in cycle")));
+    // A building over the wall opens a way through both.
+    AddBuilding(Block(2, 0, 2, 0));
+    EXPECT_EQ(navigation.BuildPath({}, {4, 0, 0}), (Cells{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}));
+}
+
+TEST_F(NavigationTest, PathsStepBetweenWallsAndLeaveAnUnwalkableStart) {
+    Init({Block(0, 0, 0, 0), Block(1, 0, 1, 0), Block(0, 1, 0, 1)});
+    EXPECT_EQ(navigation.BuildPath({}, {1, 0, 1}), (Cells{{1, 0, 1}}));
+    Init({Block(0, 0, 0, 0)});
+    EXPECT_EQ(navigation.BuildPath({}, {3, 0, 1}), (Cells{{1, 0, 0}, {2, 0, 0}, {3, 0, 1}}));
+
+    Init({Block(-2, -2, 2, -2), Block(-2, 2, 2, 2), Block(-2, -1, -2, 1), Block(2, -1, 2, 1)});
+    EXPECT_THAT(
+        [&] {
+            navigation.BuildPath({}, {5, 0, 0});
+        },
+        ThrowsMessage<std::logic_error>("PATH ERROR: no path from (0, 0, 0) to (5, 0, 0)"));
 }
 
 TEST_F(NavigationTest, PathSearchAgreesWithThePlainOneOnRandomFields) {
