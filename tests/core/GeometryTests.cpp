@@ -17,15 +17,18 @@ TEST(Vector3IntUtil, LinesRoundTiesToEven) {
         {{}, {1, 2}, true, {{0, 0}, {0, 1}, {1, 2}}},
         {{}, {4, 1}, true, {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}}},
         {{}, {6, 3}, false, {{1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 2}}},
+        {{}, {3, 2}, true, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
         {{1, 0, 1}, {-1, 0, 0}, false, {{0, 0, 1}}},
         {{2, 5}, {2, 5}, true, {{2, 5}}},
         {{2, 5}, {2, 5}, false, {}},
         {{}, {INT32_MIN, 3}, true, {}},
     };
     for (const auto& each : cases) {
-        Cells cells;
+        Cells cells{{9, 9}};
         Vector3IntUtil::BuildSolidLine(each.from, each.to, each.ends, cells);
-        EXPECT_EQ(cells, each.cells) << each.to.ToString();
+        ASSERT_FALSE(cells.empty());
+        EXPECT_EQ(cells.front(), (Vector3Int{9, 9}));
+        EXPECT_EQ(Cells(cells.begin() + 1, cells.end()), each.cells) << each.to.ToString();
     }
 }
 
@@ -44,9 +47,13 @@ TEST(Vector3IntUtil, RaysRunPastTheirTargetUpToTheirLength) {
 TEST(Vector3IntUtil, ScalingRoundsHalvesAwayFromZero) {
     using namespace Vector3IntUtil;
     EXPECT_EQ(Vector3IntUtil::Lerp({}, {10, -10, 3}, 25), (Vector3Int{3, -3, 1}));
+    EXPECT_EQ(Vector3IntUtil::Lerp({}, {10, -10, 3}, 50), (Vector3Int{5, -5, 2}));
+    EXPECT_EQ(Vector3IntUtil::Lerp({}, {1, -1}, 50), (Vector3Int{1, -1}));
     EXPECT_EQ(Vector3IntUtil::Lerp({1, 1}, {2, 0}, 50), (Vector3Int{2, 0}));
     EXPECT_EQ(Vector3IntUtil::Lerp({}, {1, -1}, 0), Vector3Int{});
+    EXPECT_EQ(Multiply(5, 2, 1), 3);
     EXPECT_EQ(Multiply(-5, 2, 1), -3);
+    EXPECT_EQ(ChangeLengthTo({1, 1}, 1), (Vector3Int{1, 1}));
     EXPECT_EQ(ChangeLengthTo({3, 4}, 10), (Vector3Int{6, 8}));
     EXPECT_EQ(ChangeLengthTo({1, 1}, 3), (Vector3Int{2, 2}));
     EXPECT_EQ(ChangeLengthTo({2, -1}, 5), (Vector3Int{4, -2}));
@@ -55,6 +62,7 @@ TEST(Vector3IntUtil, ScalingRoundsHalvesAwayFromZero) {
 }
 
 TEST(FloatUtil, RemapsWithoutClampingAndComparesRelatively) {
+    EXPECT_EQ(FloatUtil::Remap(5, 0, 10, 100, 200), 150);
     EXPECT_EQ(FloatUtil::Remap(15, 0, 10, 100, 200), 250);
     EXPECT_TRUE(Vector3Util::ApproximatelyEquals({0, 1e7f, 1}, {0, 1e7f + 5, 1}));
     EXPECT_FALSE(Vector3Util::ApproximatelyEquals({0, 0, 0}, {0, 0, 1e-9f}));

@@ -6,6 +6,7 @@
 #include "core/Helpers/Extentions.h"
 #include "core/Helpers/LanguageHelper.h"
 #include "core/Helpers/Logger.h"
+#include "core/Helpers/TimeManager.h"
 #include "core/Helpers/UI/FormatUtil.h"
 #include "core/support/ServicesTest.h"
 #include "engine/base/Files.h"
@@ -55,8 +56,20 @@ TEST_F(HelpersTest, MailTextsAreEscaped) {
 TEST_F(HelpersTest, ALanguageWithoutACodeIsEnglish) {
     Device::Simulated().language = SystemLanguage::Hungarian;
     EXPECT_EQ(LanguageHelper::Get2LetterISOCodeFromSystemLanguage(true), "en");
+    Device::Simulated().language = SystemLanguage::French;
+    EXPECT_EQ(LanguageHelper::Get2LetterISOCodeFromSystemLanguage(true), "fr");
     Device::Simulated().language = SystemLanguage::Hebrew;
     EXPECT_EQ(LanguageHelper::Get2LetterISOCodeFromSystemLanguage(false), "IW");
+}
+
+TEST_F(HelpersTest, UnpausingWhatRunsStillSetsTheScaleAndTellsSo) {
+    std::vector<bool> told;
+    TimeManager::OnPauseStateUpdate.Add(this, [&](bool paused) { told.push_back(paused); });
+    Time::SetScale(0.25f);
+    TimeManager::SetPause(false);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(told, std::vector{false});
+    TimeManager::OnPauseStateUpdate.RemoveAll(this);
 }
 
 TEST_F(HelpersTest, AnAbsentTargetIsNeverContained) {

@@ -80,6 +80,8 @@ TEST_F(PoolTest, TheFactoryClonesANewServiceEachTime) {
     EXPECT_EQ(first->GetObject().Parent(), &factory->GetObject());
     EXPECT_NE(factory->Get<Bullet>(Factory::Service::analytics), first);
     EXPECT_EQ(factory->Get<Timers>(Factory::Service::analytics), nullptr);
+    // The template and its three clones: the one that held no such service stays.
+    EXPECT_EQ(factory->GetObject().Children().size(), 4u);
     EXPECT_EQ(factory->Get<Bullet>(Factory::Service::metaUI), nullptr);
 }
 

@@ -94,13 +94,40 @@ TEST_F(NavigationTest, FieldPrefersStraightStepsAndBreaksTiesInScanOrder) {
     EXPECT_EQ((Cells{Direction(64, 0), Direction(62, 1), Direction(62, 2), Direction(71, 21), Direction(80, -30)}),
               (Cells{{0, 0, 0}, {1, 0, 0}, {1, 0, -1}, {0, 0, -1}, {-1, 0, 1}}));
     EXPECT_EQ(navigation.GetDirection({}, Factions::Right), (Vector3Int{-1, 0, 0}));
-    EXPECT_THROW(navigation.GetDirection({}, Factions{7}), std::logic_error);
+    EXPECT_THAT([&] { navigation.GetDirection({}, Factions{7}); },
+                ThrowsMessage<std::logic_error>("get direction not implemented for faction 7"));
 
     Init({Block(62, 0, 62, 0)});
     navigation.InitialRegistrationCompleted();
     EXPECT_EQ(Direction(61, 0), (Vector3Int{1, 0, -1}));
     EXPECT_EQ(navigation.GetClosestWalkablePoint({62.5f, 0, -0.5f}), (Vector3Int{62, 0, 0}));
     EXPECT_EQ(navigation.GetClosestWalkablePoint({100, 0, 3.7f}), (Vector3Int{71, 0, 4}));
+}
+
+TEST_F(NavigationTest, DistancesAddUpTheCostOfEachCellOnTheWay) {
+    Battle::Grid grid({}, navigation.Area(), {64, 0, 0});
+    const auto distance = [&](int x, int z) { return grid[{x, 0, z}].distanceToGoal; };
+    const auto building = [&](int x, bool isObstacle, bool isWalkable) -> Dummy& {
+        Dummy& unit = units.emplace_back();
+        unit.config.unit.isObstacle = isObstacle;
+        unit.config.unit.gridObstacleStatic = false;
+        BattleFieldObstacle obstacle = Block(x - 1, -1, x + 1, 1);
+        obstacle.isWalkable = isWalkable;
+        grid.RegisterUnit(&unit, obstacle);
+        return unit;
+    };
+    // Neither of the first two stands in the way.
+    building(31, false, false);
+    building(21, true, true);
+    grid.RegisterUnit(&units.emplace_back(), std::nullopt);
+    Dummy& wall = building(61, true, false);
+    grid.CalculateFromGoal();
+    EXPECT_EQ((std::array{distance(61, 0), distance(31, 0), distance(21, 0)}), (std::array{11000, 33000, 43000}));
+
+    wall.alive.Set(false);
+    EXPECT_EQ((std::array{distance(64, 0), distance(63, 0), distance(61, 0), distance(62, 1), distance(71, 21),
+                          distance(0, 0), distance(80, -30)}),
+              (std::array{0, 1000, 3000, 2000, 21000, 64000, 19000000}));
 }
 
 TEST_F(NavigationTest, TurnedRectangleCoversTheCellsWhoseCentresItHolds) {
@@ -181,6 +208,11 @@ TEST_F(NavigationTest, ALateSightBlockerCountsFromTheNextBlockersDeath) {
 TEST_F(NavigationTest, PathsTakeTheKnownCells) {
     EXPECT_EQ(navigation.BuildPath({}, {5, 0, 2}), (Cells{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 1}, {5, 0, 2}}));
     EXPECT_EQ(navigation.BuildPath({}, {}), Cells());
+    // The result is the builder's own list, which the next search refills.
+    const Cells& kept = navigation.BuildPath({}, {-4, 0, -4});
+    EXPECT_EQ(kept, (Cells{{-1, 0, -1}, {-2, 0, -2}, {-3, 0, -3}, {-4, 0, -4}}));
+    navigation.BuildPath({}, {3, 0, 0});
+    EXPECT_EQ(kept, (Cells{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}));
 
     Init({Block(2, -3, 2, 3)});
     EXPECT_EQ(navigation.BuildPath({}, {4, 0, 0}),
@@ -190,6 +222,23 @@ TEST_F(NavigationTest, PathsTakeTheKnownCells) {
             navigation.BuildPath({}, {2, 0, 0});
         },
         ThrowsMessage<std::logic_error>(HasSubstr("stuck in cycle")));
+    // A building over the wall opens a way through both.
+    AddBuilding(Block(2, 0, 2, 0));
+    EXPECT_EQ(navigation.BuildPath({}, {4, 0, 0}), (Cells{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}));
+}
+
+TEST_F(NavigationTest, PathsStepBetweenWallsAndLeaveAnUnwalkableStart) {
+    Init({Block(0, 0, 0, 0), Block(1, 0, 1, 0), Block(0, 1, 0, 1)});
+    EXPECT_EQ(navigation.BuildPath({}, {1, 0, 1}), (Cells{{1, 0, 1}}));
+    Init({Block(0, 0, 0, 0)});
+    EXPECT_EQ(navigation.BuildPath({}, {3, 0, 1}), (Cells{{1, 0, 0}, {2, 0, 0}, {3, 0, 1}}));
+
+    Init({Block(-2, -2, 2, -2), Block(-2, 2, 2, 2), Block(-2, -1, -2, 1), Block(2, -1, 2, 1)});
+    EXPECT_THAT(
+        [&] {
+            navigation.BuildPath({}, {5, 0, 0});
+        },
+        ThrowsMessage<std::logic_error>("PATH ERROR: no path from (0, 0, 0) to (5, 0, 0)"));
 }
 
 TEST_F(NavigationTest, PathSearchAgreesWithThePlainOneOnRandomFields) {

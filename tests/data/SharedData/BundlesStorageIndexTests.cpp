@@ -41,6 +41,17 @@ TEST(BundlesStorageIndex, ComparesNamesAndDigestsOnly) {
         EXPECT_EQ(Index::AreSimilar(a, b), similar) << a.GetAsJson() << b.GetAsJson();
 }
 
+TEST(BundlesStorageIndex, LooksUpTheFirstEntryOfAName) {
+    const Index index{{{"x", {1, 2}, 10}, {"x", {3}, 20}, {"y", {}, 30}}};
+    EXPECT_EQ(index.TryGetBundleInfo("x")->size, 10);
+    EXPECT_FALSE(index.TryGetBundleInfo("X"));
+    EXPECT_TRUE(index.BundleExists("x", {1, 2}));
+    EXPECT_FALSE(index.BundleExists("x", {1, 3}));
+    EXPECT_FALSE(index.BundleExists("x", {3}));
+    EXPECT_TRUE(index.BundleExists("y"));
+    EXPECT_FALSE(index.BundleExists("y", {}));
+}
+
 TEST(BundlesStorageIndex, DigestsAFile) {
     const TemporaryFolder folder;
     Files::Replace(folder.Path() / "bundle", "abc");

@@ -140,6 +140,8 @@ TEST_F(Config, LeaguesGoByRating) {
     EXPECT_EQ(pvp.GetLeague(-1).lowerRatingThreshold, 0);
     EXPECT_EQ(pvp.GetLeague(3).lowerRatingThreshold, 0);
     EXPECT_EQ(GameSettingsPVP().GetLeagueForRating({}).lowerRatingThreshold, 0);
+    const GameSettingsPVP single{.leagues = {{500}}};
+    for (const int64_t rating : {INT64_MIN, int64_t{0}, INT64_MAX}) EXPECT_EQ(single.GetLeagueIdForRating({rating}), 0);
     EXPECT_EQ(log.Take("Don't have league for index"), 3);
 }
 
@@ -147,6 +149,7 @@ TEST_F(Config, SettingsLookUpTheirTables) {
     const GameSettingsBattle battle;
     EXPECT_EQ(battle.TimeToTicks(0.25f), 2);
     EXPECT_EQ(battle.TimeToTicks(-0.05f), -1);
+    EXPECT_EQ(battle.TicksToTime(15), 1.5f);
 
     const auto chances = FromContent<AutoBattleChances>(R"({"winChances": [[1, 70]]})");
     for (const auto& [level, chance] : {std::pair{4, 1}, {5, 50}, {6, 70}, {7, 99}}) {

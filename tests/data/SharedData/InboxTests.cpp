@@ -74,6 +74,13 @@ TEST(Inbox, StoresItsThreeLists) {
         "messages": [{"read": false, "section": 4, "id": 9, "timestamp": 8, "arguments": ["a"],
             "templateLink": {"mailTemplateId": "welcome"}}]})");
     EXPECT_EQ(ToJson(FromJson<Inbox>(stored)).Compact(), stored.Compact());
+
+    LogCatcher log;
+    const std::string text = stored.Compact();
+    for (const std::string& damaged : {text.substr(0, 90), std::string(R"({"messages": [{"id": "nine"}]})")}) {
+        EXPECT_TRUE(ParseJson<Inbox>(damaged).value_or(Inbox()).GetItems().empty()) << damaged;
+    }
+    EXPECT_EQ(log.Take("Can't read JSON"), 2);
 }
 
 }  // namespace

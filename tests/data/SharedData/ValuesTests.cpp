@@ -38,6 +38,7 @@ TEST(Cm, RoundsTheSinglePrecisionProductToEven) {
 
 TEST(Cm, TruncatesAndWraps) {
     EXPECT_EQ(Cm(-7) / 2, Cm(-3));
+    EXPECT_EQ(Cm(7) / Cm(2), Cm(3));
     EXPECT_EQ(Cm(INT32_MAX) + Cm::one(), Cm(INT32_MIN));
     // The last one is just below 4097 squared, which single precision cannot tell from it.
     const std::pair<int, int> roots[] = {{99, 9}, {100, 10}, {0, 0}, {-4, 0}, {4097 * 4097 - 1, 4097}};
@@ -46,6 +47,8 @@ TEST(Cm, TruncatesAndWraps) {
 
 TEST(Vector3Cm, MeasuresConvertsAndHashes) {
     EXPECT_EQ(Vector3Cm::Distance({}, Point(300, 400, 0)), Cm(500));
+    EXPECT_EQ(Vector3Cm::Distance(Point(7, -8, 9), Point(7, -8, 9)), Cm(0));
+    EXPECT_EQ(Vector3Cm::right().magnitudeCm(), Cm::one());
     EXPECT_EQ(Vector3Cm(Vector3Int{1, 0, 2}), Point(100, 0, 200));
     EXPECT_EQ(Point(150, -20, 5).ToVector3(), Vector3(150 * 0.01f, -20 * 0.01f, 5 * 0.01f));
     EXPECT_EQ(Point(100, 0, -50).ToString(), "Vector3Cm: (1.00m (100cm); 0.00m (0cm); -0.50m (-50cm))");
@@ -80,12 +83,26 @@ TEST(Link, SomeKindsLogTheHashOfAnEmptyId) {
     EXPECT_EQ((std::unordered_set{LinkToCard(), LinkToCard("a"), LinkToCard("A"), LinkToCard("a")}).size(), 3u);
 }
 
+TEST(Link, EqualIdsAreEqualWhetherOrNotTheirHashIsRemembered) {
+    const LinkToUnit remembered("tank"), fresh("tank");
+    const int32_t hash = remembered.GetHashCode();
+    EXPECT_EQ(remembered, fresh);
+    EXPECT_EQ(fresh.GetHashCode(), hash);
+    EXPECT_NE(remembered, LinkToUnit("Tank"));
+}
+
 TEST(MetaRandomizer, FollowsTheSeedAlone) {
     EXPECT_EQ(SubtractiveGenerator(0).Next(), 1559595546);
     EXPECT_EQ(SubtractiveGenerator(1).Next(), 534011718);
     EXPECT_EQ(MetaRandomizer::Roll(0, 0, 100, 0), 72);
     EXPECT_EQ(MetaRandomizer::Roll(-1, 10, 110, 7), 34);
     EXPECT_EQ(MetaRandomizer::Roll(42, 0, 10, 0), 6);
+    EXPECT_EQ(MetaRandomizer::Roll(1, 0, 100, 0), 24);
+    // The shift takes no part in the roll.
+    for (const int32_t seed : {0, 1, -77, INT32_MAX}) {
+        EXPECT_EQ(MetaRandomizer::Roll(seed, 0, 1, 5), 0);
+        EXPECT_EQ(MetaRandomizer::Roll(seed, -50, 50, 1), MetaRandomizer::Roll(seed, -50, 50, 9));
+    }
     SubtractiveGenerator stream(INT32_MIN);
     std::set<int32_t> drawn;
     for (int draw = 0; draw < 200; ++draw) drawn.insert(stream.Next(3, 6));
@@ -108,9 +125,12 @@ TEST(Buffs, ChangeOneStatAndTieToEven) {
 
 TEST(Enumerations, GiveGroupsAndTextKeys) {
     EXPECT_EQ(GetUnitTypeGroup(UnitType::VehicleUnit), UnitTypeGroup::SquadUnitRegular);
+    EXPECT_EQ(GetUnitTypeGroup(UnitType::Headquarters), UnitTypeGroup::PlayerBuildingFixed);
+    EXPECT_EQ(GetUnitTypeGroup(UnitType::Undefined), UnitTypeGroup{});
     EXPECT_EQ(Invert(Factions::Left), Factions::Right);
     EXPECT_EQ(Invert(Factions{}), Factions{});
     EXPECT_EQ(GetL10nKey(UnitType::SniperTower), "#unit_type_snipertower_name");
+    EXPECT_EQ(GetL10nKey(UnitParameter::ArmorPenetration), "#unit_parameter_armorpenetration_name");
     EXPECT_EQ(GetL10nTooltipKey(UnitParameter::ArmorPenetration), "#unit_parameter_armorpenetration_tooltip");
     EXPECT_EQ(GetL10nKey(BuildingParameter{12}), "#building_parameter_12_name");
 }
