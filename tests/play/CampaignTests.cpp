@@ -216,6 +216,7 @@ TEST_F(CampaignTest, EveryMapAgreesWithItsRecordAndTheSeriesBarStartsOver) {
             EXPECT_EQ(config->GetOwnerOfTextureColor(sectors[province.id]->GetColor()), province.defaultOwner);
             Pick(province.id);
             EXPECT_EQ(Selected(), std::vector{province.id});
+            EXPECT_FALSE(Driver::TryFind("ProvincePanel/Upgrade")) << "provinces are not upgraded from the map";
             driver.Tap("ProvincePanel/Close");
             Settle();
         }

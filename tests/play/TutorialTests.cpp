@@ -36,11 +36,13 @@ protected:
         return chain ? chain->id : "";
     }
 
-    /// Answers the name of what waits for the player: the overlay, or a window from before the first battle.
+    /// Answers the name of what waits for the player: the overlay, a note on a control, or a window from before the
+    /// first battle.
     std::string AwaitTurn() {
         for (const double end = clock.Real() + 300; clock.Real() < end; Play(0.25)) {
             if (IsOver()) return "";
             if (!Services::IsInstalled() || Services::EventSystemControl().IsBlocked()) continue;
+            if (Driver::TryFind("TutorialTip")) return "TutorialTip";
             const std::string top = TopWindow();
             if (top == "Tutorial" || top == "TermsOfService" || top == "TutorialIntro") return top;
             if (top != "BattleHudBattle" || TimeManager::IsPaused()) continue;
@@ -59,12 +61,17 @@ protected:
             return driver.WaitUntilGone(turn);
         }
         if (turn == "TutorialIntro") driver.Tap("TutorialIntro/Continue");
-        if (turn != "Tutorial") return Play(1);
+        if (turn != "Tutorial" && turn != "TutorialTip") return Play(1);
 
         Settle();
         if (shoot) {
             const int step = stepsShot++;
             Shoot(step == 0 ? "Tutorial" : Format("Tutorial_{0:00}", step));
+        }
+        // The note leaves the rest of the screen free, and a touch on it is one on its control.
+        if (turn == "TutorialTip") {
+            driver.Tap("TutorialTip");
+            return driver.WaitUntilGone("TutorialTip");
         }
         ExpectTheWordsBesideTheHighlight();
         auto& touch = driver.Get<UI::ButtonDraggable>("Tutorial/Touch");
@@ -142,13 +149,17 @@ TEST_P(TutorialShots, ANewPlayerFinishesIt) {
     // A shot at 16:9 is taken at the other sizes too.
     const bool shoot = GetParam() == std::pair(1280, 720);
     std::set<std::string> armyGlowedIn;
+    std::set<std::string> armyNotedIn;
     for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) {
+        AwaitTurn();
         if (Driver::TryFind("MainMenu/Army/Hint")) armyGlowedIn.insert(Chain());
+        if (Driver::TryFind("MainMenu/Army/TutorialTip")) armyNotedIn.insert(Chain());
         TakeTurn(shoot);
     }
     ASSERT_TRUE(IsOver());
     EXPECT_EQ(log.Take("' completed"), 5);
     EXPECT_THAT(armyGlowedIn, testing::ElementsAre("unit_upgrade"));
+    EXPECT_THAT(armyNotedIn, testing::ElementsAre("unit_upgrade"));
     // The last chain ends with its battle, whose results have a pause of their own.
     BattlePlayer(driver).CloseResults();
     Settle();

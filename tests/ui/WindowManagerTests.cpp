@@ -11,6 +11,7 @@
 #include "ui/Windows/Common/Message.h"
 #include "ui/Windows/Common/ModalYesNo.h"
 #include "ui/Windows/Common/TransitionWindow.h"
+#include "ui/Windows/Tooltips/TooltipsController.h"
 #include "ui/support/UITest.h"
 
 namespace Vorlen::Testing {
@@ -288,6 +289,17 @@ TEST_F(DialogTest, TheErrorPanelWorksThroughAnyBlockAndNothingReplacesACriticalE
     EXPECT_THAT(driver.TextsOf("ErrorPanel"), ElementsAre("Broken", "Restart"));
     uiManager.HideErrorMessage(ErrorType::CriticalError);
     EXPECT_FALSE(Driver::TryFind("ErrorPanel"));
+}
+
+TEST_F(DialogTest, TheErrorPanelComesOverATooltipThatWasShownBeforeIt) {
+    commonUI.ShowMessage("Title", "Text");
+    RunFor(1);
+    TooltipsController::ShowTooltipForHudElement(RectTransform::Of(driver.Find("Ok")), std::nullopt, "A hint");
+    const SceneObject& layers = uiManager.GetObject();
+    ASSERT_EQ(layers.Children().back()->Name(), "TooltipsController");
+
+    uiManager.ShowErrorMessage(ErrorType::Disconnect, "Lost", "Retry", "", "");
+    EXPECT_EQ(layers.Children().back()->Name(), "ErrorPanel");
 }
 
 }  // namespace

@@ -75,7 +75,9 @@ void CampaignWindow::OnLoad() {
         Log::Error("back button is null");
     }
     provincePanel->OnBattleButton.Add(this, &CampaignWindow::OnBattleButton);
-    // The panel never offers an upgrade: provinces keep the level that the server gives them.
+    // Upgrading a province from the map is left out on purpose, and nothing is missing here: the panel never opens
+    // its upgrade block, and a province keeps the level that the server gives it. Should a request come all the same,
+    // it is only noted in the log, with the line's long-standing wording.
     provincePanel->OnUpgradeLevel.Add(this, [] { Log::Info("TODO: Implement province upgrade"); });
     provincePanel->OnOkButton.Add(this, &CampaignWindow::OnOkButton);
 }
