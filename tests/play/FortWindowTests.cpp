@@ -1,3 +1,4 @@
+#include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileBuildings.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IServerAPIClient.h"
@@ -39,6 +40,13 @@ TEST_F(FortWindowShots, ABuildingIsUpgradedUntilSomethingStandsInTheWay) {
     EXPECT_THAT(driver.TextsOf("Requirements/Requirement"), ElementsAre("Headquarters", "Level 2"));
     EXPECT_FALSE(Driver::TryFind("BuildingInfoWindow/Buy"));
     Shoot("BuildingInfoWindowBlocked");
+    Tap("BuildingInfoWindow/Okay");
+
+    // Below the highest level but with no stage to buy, nothing of the building before stays on show.
+    Services::MetaUI().ShowUpgradeBuildingWindow(Building("chief", "Humanity/warlord", FreeSpot));
+    Settle();
+    EXPECT_FALSE(Driver::TryFind("BuildingInfoWindow/Change"));
+    EXPECT_FALSE(Driver::TryFind("BuildingInfoWindow/Buy"));
     Tap("BuildingInfoWindow/Okay");
 
     TapGround(FreeSpot);
