@@ -3,6 +3,7 @@
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IServerAPIClient.h"
 #include "net/Protobuf/client.pb.h"
+#include "play/support/BattlePlayer.h"
 #include "play/support/FortTest.h"
 #include "ui/Windows/Fort/FortStatisticsPanel.h"
 
@@ -126,11 +127,17 @@ TEST_F(FortWindowShots, DuplicatesAreClaimedAndGrowAgain) {
     EXPECT_EQ(driver.Get<Image>("Timer/Progress").FillAmount(), 0);
 }
 
-TEST_F(FortWindows, TheFortIsTestedInABattle) {
+TEST_F(FortWindows, TheFortIsTestedInABattleThatLeavesItAsItWas) {
     EnterFort();
+    const std::vector<FortBuildingData> before = AllOwned();
     Tap("FortHud/Test");
     Tap("BattlePrepare/Fight");
     driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Battle; }, "the battle");
+    BattlePlayer(driver).PlayToEnd();
+    driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; }, "the fort");
+    Settle();
+    EXPECT_EQ(AllOwned(), before);
+    EXPECT_EQ(Fort().GetCurrentFortData().buildings, before);
 }
 
 TEST_F(FortWindows, StatisticsAddUpTheBuildingsOfAType) {
