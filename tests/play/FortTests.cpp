@@ -49,6 +49,7 @@ TEST_F(FortEditing, AFortIsBuiltAndStandsTheSameAfterARestart) {
     const Vector2 camp(-57, 10);
     buildings.push_back(Building("camp", "Humanity/barracks", camp, 1));
     EnterFort();
+    EXPECT_EQ(driver.TextOf("Storage/Count"), "") << "not 0";
     Tap("FortHud/Build");
     DragCard("FortBuildings/Humanity/sniper_tower", FreeSpot);
     EXPECT_EQ(Gold(), gold) << "nothing is paid before the spot is confirmed";

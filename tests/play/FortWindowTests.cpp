@@ -88,6 +88,8 @@ TEST_F(FortWindowShots, ABarrackIsFilledAndKeepsOneSquad) {
     driver.Press(Key::Back);
     Settle();
     EXPECT_THAT(Owned("camp").units, ElementsAre(first, none));
+    EXPECT_TRUE(Driver::TryFind("Selection/Garrison/Slot"));
+    EXPECT_FALSE(Driver::TryFind("Selection/Garrison/Slot#1")) << "an empty slot shows nothing";
 
     Tap("FortHud/Manage");
     pick(0, 2);
