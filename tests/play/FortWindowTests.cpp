@@ -127,6 +127,19 @@ TEST_F(FortWindowShots, DuplicatesAreClaimedAndGrowAgain) {
     driver.WaitUntil([&] { return stock().nextDropTime == far; });
     Play(2);
     EXPECT_EQ(driver.Get<Image>("Timer/Progress").FillAmount(), 0);
+
+    // A stock as large as the storage stops the timer, whatever the time.
+    server->EditProfile([](auto& profile) {
+        auto& info = *profile.mutable_duplicates_production_info();
+        uint32_t total = 0;
+        for (const auto& drop : info.drop_items()) total += drop.unit_card().count();
+        info.set_current_storage_capacity(total);
+        info.set_next_drop_time(0);
+    });
+    driver.Find("Timer/Full");
+    EXPECT_FALSE(Driver::TryFind("Timer/Growing"));
+    Play(2);
+    EXPECT_EQ(driver.Get<Image>("Timer/Progress").FillAmount(), 1);
 }
 
 TEST_F(FortWindows, TheFortIsTestedInABattleThatLeavesItAsItWas) {
