@@ -8,6 +8,7 @@
 #include "meta/FortManager/FortObjectWrapper.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/FortTest.h"
+#include "ui/Windows/Controls/BuyButton.h"
 
 namespace Vorlen::Testing {
 
@@ -45,15 +46,18 @@ TEST_F(FortEditing, TheCameraPansAndZoomsWithoutSelectingAnything) {
 }
 
 TEST_F(FortEditing, AFortIsBuiltAndStandsTheSameAfterARestart) {
+    const Vector2 camp(-57, 10);
+    buildings.push_back(Building("camp", "Humanity/barracks", camp, 1));
     EnterFort();
+    EXPECT_EQ(driver.TextOf("Storage/Count"), "") << "not 0";
     Tap("FortHud/Build");
     DragCard("FortBuildings/Humanity/sniper_tower", FreeSpot);
     EXPECT_EQ(Gold(), gold) << "nothing is paid before the spot is confirmed";
     Tap("FortHud/Ok");
-    ASSERT_THAT(AllOwned(), SizeIs(3));
+    ASSERT_THAT(AllOwned(), SizeIs(4));
     EXPECT_THAT(GroundOf(AllOwned().back()), IsNear(FreeSpot));
     EXPECT_EQ(Gold(), gold - 320);
-    EXPECT_EQ(driver.TextOf("FortHud/Used"), "24");
+    EXPECT_EQ(driver.TextOf("FortHud/Used"), "44");
     EXPECT_EQ(TopWindow(), "FortHud") << "the strip closes when the storage is empty";
 
     const Vector2 spot(-42.37f, 2.61f);
@@ -75,6 +79,19 @@ TEST_F(FortEditing, AFortIsBuiltAndStandsTheSameAfterARestart) {
     Tap("FortHud/Store");
     EXPECT_EQ(driver.TextOf("Storage/Count"), "1");
     EXPECT_FALSE(Driver::TryFind("Humanity/sniper_tower_fort_building"));
+
+    TapGround(spot);
+    Tap("FortHud/Upgrade");
+    Tap("BuildingInfoWindow/Buy");
+    Tap("BuildingInfoWindow/Back");
+    EXPECT_EQ(Owned("tower").level, 1);
+    TapGround(camp);
+    Tap("FortHud/Manage");
+    Tap("Slots/Slot#1");
+    Tap("Collection/Unit#2");
+    Tap("SelectBarrackUnits/Confirm");
+    ASSERT_THAT(Owned("camp").units, SizeIs(2));
+    EXPECT_EQ(Owned("camp").units[1], Fort().GetAvailableUnitsForBarrack().at(2).linkToUnit);
 
     const std::vector<FortBuildingData> left = Fort().GetCurrentFortData().buildings;
     const Vector2 drawnAt = SpotOf("Humanity/gun_tower");
@@ -168,6 +185,7 @@ TEST_F(FortEditing, ACardIsDeadWithoutTheGoldOrThePoints) {
     buildings.push_back(Building("stored", "Humanity/mortar_pit"));
     buildings.push_back(Building("bags", "Humanity/sandbags", Vector2(-36, 0)));
     EnterFort();
+    const std::vector<FortBuildingData> before = AllOwned();
     EXPECT_EQ(driver.TextOf("FortHud/Used") + "/" + driver.TextOf("FortHud/Income"), "92/100");
 
     Tap("FortHud/Storage");
@@ -179,6 +197,7 @@ TEST_F(FortEditing, ACardIsDeadWithoutTheGoldOrThePoints) {
     EXPECT_TRUE(Driver::TryFind("FortBuildings/Humanity/gun_tower/TooBig"));
     DragCard("FortBuildings/Humanity/gun_tower", FreeSpot);
     EXPECT_FALSE(Fort().IsBuildingSelected().Value());
+    EXPECT_EQ(Gold(), gold);
 
     server->EditProfile([](auto& profile) {
         for (auto& item : *profile.mutable_items()) item.set_count(0);
@@ -187,8 +206,11 @@ TEST_F(FortEditing, ACardIsDeadWithoutTheGoldOrThePoints) {
     Tap("FortBuildings/Close");
     Tap("FortHud/Build");
     EXPECT_TRUE(Driver::TryFind("FortBuildings/Humanity/wall/Fits"));
+    EXPECT_FALSE(driver.Get<UI::BuyButton>("Humanity/wall_building_shop_button").IsUnlocked());
     Tap("FortBuildings/Humanity/wall");
     EXPECT_FALSE(Fort().IsBuildingSelected().Value());
+    EXPECT_EQ(AllOwned(), before);
+    EXPECT_EQ(Fort().GetCurrentFortData().buildings, before);
 }
 
 TEST_F(FortEditing, ARefusalChangesNothing) {

@@ -1,7 +1,9 @@
+#include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileBuildings.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IServerAPIClient.h"
 #include "net/Protobuf/client.pb.h"
+#include "play/support/BattlePlayer.h"
 #include "play/support/FortTest.h"
 #include "ui/Windows/Fort/FortStatisticsPanel.h"
 
@@ -39,6 +41,13 @@ TEST_F(FortWindowShots, ABuildingIsUpgradedUntilSomethingStandsInTheWay) {
     EXPECT_THAT(driver.TextsOf("Requirements/Requirement"), ElementsAre("Headquarters", "Level 2"));
     EXPECT_FALSE(Driver::TryFind("BuildingInfoWindow/Buy"));
     Shoot("BuildingInfoWindowBlocked");
+    Tap("BuildingInfoWindow/Okay");
+
+    // Below the highest level but with no stage to buy, nothing of the building before stays on show.
+    Services::MetaUI().ShowUpgradeBuildingWindow(Building("chief", "Humanity/warlord", FreeSpot));
+    Settle();
+    EXPECT_FALSE(Driver::TryFind("BuildingInfoWindow/Change"));
+    EXPECT_FALSE(Driver::TryFind("BuildingInfoWindow/Buy"));
     Tap("BuildingInfoWindow/Okay");
 
     TapGround(FreeSpot);
@@ -79,6 +88,8 @@ TEST_F(FortWindowShots, ABarrackIsFilledAndKeepsOneSquad) {
     driver.Press(Key::Back);
     Settle();
     EXPECT_THAT(Owned("camp").units, ElementsAre(first, none));
+    EXPECT_TRUE(Driver::TryFind("Selection/Garrison/Slot"));
+    EXPECT_FALSE(Driver::TryFind("Selection/Garrison/Slot#1")) << "an empty slot shows nothing";
 
     Tap("FortHud/Manage");
     pick(0, 2);
@@ -116,13 +127,32 @@ TEST_F(FortWindowShots, DuplicatesAreClaimedAndGrowAgain) {
     driver.WaitUntil([&] { return stock().nextDropTime == far; });
     Play(2);
     EXPECT_EQ(driver.Get<Image>("Timer/Progress").FillAmount(), 0);
+
+    // A stock as large as the storage stops the timer, whatever the time.
+    server->EditProfile([](auto& profile) {
+        auto& info = *profile.mutable_duplicates_production_info();
+        uint32_t total = 0;
+        for (const auto& drop : info.drop_items()) total += drop.unit_card().count();
+        info.set_current_storage_capacity(total);
+        info.set_next_drop_time(0);
+    });
+    driver.Find("Timer/Full");
+    EXPECT_FALSE(Driver::TryFind("Timer/Growing"));
+    Play(2);
+    EXPECT_EQ(driver.Get<Image>("Timer/Progress").FillAmount(), 1);
 }
 
-TEST_F(FortWindows, TheFortIsTestedInABattle) {
+TEST_F(FortWindows, TheFortIsTestedInABattleThatLeavesItAsItWas) {
     EnterFort();
+    const std::vector<FortBuildingData> before = AllOwned();
     Tap("FortHud/Test");
     Tap("BattlePrepare/Fight");
     driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Battle; }, "the battle");
+    BattlePlayer(driver).PlayToEnd();
+    driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; }, "the fort");
+    Settle();
+    EXPECT_EQ(AllOwned(), before);
+    EXPECT_EQ(Fort().GetCurrentFortData().buildings, before);
 }
 
 TEST_F(FortWindows, StatisticsAddUpTheBuildingsOfAType) {
