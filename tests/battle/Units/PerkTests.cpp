@@ -271,6 +271,8 @@ TEST_F(Perks, AnAmbushWithoutHeadquartersWaits) {
 
 TEST_F(Perks, AGorlassSendsTheTroopsOfThePlayersSideOfTheBattle) {
     Enlist(data.playerData, "unitType: Gorlass, isGorlass: true");
+    data.playerData.states.AddState(UnitState(LinkToUnit("nobody"), 0, 0));
+    log.Allow("nobody");
     const LinkToUnit squad = Enlist(data.playerData, "");
     data.enemyData.states.AddState(UnitState(squad, 0, 0));
     Enemy(20, 0, {.unit = "unitType: Gorlass, buildingUpgrade: warlord", .perks = {"GorlassSpawnPerk: {}"}});
@@ -278,6 +280,7 @@ TEST_F(Perks, AGorlassSendsTheTroopsOfThePlayersSideOfTheBattle) {
     ASSERT_EQ(Tracker().Units().size(), 2u);
     EXPECT_EQ(Tracker().Units().back()->Config().link, squad);
     EXPECT_EQ(Tracker().Units().back()->Faction(), Right);
+    EXPECT_TRUE(log.Contains("Cannot find unit nobody in slot 0"));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class GorlassSpawnPerk final : public SpawnPerk {
         std::vector<LinkToUnit> slots;
         for (const UnitState& state : Tracker().StartData().playerData.states.states) {
             const auto unit = Services::BundlesManager().GetByLink<Unit>(state.linkToUnit);
-            if (unit && !unit->isGorlass) slots.push_back(state.linkToUnit);
+            // A unit without a record is kept, so that the slots' check names it.
+            if (!unit || !unit->isGorlass) slots.push_back(state.linkToUnit);
         }
         return slots;
     }

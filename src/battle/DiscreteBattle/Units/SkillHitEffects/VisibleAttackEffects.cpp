@@ -64,15 +64,17 @@ class StealUnitAttackEffect final : public BaseSkillAttackEffect, public ISkillE
         } else if (battleTracker.TryConvertUnitToEnemyFaction(target)) {
             OnEffectVFX.Raise(target.ScenePosition(), target.Facing());
             if (stunDuration > 0) target.SetStun(tickNumber, stunDuration, stunVFXLink);
-            battleTracker.ExecuteOnTick([this, &target] { Mark(target); }, tickNumber + stunDuration);
+            battleTracker.ExecuteOnTick([this, &target, tickNumber] { Mark(target, tickNumber); },
+                                        tickNumber + stunDuration);
         } else if (instaKillTargetIfNoRoomForUnitLeft) {
             target.ScheduleDeath(DeathCause::NoHp);
         }
     }
 
-    void Mark(UnitShell& stolen) const {
+    /// Given once the stun is over, but counted from the theft.
+    void Mark(UnitShell& stolen, int theftTick) const {
         stolen.AddEffectFromUnit({.type = EffectOverTimeType::VisualOnly, .duration = std::numeric_limits<int>::max()},
-                                 *thief, statusVFXLink);
+                                 *thief, statusVFXLink, theftTick);
     }
 };
 

@@ -54,7 +54,8 @@ class StaticAimMortar final : public Mortar {
     int GetMaxSpread() const override { return std::abs(FloorToInt(areaRadius.ToMeters() - damageRadius.ToMeters())); }
 
     std::optional<Vector3Int> SearchTargets() override {
-        const Vector3Int center = Owner().Cell() + Vector3IntUtil::Ceil(Owner().Forward() * distance.ToMeters());
+        const Vector3Int center =
+            Vector3IntUtil::Ceil(Owner().Cell().ToVector3() + Owner().Forward() * distance.ToMeters());
         LivingUnitsInRange targets(Tracker(), center, areaRadius);
         UnitFilters::ByFaction(targets, Owner().EnemyFaction());
         return targets.empty() ? std::nullopt : std::optional(center);
