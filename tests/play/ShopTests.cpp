@@ -73,6 +73,20 @@ TEST_F(ShopShots, AnOfferIsBoughtOnceThePlayerCanPayAndOnlyOnce) {
     EXPECT_EQ(TopWindow(), "ShopWindow") << "gold comes in no box";
 }
 
+TEST_F(ShopShots, AnOfferLeftWhileItsButtonPopsAsksNothing) {
+    StartGame();
+    Give(Gems, 200);
+    Services::MetaUI().ShowShopWindow(1);
+    driver.Tap("ShopWindow/Lot#1/Buy");
+    driver.Press(Key::Back);
+    Settle();
+    EXPECT_NE(TopWindow(), "ShopWindow");
+    Services::MetaUI().ShowShopWindow(1);
+    Settle();
+    EXPECT_FALSE(Driver::TryFind("Confirmation"));
+    EXPECT_EQ(Owned(Gems), 200u);
+}
+
 TEST_F(ShopShots, ABoughtChestIsOpened) {
     StartGame();
     Give(Gems, 1000);

@@ -63,6 +63,11 @@ void ShopWindow::ShowSection(int index) {
     });
 }
 
+void ShopWindow::OnBuyClick(const LinkToShopLot& lot) {
+    // A buy button answers once it has popped, and the window may have closed by then.
+    if (GetObject().ActiveInHierarchy()) purhcaseConfirmationPanel->Show(lot);
+}
+
 void ShopWindow::Purchase(const LinkToShopLot& lot) {
     Services::ProfileManager().Shop().BuyLot(lot).Done(this, [this, lot](const std::vector<Drop>& drops) {
         const LinkToLootBox bought = Services::BundlesManager().GetByLink<ShopLot>(lot)->reward.lootBox;

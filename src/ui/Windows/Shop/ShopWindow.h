@@ -22,7 +22,7 @@ private:
     void OnShowing() override;
 
     void ShowSection(int index);
-    void OnBuyClick(const LinkToShopLot& lot) { purhcaseConfirmationPanel->Show(lot); }
+    void OnBuyClick(const LinkToShopLot& lot);
     void Purchase(const LinkToShopLot& lot);
 
     Handle<TabSelector> tabSelector;
