@@ -1,4 +1,3 @@
-#include "engine/base/Strings.h"
 #include "net/ServerAPIClient/Conversions.h"
 #include "net/support/Messages.h"
 #include "net/support/ScriptedServerTest.h"
@@ -8,15 +7,6 @@ namespace {
 
 using namespace Protobuf;
 using namespace Net;
-
-/// The values side by side, so that one comparison checks a whole record.
-std::string Row(const auto&... values) {
-    return std::string(Trim(((ToText(values) + " ") + ...)));
-}
-
-std::string Row(const PvpRating& rating) {
-    return Row(rating.total, rating.attack, rating.defense, rating.best);
-}
 
 class ProfileEventsTest : public ScriptedServerTest {
 protected:
@@ -52,6 +42,9 @@ protected:
 TEST_F(ProfileEventsTest, ComeInAFixedOrderEvenWhenSubMessagesAreMissing) {
     PlayerInfo player;
     client.OnUserLogin.Add(this, [&](const PlayerInfo& info) { player = info; });
+    std::vector<size_t> questCounts;
+    client.OnQuestsUpdated.Add(this,
+                               [&](const std::vector<QuestData>& quests) { questCounts.push_back(quests.size()); });
     LogIn(R"(id { value: 7 } name { value: 'Ann' } avatar_id { value: 'fox' } level_info {} items {} units {} units {}
              cards {} loot_box_slot {} buildings {} quests {} user_pvp_summary {} campaign { provinces {} players {} }
              daily_rewards {} post_messages { battle_log {} } post_messages {} post_messages { mail {} }
@@ -64,6 +57,7 @@ TEST_F(ProfileEventsTest, ComeInAFixedOrderEvenWhenSubMessagesAreMissing) {
     peer.Send("type: PROFILE_CHANGES profile_changes { profile { name {} } }");
     WaitForNetwork([this] { return !events.empty(); });
     EXPECT_EQ(events, "quests name ");
+    EXPECT_THAT(questCounts, testing::ElementsAre(1, 0));
 }
 
 TEST(Conversions, DropsKeepTheirKindAndSkipEmptyItems) {
@@ -146,6 +140,15 @@ TEST(Conversions, OtherPlayers) {
                   race.pvpRatingBest, race.pvpLadderPosition, race.pvpAttackVictoriesCount,
                   race.pvpDefenseVictoriesCount, race.pvpUnitsKilledCount, race.pvpBuildingsDestroyedCount),
               "r 1 2 3 4 5 6 7 8 9 10");
+}
+
+TEST(Conversions, AccountKindsTakeTheProtocolsNumbers) {
+    LogCatcher log;
+    EXPECT_EQ(ToProtobuf(AccountType::Google), 1);
+    EXPECT_EQ(ToProtobuf(AccountType::Apple), 2);
+    EXPECT_EQ(ToProtobuf(AccountType::Facebook), 0);
+    EXPECT_EQ(ToProtobuf(static_cast<AccountType>(3)), -1);
+    EXPECT_EQ(log.Take("unknsown account type: 3"), 1);
 }
 
 }  // namespace

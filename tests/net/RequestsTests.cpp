@@ -2,6 +2,7 @@
 #include "engine/base/Digest.h"
 #include "engine/base/Serialisation.h"
 #include "engine/base/Strings.h"
+#include "net/ServerAPIClient/Conversions.h"
 #include "net/support/Messages.h"
 #include "net/support/ScriptedServerTest.h"
 
@@ -91,6 +92,9 @@ TEST_F(RequestsTest, AnAnswerWithoutItsRecordRejects) {
 
     EXPECT_EQ(FailureOf(promises[0]), "BuyBuilding: bad response from server!");
     for (const IPromise<>& promise : promises) EXPECT_NE(FailureOf(promise), "");
+    for (const IPromise<>& unit : {promises[1], promises[2]}) {
+        unit.Fail(this, [](const Failure& failure) { EXPECT_THROW(failure.Throw(), std::bad_optional_access); });
+    }
 }
 
 TEST_F(RequestsTest, AMissingIdThrowsAndQueuesNothing) {
@@ -99,10 +103,70 @@ TEST_F(RequestsTest, AMissingIdThrowsAndQueuesNothing) {
 
     EXPECT_THROW(client.CloseQuest({}), std::invalid_argument);
     EXPECT_THROW(client.PlaceBuilding({}), std::invalid_argument);
+    EXPECT_THROW(client.PlaceBuilding({.instanceId = "b",
+                                       .linkToUnit = LinkToUnit("barrack"),
+                                       .linkToRace = LinkToRace("r"),
+                                       .units = {LinkToUnit("a"), LinkToUnit()}}),
+                 std::invalid_argument);
     EXPECT_THROW(client.StartBattle(withoutHero), std::invalid_argument);
     EXPECT_THROW(client.StartBattle(Battle(BattleType::DailyBattle)), std::invalid_argument);
     EXPECT_THROW(client.StartBattle(Battle(BattleType::CampaignRaid)), std::bad_optional_access);
     EXPECT_FALSE(client.WaitingForResponseState().Value());
+}
+
+TEST_F(RequestsTest, AnswersBecomeTheirRecords) {
+    const auto taken = client.LinkAccount(AccountType::Google, "g");
+    const auto linked = client.LinkAccount(AccountType::Apple, "a");
+    Exchange("LINK_ACCOUNT", "link_account", "account_type: GOOGLE account_value: 'g'",
+             "existing_account { nickname: 'Ann' level: 12 }");
+    Exchange("LINK_ACCOUNT", "link_account", "account_type: APPLE account_value: 'a'", "success: true");
+    const auto account = [](const LinkAccountResult& result) {
+        return Format("{0} {1} {2}", result.success, result.existingAccountName, result.existingAccountLevel);
+    };
+    EXPECT_EQ(account(ResultOf(taken)), "false Ann 12");
+    EXPECT_EQ(account(ResultOf(linked)), "true  0");
+
+    const auto unboxed = client.FinishCampaign();
+    const auto boxed = client.FinishCampaign();
+    Exchange("FINISH_CAMPAIGN", "finish_campaign", "", "drop_items { item {} }");
+    Exchange("FINISH_CAMPAIGN", "finish_campaign", "", "loot_box_id: 'chest'");
+    EXPECT_FALSE(ResultOf(unboxed).lootBoxLink.HasValue());
+    EXPECT_EQ(ResultOf(unboxed).drop.size(), 1u);
+    EXPECT_EQ(ResultOf(boxed).lootBoxLink, LinkToLootBox("chest"));
+
+    const auto unlockTime = client.ActivateLootbox(1);
+    Exchange("ACTIVATE_LOOT_BOX", "activate_loot_box", "slot_index: 1", "unlock_time: 77");
+    EXPECT_EQ(ResultOf(unlockTime), 77u);
+
+    const auto quests = client.GetQuests();
+    Exchange("GET_QUESTS", "get_quests", "", "quests { entity_id: 1 } quests { entity_id: 2 }");
+    EXPECT_THAT(Net::ConvertEach(ResultOf(quests), [](const QuestData& quest) { return quest.entityId; }),
+                testing::ElementsAre(1u, 2u));
+
+    // Ratings that the server leaves out read as zeros.
+    const auto enemies = client.GetEnemies(false);
+    const auto noEnemies = client.GetEnemies(false);
+    Exchange("GET_ENEMIES", "get_enemies", "",
+             "enemies { id: 1 } enemies { id: 2 rating { total: 5 } } next_refresh_time: 9");
+    Exchange("GET_ENEMIES", "get_enemies", "", "next_refresh_time: 10");
+    const PvpOpponentsList offered = ResultOf(enemies);
+    EXPECT_THAT(
+        Net::ConvertEach(offered.players, [](const PvpPlayer& player) { return Row(player.id, player.rating.total); }),
+        testing::ElementsAre("1 0", "2 5"));
+    EXPECT_EQ(offered.nextRefreshTime, 9u);
+    EXPECT_TRUE(ResultOf(noEnemies).players.empty());
+    EXPECT_EQ(ResultOf(noEnemies).nextRefreshTime, 10u);
+
+    const auto ladder = client.GetLadderInfo();
+    Exchange("GET_LADDER_INFO", "ladder_info", "",
+             "division: 3 league_top_players { id: 4 ladder_position: 1 level: 2 name: 'a' rating { max: 6 } } "
+             "league_top_players { id: 5 }");
+    const UserLadderState standings = ResultOf(ladder);
+    EXPECT_EQ(Row(standings.division, standings.userRating.total), "3 0");
+    const UserLadderState::PvPPlayer& top = standings.players.at(0);
+    const UserLadderState::PvPPlayer& second = standings.players.at(1);
+    EXPECT_EQ(Row(top.id, top.rating.best, top.ladderPosition, top.level, top.name), "4 6 1 2 a");
+    EXPECT_EQ(Row(second.id, second.rating.best, second.name), "5 0");
 }
 
 TEST_F(RequestsTest, StartBattleSendsTheContentOfItsType) {

@@ -110,7 +110,9 @@ void ServerAPIClient::UpdateProfileWithAnother(const Protobuf::Client::Profile& 
     for (const auto& item : profile.items()) OnResourceUpdate.Raise(ToResourceLink(item), item.count());
     for (const auto& slot : profile.loot_box_slot()) OnLootBoxSlotUpdate.Raise(ToLootboxSlotState(slot));
     for (const auto& building : profile.buildings()) OnFortBuildingUpdate.Raise(ToBuilding(building));
-    OnQuestsUpdated.Raise(ConvertEach(profile.quests(), ToQuestData));
+    questDataBuffer.clear();
+    for (const auto& quest : profile.quests()) questDataBuffer.push_back(ToQuestData(quest));
+    OnQuestsUpdated.Raise(questDataBuffer);
     if (profile.has_campaign()) OnCampaignStateUpdated.Raise(ToCampaignStateData(profile.campaign()));
     if (profile.has_user_pvp_summary()) OnPvPSummaryUpdate.Raise(ToPvPInfoSummary(profile.user_pvp_summary()));
     for (const auto& post : profile.post_messages()) {

@@ -19,20 +19,6 @@ public:
     /// Records and announces a message for the main menu.
     void HandleSystemMessageReceived(const SystemMessage& message);
 
-    IStatefulEvent<bool>& WaitingForResponseState() override;
-    IStatefulEvent<uint64_t>& ServerTime() override;
-    void Init(ISocialManager& socialManager, uint64_t buildNumber) override;
-    void Run(const ServerAddress& settings) override;
-    void RunAgain() override;
-    void CancelDeferredRequests() override;
-    bool IsUpdateScheduled(uint64_t& time) const override;
-    bool HasActiveSystemMessage(SystemMessage& message) const override;
-
-    IPromise<PvpOpponentsList> GetEnemies(bool paidRefresh) override;
-    IPromise<std::string> GetPersonalData() override;
-    IPromise<PublicProfile> GetPublicProfile(uint64_t userId) override;
-    IPromise<LinkAccountResult> LinkAccount(AccountType accountType, const std::string& accountId) override;
-    IPromise<std::vector<Drop>> OpenMail(uint64_t id) override;
     IPromise<> SetPlayerName(const std::string& newName) override;
     IPromise<> SetPlayerAvatarId(const std::string& newAvatarId) override;
     IPromise<std::vector<Drop>> UpUserLevel() override;
@@ -59,6 +45,21 @@ public:
     IPromise<std::vector<Drop>> BuyShopLotInternal(const LinkToShopLot& linkToShopLot) override;
     IPromise<UnitState> UnlockNextUnitTier(const LinkToUnitFamily& family) override;
 
+    IStatefulEvent<bool>& WaitingForResponseState() override;
+    void Init(ISocialManager& socialManager, uint64_t buildNumber) override;
+    void Run(const ServerAddress& settings) override;
+    void RunAgain() override;
+    void CancelDeferredRequests() override;
+    bool IsUpdateScheduled(uint64_t& time) const override;
+    bool HasActiveSystemMessage(SystemMessage& message) const override;
+    IStatefulEvent<uint64_t>& ServerTime() override;
+
+    IPromise<PvpOpponentsList> GetEnemies(bool paidRefresh) override;
+    IPromise<std::string> GetPersonalData() override;
+    IPromise<PublicProfile> GetPublicProfile(uint64_t userId) override;
+    IPromise<LinkAccountResult> LinkAccount(AccountType accountType, const std::string& accountId) override;
+    IPromise<std::vector<Drop>> OpenMail(uint64_t id) override;
+
 private:
     void OnLogin(const Protobuf::Client::Profile& profile, const std::string& session);
     void UpdateProfileWithAnother(const Protobuf::Client::Profile& profile);
@@ -71,6 +72,8 @@ private:
     Handle<TimeSync> timeSync;
     std::optional<uint64_t> scheduledUpdateTime;
     std::optional<SystemMessage> activeMessage;
+    /// Refilled for each change of the profile, so that a push costs no new list.
+    std::vector<QuestData> questDataBuffer;
 };
 
 }  // namespace Vorlen::Net

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "net/ServerAPIClient/Request.h"
 #include "net/ServerAPIClient/ServerAPIClient.h"
 
@@ -6,6 +8,11 @@ namespace {
 
 void RequireRecord(bool isPresent, const std::string& request) {
     if (!isPresent) throw std::runtime_error(request + ": bad response from server!");
+}
+
+/// A unit answer without its unit fails as reading an empty optional does, with no message of its own.
+void RequireUnit(bool isPresent) {
+    if (!isPresent) throw std::bad_optional_access();
 }
 
 }  // namespace
@@ -30,7 +37,7 @@ IPromise<UnitState> ServerAPIClient::UnitLevelUp(const LinkToUnit& linkToUnit) {
     auto request = VORLEN_REQUEST(UPGRADE_UNIT_LVL, up_unit_level);
     request->set_config_id(RequireId(linkToUnit));
     return request.Send(*serverAPIWrapper, [](const auto& answer) {
-        RequireRecord(answer.has_unit(), "UnitLevelUp");
+        RequireUnit(answer.has_unit());
         return ToState(answer.unit());
     });
 }
@@ -39,7 +46,7 @@ IPromise<UnitState> ServerAPIClient::UnlockNextUnitTier(const LinkToUnitFamily& 
     auto request = VORLEN_REQUEST(UNLOCK_NEXT_UNIT_TIER, unlock_next_unit_tier);
     request->set_family_id(RequireId(family));
     return request.Send(*serverAPIWrapper, [](const auto& answer) {
-        RequireRecord(answer.has_unlocked_unit(), "UnlockNextUnitTier");
+        RequireUnit(answer.has_unlocked_unit());
         return ToState(answer.unlocked_unit());
     });
 }
@@ -98,6 +105,7 @@ IPromise<> ServerAPIClient::PlaceBuilding(const FortBuildingData& building) {
     RequireId(building.instanceId);
     RequireId(building.linkToUnit);
     RequireId(building.linkToRace);
+    for (const LinkToUnit& unit : building.units) RequireId(unit);
     *request->mutable_building() = ToProtobuf(building);
     request->mutable_building()->set_placed(true);
     return request.Send(*serverAPIWrapper);

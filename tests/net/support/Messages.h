@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "data/SharedData/DTO/PvpRating.h"
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 #include "net/Protobuf/Namespaces.h"
 
 namespace Vorlen::Testing {
@@ -15,6 +18,15 @@ T MessageFrom(const std::string& text) {
     T message;
     ParseMessage(text, message);
     return message;
+}
+
+/// The values side by side, so that one comparison checks a whole record.
+std::string Row(const auto&... values) {
+    return std::string(Trim(((ToText(values) + " ") + ...)));
+}
+
+inline std::string Row(const PvpRating& rating) {
+    return Row(rating.total, rating.attack, rating.defense, rating.best);
 }
 
 }  // namespace Vorlen::Testing
