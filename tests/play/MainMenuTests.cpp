@@ -107,7 +107,8 @@ TEST_F(MainMenu, TheChestTimerMovesOnToTheNextChestAndThenHides) {
     EXPECT_FALSE(Driver::TryFind("Slots/Ready"));
 
     driver.Find("Slots/Slot#0/Ready");
-    EXPECT_THAT(driver.TextOf("Arena/Timer"), testing::MatchesRegex("1[0-9] sec"));
+    // The next chest is 20 seconds behind, less the moment that the first took to show itself ready.
+    EXPECT_THAT(driver.TextOf("Arena/Timer"), testing::MatchesRegex("(1[0-9]|20) sec"));
     driver.WaitUntilGone("Arena/Timer");
     EXPECT_TRUE(Driver::TryFind("Slots/Slot#2/Ready"));
 }
