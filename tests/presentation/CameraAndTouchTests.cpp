@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "presentation/CameraController/CameraController.h"
+#include "presentation/CameraController/SmartFOV.h"
 #include "presentation/InputSystem/CameraControlInterruptor.h"
 #include "presentation/InputSystem/EventSystemControl.h"
 
@@ -87,6 +88,29 @@ TEST(ElasticRange, AStepFromAnywhereInsideEndsInTheBand) {
         EXPECT_NEAR(range.Stretch(from, 101), 101, 0.05) << from;
     EXPECT_LT(range.Stretch(105, 1000), 110);
     EXPECT_EQ(range.Stretch(-8, -3), -3);
+}
+
+using FieldOfViewTest = SceneTest;
+
+TEST_F(FieldOfViewTest, ALensKeepsItsWidthOnAWideScreenAndZoomsUnlessItIsFlat) {
+    const auto make = [&](const std::string& components) {
+        return ReadTemplate(R"({"components": {)" + components + "}}").Clone()->GetComponent<SmartFOV>();
+    };
+    SmartFOV& lens = *make(R"("Camera": {}, "SmartFOV": {})");
+    lens.AdjustForResolution(2000, 1000);
+    EXPECT_NEAR(lens.GetComponent<Camera>()->FieldOfView(), 32.20, 0.01);
+    lens.ApplyZoom(2);
+    EXPECT_NEAR(lens.GetComponent<Camera>()->FieldOfView(), 16.10, 0.01);
+
+    // A half-width of 20 on a screen twice as wide as high is a half-height of 10; the height asked for is 20.
+    const std::pair<std::string, float> mixes[] = {
+        {"Min", 10}, {"Max", 20}, {"Average", 15}, {"Horizontal", 10}, {"Vertical", 20}};
+    for (const auto& [mix, size] : mixes) {
+        SmartFOV& flat = *make(R"("Camera": {"orthographic": true}, "SmartFOV": {"mixType": ")" + mix + R"("})");
+        flat.AdjustForResolution(2000, 1000);
+        flat.ApplyZoom(2);
+        EXPECT_FLOAT_EQ(flat.GetComponent<Camera>()->OrthographicSize(), size) << mix;
+    }
 }
 
 TEST_F(CameraAndTouchTest, TouchesBecomeTapsHoldsAndPansUnlessTheInterfaceHasThem) {

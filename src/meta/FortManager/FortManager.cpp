@@ -51,6 +51,7 @@ void FortManager::Init() {
 
 void FortManager::LoadFort(const PlayerFortData& playerFortData) {
     Services::MetaUI().HideUnitPreviewStage();
+    // The selected building goes with the rest, and nothing may go on thinking it is selected.
     if (selectedObject) UnselectAll();
     DestroyObjects();
 

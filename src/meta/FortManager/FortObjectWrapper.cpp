@@ -168,6 +168,7 @@ bool FortObjectWrapper::ProcessExternalDataUpdate(const FortBuildingData& data) 
     if (fortObjectHud) fortObjectHud->Init(GetFortBuildingData());
     RefreshHud(true);
 
+    // A stored building stays out of sight, and the selection stays what it was: any other would switch the taps off.
     if (levelChanged && state != FortObjectState::InStorage) {
         CreateBuilding();
         SetSelected(selected, selection);

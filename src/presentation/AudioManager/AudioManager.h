@@ -78,7 +78,7 @@ private:
     AudioSettings audioSettings;
     int32_t freePlayersWarningsCount = 0;
     int32_t freePlayersWarningsNextLog = 1;
-    int32_t lastRequestId = 0;
+    int32_t lastRequestId = 0;  ///< Ids name requests, not players, so an old id stops no later sound of its player.
 };
 
 }  // namespace Vorlen::Presentation

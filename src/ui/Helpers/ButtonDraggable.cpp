@@ -68,6 +68,7 @@ void ButtonDraggable::OnEndDrag(const PointerEventData& pointer) {
 
 void ButtonDraggable::OnScroll(const PointerEventData& pointer) {
     ImitateEvent(PointerEventType::Scroll, pointer);
+    // The button would swallow the wheel, so its list scrolls under it even before any drag has been handed over.
     if (parentScrollView) parentScrollView->OnScroll(pointer);
 }
 
