@@ -235,7 +235,13 @@ TEST_F(PlatformServicesTest, AnExceptionFromAnyThreadAsksOnceForARestart) {
     EXPECT_EQ(log.Take("boom"), 2);
 
     reporter->StartRoutine(reporter->SendReportRoutine());
-    EXPECT_THAT(ReadFromDataFolder(LocalText("%Y%m%d_%-H%-M_%-S.json", Time::Utc())), HasSubstr("boom\\n"));
+    Json report = Json::Parse(ReadFromDataFolder(LocalText("%Y%m%d_%-H%-M_%-S.json", Time::Utc())));
+    std::vector<std::string> exceptions;
+    for (Json& line : report["logs"].AsList()) {
+        if (line["type"].AsText() == "Exception") exceptions.push_back(line["content"].AsText());
+    }
+    EXPECT_THAT(exceptions, ElementsAre(testing::StartsWith("boom\n")))
+        << "the second one came while the first was shown";
     answer.Resolve(true);
     RunFrames(3);
     EXPECT_FALSE(reporter);
