@@ -4,6 +4,7 @@
 #include "app/support/ClientTest.h"
 #include "core/Interfaces/IAnalytics.h"
 #include "core/Interfaces/IBattleTracker.h"
+#include "core/Interfaces/ICommonUI.h"
 #include "core/Interfaces/ICrashReporting.h"
 #include "core/Interfaces/ILocalCacheManager.h"
 #include "core/Interfaces/IProfileBattle.h"
@@ -33,11 +34,12 @@ using testing::HasSubstr;
 using testing::Not;
 
 struct SignInDialog final : ISignInService {
-    void Activate(bool) override {}
+    void Activate(bool debugLog) override { withDebugLog = debugLog; }
     std::optional<std::string> LocalUserId() const override { return user; }
     void SignIn(Answer waiting) override { answer = std::move(waiting); }
     void SignOut() override { user.reset(); }
 
+    std::optional<bool> withDebugLog;
     std::optional<std::string> user;
     Answer answer;
 };
@@ -88,6 +90,7 @@ TEST_F(PlatformServicesTest, ALoginAndABattleReachTheCollectorAndNoIdReachesTheL
     EXPECT_THAT(AwaitEvent("/get/login?"),
                 HasSubstr("device=Linux&platform=other&app_version=7&user_lvl=1&user_id=1&session_id=session_00002&"));
     EXPECT_THAT(AwaitEvent("client_device"), AllOf(HasSubstr(Device::UniqueId()), HasSubstr(R"("user_id":"0")")));
+    EXPECT_THAT(AwaitEvent(R"("game_launch")"), HasSubstr(R"("is_asset_download_needed":"False")"));
 
     // The server refuses the first attempt, which must not make the second count twice.
     BattleStartData start = ApplyPlayerSelection(GetBattleStartData_TryBase(GetFortBuildings("starter").value()),
@@ -101,10 +104,17 @@ TEST_F(PlatformServicesTest, ALoginAndABattleReachTheCollectorAndNoIdReachesTheL
     Services::BattleTracker().BreakOutOfBattle();
     NextScreens();
 
+    EXPECT_THAT(AwaitEvent("/get/battle_start"), HasSubstr("&battle_type=try_base&id=1"));
+    EXPECT_THAT(AwaitEvent(R"("battle_start")"), HasSubstr(R"("battle_type":"TryBase")"));
     EXPECT_THAT(AwaitEvent("/get/battle_end"),
                 AllOf(HasSubstr("&battle_type=try_base&id=1&stars=0&"),
                       HasSubstr("&unit_slot_1=Humanity_rifleman&gorlass=Humanity_warden&unit_slot_1_used=1&")));
     EXPECT_THAT(AwaitEvent(R"("battle_end")"), HasSubstr(R"("battle_type":"TryBase","battle_result":"surrender")"));
+
+    // The battle's facade asks, not the one that was there when the listener started.
+    ASSERT_EQ(Services::CurrentGameMode(), GameMode::Battle);
+    Services::CommonUI().ShowRetryConnectionQuestion(true);
+    EXPECT_THAT(AwaitEvent("event_name=disconnected"), HasSubstr("user_id=1&user_lvl=1&session_id=session_00002"));
     EXPECT_FALSE(log.Contains("session_00002") || log.Contains(Device::UniqueId()));
 }
 
@@ -112,14 +122,18 @@ TEST_F(PlatformServicesTest, EventsOutlastAnOutageAndARestartInAPrivateFile) {
     const auto file = Device::DataFolder() / "analytics_log.txt";
     collector.Serve("/get/login_step", {.breaksOff = true});
     collector.Serve("/refused", {.status = 500});
-    WriteToDataFolder("analytics_log.txt", "file:///etc/passwd\n" + collector.Url("/refused") + "\n");
+    collector.Serve("/unsettled", {.status = 204});
+    const std::string unsettled = collector.Url("/unsettled");
+    WriteToDataFolder("analytics_log.txt",
+                      "file:///etc/passwd\n" + unsettled + "\n" + collector.Url("/refused") + "\n");
     Launch();
     AwaitEvent("/refused");
     WaitForNetwork([&] { return log.Contains("500, REQUEST: " + collector.Url("/refused")); });
+    EXPECT_TRUE(log.Contains("204, REQUEST: " + unsettled));
 
     build->analytics = {};
     Restart();
-    EXPECT_THAT(Split(Files::Read(file), '\n'), ElementsAre(HasSubstr("game_launched"), ""));
+    EXPECT_THAT(Split(Files::Read(file), '\n'), ElementsAre(unsettled, HasSubstr("game_launched"), ""));
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
 
     collector.Serve("/get/login_step", {});
@@ -128,7 +142,7 @@ TEST_F(PlatformServicesTest, EventsOutlastAnOutageAndARestartInAPrivateFile) {
         return log.Contains("RESPONSE: 200");
     });
     Restart();
-    EXPECT_EQ(Files::Read(file), "");
+    EXPECT_EQ(Files::Read(file), unsettled + "\n");
 }
 
 TEST_F(PlatformServicesTest, OnAPhoneTheInstallIsAttributedOnce) {
@@ -148,6 +162,7 @@ TEST_F(PlatformServicesTest, OnAPhoneTheInstallIsAttributedOnce) {
 }
 
 TEST_F(PlatformServicesTest, SignInTimesOutOnlyInTheForeground) {
+    build->deploy.developmentBuild = true;
     Launch();
     std::optional<bool> linked;
     Services::SocialManager().GetCurrentLinkState().Done(this, [&](bool state) { linked = state; });
@@ -159,6 +174,7 @@ TEST_F(PlatformServicesTest, SignInTimesOutOnlyInTheForeground) {
     RunFrame(2);
     EXPECT_EQ(linked, false);
     EXPECT_EQ(log.Take("user did not answer"), 1);
+    EXPECT_EQ(dialog->withDebugLog, true);
 }
 
 TEST_F(PlatformServicesTest, OnlyALinkThatTheServerMadeReadsAsLinked) {
@@ -183,6 +199,7 @@ TEST_F(PlatformServicesTest, OnlyALinkThatTheServerMadeReadsAsLinked) {
     answer.Resolve(false);
     EXPECT_FALSE(isLinked());
     EXPECT_FALSE(log.Contains("secret-account"));
+    EXPECT_EQ(dialog->withDebugLog, false) << "the sign-in's own log is for development builds";
 }
 
 TEST_F(PlatformServicesTest, ANotificationReplacesTheLastOfItsTypeAcrossRestarts) {
@@ -218,7 +235,13 @@ TEST_F(PlatformServicesTest, AnExceptionFromAnyThreadAsksOnceForARestart) {
     EXPECT_EQ(log.Take("boom"), 2);
 
     reporter->StartRoutine(reporter->SendReportRoutine());
-    EXPECT_THAT(ReadFromDataFolder(LocalText("%Y%m%d_%-H%-M_%-S.json", Time::Utc())), HasSubstr("boom\\n"));
+    Json report = Json::Parse(ReadFromDataFolder(LocalText("%Y%m%d_%-H%-M_%-S.json", Time::Utc())));
+    std::vector<std::string> exceptions;
+    for (Json& line : report["logs"].AsList()) {
+        if (line["type"].AsText() == "Exception") exceptions.push_back(line["content"].AsText());
+    }
+    EXPECT_THAT(exceptions, ElementsAre(testing::StartsWith("boom\n")))
+        << "the second one came while the first was shown";
     answer.Resolve(true);
     RunFrames(3);
     EXPECT_FALSE(reporter);

@@ -34,7 +34,11 @@ IPromise<> NoteUntilClosed(std::string screen) {
 
 template <class Base>
 struct StagedUI : Base {
-    IPromise<bool> ShowRetryConnectionQuestion(bool, Words key) override { return NoteQuestion(key); }
+    IPromise<bool> ShowRetryConnectionQuestion(bool, Words key) override {
+        const IPromise<bool> retry = NoteQuestion(key);
+        ICommonUI::OnRetryConnectionQuestionShown.Raise();
+        return retry;
+    }
     IPromise<> ShowForceReloadGameMessage(Words key, Words) override { return NoteUntilClosed(key); }
     IPromise<bool> ShowEnterAnotherAccountQuestion(AccountType, Words name, uint32_t) override {
         return NoteQuestion(name);
