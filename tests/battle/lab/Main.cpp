@@ -61,7 +61,7 @@ bool Check(BattleLab& lab, const std::filesystem::path& folder) {
 }
 
 void PrintWins(BattleLab& lab, std::string_view title, int count, const std::function<BattleStartData(int)>& battleOf) {
-    int wins = 0, timeOuts = 0, stars = 0;
+    int wins = 0, timeOuts = 0, stars = 0, shortOnes = 0;
     float seconds = 0;
     for (int seed = 0; seed < count; ++seed) {
         const BattleEndData end = lab.Play(battleOf(seed))->total.endData;
@@ -69,9 +69,11 @@ void PrintWins(BattleLab& lab, std::string_view title, int count, const std::fun
         timeOuts += end.reason == BattleObjectives::time_out;
         stars += end.starsCount;
         seconds += end.battleDuration;
+        shortOnes += end.battleDuration < 60;
     }
-    fmt::print("{:<32} {:3}% won  {:3}% timed out  {:3.0f} s  {:.1f} stars a win\n", title, 100 * wins / count,
-               100 * timeOuts / count, seconds / count, static_cast<float>(stars) / std::max(wins, 1));
+    fmt::print("{:<32} {:3}% won  {:3}% timed out  {:3}% under a minute  {:3.0f} s  {:.1f} stars a win\n", title,
+               100 * wins / count, 100 * timeOuts / count, 100 * shortOnes / count, seconds / count,
+               static_cast<float>(stars) / std::max(wins, 1));
 }
 
 /// How autoplay fares with the starter deck, and with varied decks, at its opponent's level and above.
