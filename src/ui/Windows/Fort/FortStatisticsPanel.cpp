@@ -40,6 +40,7 @@ void FortStatisticsPanel::SetUp(const std::vector<FortBuildingData>& buildings, 
 }
 
 void FortStatisticsPanel::SetUp(const std::map<LinkToUnit, uint32_t>& buildings, const Icons& enemyFortInfoToShow) {
+    // Towers of two kinds are all towers: a type counts every building of it, not only those of its first kind.
     std::map<UnitType, uint32_t> counts;
     for (const auto& [link, amount] : buildings) {
         if (const auto unit = Services::BundlesManager().GetByLink<Unit>(link)) counts[unit->unitType] += amount;

@@ -21,6 +21,7 @@ bool& ShowForceReloadOnEnable() {
     return World::Current().System<Memory>().showForceReloadOnEnable;
 }
 
+/// The hours run on past a day, so that an update a day and an hour away never reads as one an hour away.
 std::string AsClock(uint64_t seconds) {
     return Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
