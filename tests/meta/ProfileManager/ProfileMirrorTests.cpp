@@ -87,6 +87,7 @@ protected:
         };
         // The program keeps the real time, so this server does too, moved on as far as the test's clock.
         if (GetParam() == Mishap::ServerKilled) {
+            WaitForTheDayIfItIsAboutToTurn();
             server.options.clock = [this] {
                 using namespace std::chrono;
                 return duration<double>(system_clock::now().time_since_epoch()).count() + clock.Real();
@@ -181,7 +182,6 @@ private:
 
     /// The program is killed twice: while the request waits for its answer, and after the answer has come.
     void DoOnTheProgram(const std::function<IPromise<>()>& request) {
-        WaitForTheDayIfItIsAboutToTurn();
         LoseConnection([this] { server.Stop(); });
         std::optional<Program> program;
         RunProgram(program);
@@ -201,12 +201,13 @@ private:
     }
 
     /// The program's day turns at midnight, in real time, and brings new daily quests, which a fresh login would find
-    /// where the request left the old ones.
+    /// where a request left the old ones. The server inside the test runs ahead of the program by the test's clock, so
+    /// the two would see the day turn at different moments: a test that could meet midnight starts after it.
     static void WaitForTheDayIfItIsAboutToTurn() {
         using namespace std::chrono;
-        constexpr seconds longestRequest{30};
+        constexpr minutes longestTest{3};
         const auto left = days{1} - system_clock::now().time_since_epoch() % days{1};
-        if (left < longestRequest) std::this_thread::sleep_for(left + seconds{1});
+        if (left < longestTest) std::this_thread::sleep_for(left + seconds{1});
     }
 
     void WaitUntilIdle() {
