@@ -121,19 +121,25 @@ TEST_F(TutorialStepTest, TheShieldsAndTheHoleTileTheScreenAndTheTouchAreaFitsThe
     StartChain({{.id = "tint", .stepType = FullScreenButton_FullScreenTint, .grabRectFromMarkerTransform = true},
                 {.id = "no_tint", .stepType = FullScreenButton_NoTint, .grabRectFromMarkerTransform = true},
                 {.id = "highlight", .stepType = FullScreenButton_Highlight, .grabRectFromMarkerTransform = true},
-                {.id = "button", .stepType = SimpleButton, .grabRectFromMarkerTransform = true}});
+                {.id = "button", .stepType = SimpleButton, .grabRectFromMarkerTransform = true},
+                {.id = "beside", .stepType = SimpleButton, .screenRect = {0.25f, 0.125f, 0.25f, 0.125f}}});
     const auto rectOf = [this](const std::string& path) { return RectTransform::Of(driver.Find(path)).ScreenRect(); };
     const auto area = [](const Rect& rect) { return rect.width * rect.height; };
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
     const Rect marked = rectOf("Marked");
     const Rect middle{screen.Center().x, screen.Center().y, 0, 0};
+    // The step's rectangle is centred that far from the marker's point. At 16:9 the layout's scale makes up for the
+    // screen's size, so it is a share of the screen.
+    const Vector2 point(driver.Find("Marked").Position());
+    const Vector2 share = Vector2(0.25f, 0.125f) * screen.Size();
+    const Rect beside = Rect::FromCorners(point + share / 2.0f, point + share * 1.5f);
 
     struct Expected {
         Rect hole;
         Rect touch;
     };
-    for (const auto& [hole, touch] :
-         {Expected{middle, screen}, Expected{screen, screen}, Expected{marked, screen}, Expected{marked, marked}}) {
+    for (const auto& [hole, touch] : {Expected{middle, screen}, Expected{screen, screen}, Expected{marked, screen},
+                                      Expected{marked, marked}, Expected{beside, beside}}) {
         driver.Reach("Tutorial/Touch");
         EXPECT_TRUE(SameRect(rectOf("Tutorial/Highlight"), hole)) << done.size();
         EXPECT_TRUE(SameRect(rectOf("Tutorial/Touch"), touch)) << done.size();
@@ -144,8 +150,8 @@ TEST_F(TutorialStepTest, TheShieldsAndTheHoleTileTheScreenAndTheTouchAreaFitsThe
         driver.Tap("Tutorial/Touch");
         Settle();
     }
-    EXPECT_THAT(done, ElementsAre("tint", "no_tint", "highlight", "button"));
-    EXPECT_EQ(taps, 4);
+    EXPECT_THAT(done, ElementsAre("tint", "no_tint", "highlight", "button", "beside"));
+    EXPECT_EQ(taps, 5);
 }
 
 }  // namespace
