@@ -5,6 +5,7 @@
 #include "core/Interfaces/IProfileManager.h"
 #include "engine/base/Serialisation.h"
 #include "engine/canvas/Widgets/Button.h"
+#include "engine/render/Screen.h"
 #include "play/support/ElementTest.h"
 #include "ui/Tutorial/MarkersTracker.h"
 #include "ui/Tutorial/ProgressTracker.h"
@@ -39,6 +40,11 @@ protected:
                      Services::ProfileManager().Quests());
         tracker.OnStepCompleted.Add(this, [this](const std::string&, const std::string& id) { done.push_back(id); });
         world.OnFrameStart.Add(&tracker, &UI::ProgressTracker::ProcessMarkers);
+    }
+
+    /// To the pixel.
+    static bool SameRect(const Rect& a, const Rect& b) {
+        return glm::distance(a.Min(), b.Min()) < 1 && glm::distance(a.Max(), b.Max()) < 1;
     }
 
     UI::MarkersTracker markers;
@@ -97,9 +103,8 @@ TEST_F(TutorialStepTest, TheHighlightFollowsItsMarkerWhenTheWindowIsResized) {
     StartChain({{.id = "tap", .stepType = SimpleButton, .grabRectFromMarkerTransform = true}});
     driver.Reach("Tutorial/Touch");
     const auto touchCoversMarker = [this] {
-        const Rect touch = RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect();
-        const Rect marked = RectTransform::Of(driver.Find("Marked")).ScreenRect();
-        return glm::distance(touch.Min(), marked.Min()) < 1 && glm::distance(touch.Max(), marked.Max()) < 1;
+        return SameRect(RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect(),
+                        RectTransform::Of(driver.Find("Marked")).ScreenRect());
     };
     EXPECT_TRUE(touchCoversMarker());
     window.Resize(1024, 768);
@@ -110,6 +115,43 @@ TEST_F(TutorialStepTest, TheHighlightFollowsItsMarkerWhenTheWindowIsResized) {
     Settle();
     EXPECT_EQ(taps, 1);
     EXPECT_THAT(done, ElementsAre("tap"));
+}
+
+TEST_F(TutorialStepTest, TheShieldsAndTheHoleTileTheScreenAndTheTouchAreaFitsTheKind) {
+    StartChain({{.id = "tint", .stepType = FullScreenButton_FullScreenTint, .grabRectFromMarkerTransform = true},
+                {.id = "no_tint", .stepType = FullScreenButton_NoTint, .grabRectFromMarkerTransform = true},
+                {.id = "highlight", .stepType = FullScreenButton_Highlight, .grabRectFromMarkerTransform = true},
+                {.id = "button", .stepType = SimpleButton, .grabRectFromMarkerTransform = true},
+                {.id = "beside", .stepType = SimpleButton, .screenRect = {0.25f, 0.125f, 0.25f, 0.125f}}});
+    const auto rectOf = [this](const std::string& path) { return RectTransform::Of(driver.Find(path)).ScreenRect(); };
+    const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    const Rect marked = rectOf("Marked");
+    const Rect middle{screen.Center().x, screen.Center().y, 0, 0};
+    // The step's rectangle is centred that far from the marker's point. At 16:9 the layout's scale makes up for the
+    // screen's size, so it is a share of the screen.
+    const Vector2 point(driver.Find("Marked").Position());
+    const Vector2 share = Vector2(0.25f, 0.125f) * screen.Size();
+    const Rect beside = Rect::FromCorners(point + share / 2.0f, point + share * 1.5f);
+
+    struct Expected {
+        Rect hole;
+        Rect touch;
+    };
+    for (const auto& [hole, touch] : {Expected{middle, screen}, Expected{screen, screen}, Expected{marked, screen},
+                                      Expected{marked, marked}, Expected{beside, beside}}) {
+        driver.Reach("Tutorial/Touch");
+        EXPECT_TRUE(SameRect(rectOf("Tutorial/Highlight"), hole)) << done.size();
+        EXPECT_TRUE(SameRect(rectOf("Tutorial/Touch"), touch)) << done.size();
+        float covered = area(rectOf("Tutorial/Highlight"));
+        for (const char* shield : {"Below", "Right", "Above", "Left"})
+            covered += area(rectOf(std::string("Tutorial/") + shield));
+        EXPECT_NEAR(covered, area(screen), 4) << done.size();
+        driver.Tap("Tutorial/Touch");
+        Settle();
+    }
+    EXPECT_THAT(done, ElementsAre("tint", "no_tint", "highlight", "button", "beside"));
+    EXPECT_EQ(taps, 5);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ IPromise<UnitState> MetaUI::ShowUnitSelectionWindow(const std::vector<UnitState>
         };
         (isGorlass ? stage->FocusOnGorlassSlot(false) : stage->FocusOnUnitSlot(unitSlotIndex.value_or(-1), false))
             .Then(this, ask)
+            // A slot that does not exist is refused, and the cover comes off rather than hold the player for good.
             .Fail(this, reject)
             .Always(this, [=, this] {
                 if (stage)

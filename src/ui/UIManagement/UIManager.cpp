@@ -171,7 +171,8 @@ BackgroundType UIManager::TakeVisibleItems() {
     return BackgroundType::LoadingScreen;
 }
 
-/// Each window, and the cover behind the first that wants it, goes behind those before it.
+/// Each window, and the cover behind the first that wants it, goes behind those before it. That is done as each is met,
+/// so that a window whose template is missing leaves the others in order.
 void UIManager::ShowVisibleItems() {
     bool coverUsed = false;
     for (const WindowStackItem& item : visibleItems) {
