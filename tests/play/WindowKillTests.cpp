@@ -8,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Screen.h"
 #include "net/Protobuf/Namespaces.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
@@ -228,9 +229,19 @@ TEST_F(KilledWindow, ABattleKilledHalfwayIsNotReportedAndTheNextBattleIs) {
     StartProgram();
     startABattle();
     AwaitAnswers("START_BATTLE", 2);
+    // A squad goes in at the same second of both battles, and the program is killed while it fights.
+    Play(6);
+    AwaitLook("BattleHudBattle/Clock");
+    const Vector2 card = driver.Reach("UnitCards/Humanity/rifleman");
+    const Vector2 field = Screen::Size() * Vector2(0.4f, 0.5f);
+    driver.Drag(card, field);
+    display.Drag(card, field);
+    driver.WaitUntil([this] { return driver.TextOf("Troops/Count") != "0/25"; }, "the squad");
+    AwaitLook("Troops/Count");
     Kill();
 
-    // The server still holds the battle that it registered and heard no more of, and the player's rating is as it was.
+    // The server never heard how the battle ended, so the rating is as it was. The next battle takes its place there
+    // and is reported.
     StartProgram();
     EXPECT_EQ(Answered("FINISH_BATTLE"), 0);
     EXPECT_EQ(Services::ProfileManager().PvPSummary().Value().userRating.total, 0);

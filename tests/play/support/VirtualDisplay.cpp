@@ -77,9 +77,9 @@ void VirtualDisplay::Click(Vector2 point) const {
 }
 
 void VirtualDisplay::Drag(Vector2 from, Vector2 to) const {
-    std::string actions = Format("mousemove {0} mousedown 1", OnScreen(from));
+    std::string actions = Format("mousemove {0} mousedown 1 sleep 0.1", OnScreen(from));
     for (int step = 1; step <= DragSteps; ++step) {
-        actions += Format(" sleep 0.02 mousemove {0}", OnScreen(from + (to - from) * (float(step) / DragSteps)));
+        actions += Format(" sleep 0.05 mousemove {0}", OnScreen(from + (to - from) * (float(step) / DragSteps)));
     }
     Send(actions + " mouseup 1");
 }
