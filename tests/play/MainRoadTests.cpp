@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <csignal>
-#include <cstdio>
 
 #include "core/Interfaces/IProfileLootBoxes.h"
 #include "core/Interfaces/IProfileManager.h"
@@ -13,6 +11,7 @@
 #include "net/support/WaitForNetwork.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
+#include "play/support/VirtualDisplay.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -136,37 +135,23 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
     EXPECT_EQ(progress(), before);
 }
 
-/// A display that nobody sees, for as long as this lives.
-class VirtualDisplay {
-protected:
-    VirtualDisplay() {
-        int number = 0;
-        if (!output || std::fscanf(output, "%d %d", &process, &number) != 2)
-            throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", Format(":{0}", number).c_str(), 1);
+/// Shows the windows of this process on a display of its own.
+struct OnAVirtualDisplay {
+    OnAVirtualDisplay() {
+        setenv("DISPLAY", display.Name().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
     }
 
-    ~VirtualDisplay() {
-        kill(process, SIGTERM);
-        pclose(output);
-    }
-
-private:
-    FILE* output = popen("echo $$; exec timeout 900 Xvfb -displayfd 1 -noreset -screen 0 1280x720x24", "r");
-    int process = 0;
+    VirtualDisplay display;
 };
 
-class RealWindow : private VirtualDisplay, public GameTest {
+class RealWindow : private OnAVirtualDisplay, public GameTest {
 protected:
     RealWindow() : GameTest(Window::Kind::OnScreen) {}
 
     /// With the display's own mouse. The clock stands still until the window has heard of it.
     void Click(std::string_view path, std::string_view opens) {
-        const Vector2 point = driver.Reach(path);
-        const std::string command =
-            Format("xdotool mousemove {0:0} {1:0} click 1", point.x, Screen::Size().y - point.y);
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        display.Click(driver.Reach(path));
         WaitForNetwork([&] {
             window.ReadEvents();
             return TopWindow() == opens;

@@ -23,13 +23,16 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
 }  // namespace
 
 Program::Program(const std::string& name, const std::filesystem::path& home, const std::string& storageUrl,
-                 std::vector<std::string> arguments) {
+                 std::vector<std::string> arguments, const std::string& display) {
     arguments.insert(arguments.begin(), ApplicationFolder() / "bin" / name);
     std::vector<std::string> environment{Format("XDG_DATA_HOME={0}", home / "data"),
                                          Format("XDG_CONFIG_HOME={0}", home / "config"),
-                                         "VORLEN_STORAGE_URL=" + storageUrl,
-                                         // The game's own program then shows its window nowhere.
-                                         "SDL_VIDEODRIVER=offscreen"};
+                                         "VORLEN_STORAGE_URL=" + storageUrl};
+    if (display.empty()) {
+        environment.emplace_back("SDL_VIDEODRIVER=offscreen");
+    } else {
+        environment.insert(environment.end(), {"SDL_VIDEODRIVER=x11", "DISPLAY=" + display});
+    }
     Files::Replace(folder / "output", "");
 
     posix_spawn_file_actions_t actions;

@@ -13,10 +13,12 @@ namespace Vorlen::Testing {
 
 /// One of the built programs, running as a process of its own on a device whose folders lie in `home`. It is killed if
 /// it still runs when this goes. The waits throw after some minutes, with what it has written.
+///
+/// The game's own program shows its window nowhere, or on the X display that `display` names.
 class Program {
 public:
     Program(const std::string& name, const std::filesystem::path& home, const std::string& storageUrl,
-            std::vector<std::string> arguments = {});
+            std::vector<std::string> arguments = {}, const std::string& display = {});
     Program(const Program&) = delete;
     ~Program();
 

@@ -43,10 +43,14 @@ BattleTotalData BattlePlayer::Surrender() {
     return Services::BattleTracker().GetBattleTotalData();
 }
 
-void BattlePlayer::CloseResults() {
+void BattlePlayer::AwaitResults() {
     SceneObject& button = driver.Find("BattleResults/Continue");
     driver.WaitUntil([] { return !Services::EventSystemControl().IsBlocked(); }, "the results");
     driver.WaitUntil([&button] { return button.LocalScale().x == 1; }, "the button of the results");
+}
+
+void BattlePlayer::CloseResults() {
+    AwaitResults();
     driver.Tap("BattleResults/Continue");
     driver.WaitUntilGone("BattleResults");
 }

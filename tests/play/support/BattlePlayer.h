@@ -16,6 +16,8 @@ public:
     BattleTotalData Fight();
     /// Leaves through the pause menu.
     BattleTotalData Surrender();
+    /// Waits until the results can be closed.
+    void AwaitResults();
     /// Waits for the results and closes them. The fort, or whatever follows, has yet to load.
     void CloseResults();
 
