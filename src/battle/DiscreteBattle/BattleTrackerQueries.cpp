@@ -40,6 +40,18 @@ Cover* AsCover(Component& component) {
 
 }  // namespace
 
+void BattleTracker::SortBySide() {
+    left.units.clear();
+    right.units.clear();
+    for (UnitShell* unit : units) SideOf(unit->Faction()).units.push_back(unit);
+}
+
+void BattleTracker::GetLivingUnits(UnitList& toFill) const {
+    // The dead in the list are those of this tick, and few: taking them out by address spares reading every unit.
+    toFill = units;
+    for (UnitShell* unit : fallen) std::erase(toFill, unit);
+}
+
 void BattleTracker::GetUnits(std::vector<IBattleUnit*>& toFill) const {
     for (UnitShell* unit : units) {
         if (unit->IsLiving()) toFill.push_back(unit);
@@ -78,7 +90,7 @@ UnitShell* BattleTracker::GetUnitToAggro(UnitShell& searcher) {
     const bool friendlyFire = searcher.HasEffect(EffectOverTimeType::FriendlyFire);
     const Factions enemy = Invert(searcher.Faction());
     ScratchUnits cache;
-    for (UnitShell* unit : units) {
+    for (UnitShell* unit : friendlyFire ? units : SideOf(enemy).units) {
         const bool hostile = friendlyFire ? unit != &searcher : unit->Faction() == enemy;
         if (hostile && distanceTo(unit) <= best) cache.push_back(unit);
     }
@@ -132,6 +144,7 @@ bool BattleTracker::TryConvertUnitToEnemyFaction(UnitShell& target) {
     const Factions newSide = Invert(target.Faction());
     if (!HasSpawnRoom(1, newSide)) return false;
     target.SetFaction(newSide);
+    SortBySide();
     left.resources->NotifyAboutUnitsCountChange();
     right.resources->NotifyAboutUnitsCountChange();
     return true;
