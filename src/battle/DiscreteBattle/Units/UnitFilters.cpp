@@ -77,11 +77,6 @@ std::shared_ptr<const UnitGroup> UnitFilters::PriorityGroup(const UnitShell& sea
     return priority ? LoadGroup(*priority) : nullptr;
 }
 
-void UnitFilters::ByTargetPriority(UnitList& units, const UnitShell& searcher, const UnitGroup* filter) {
-    const auto priority = PriorityGroup(searcher);
-    ByUnitGroup(units, priority ? priority.get() : filter);
-}
-
 UnitFilters::SameVisibility::SameVisibility(const UnitShell& searcher) : mask(searcher.GetVisibilityMask()) {}
 
 bool UnitFilters::SameVisibility::operator()(const UnitShell& unit) {

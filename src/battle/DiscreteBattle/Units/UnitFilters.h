@@ -52,8 +52,6 @@ bool IsInGroup(const UnitShell& unit, const UnitGroup* group);
 void ByUnitGroup(UnitList& units, const UnitGroup* filter);
 /// The group of the searcher's `TargetPriority` effect, or null.
 std::shared_ptr<const UnitGroup> PriorityGroup(const UnitShell& searcher);
-/// The group of the searcher's `TargetPriority` effect takes the place of `filter`.
-void ByTargetPriority(UnitList& units, const UnitShell& searcher, const UnitGroup* filter);
 
 /// Passes the units whose visibility mask is the searcher's. The unit after one that fails passes untested, whatever
 /// its mask; recorded battles depend on that. It keeps count, so it must see the units once each, in their order.
