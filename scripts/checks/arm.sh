@@ -3,7 +3,7 @@ scripts/install.sh g++-aarch64-linux-gnu qemu-user
 preset=${1:-release}
 build "$preset" battle_lab
 [[ -f build/arm/build.ninja ]] || cmake -S tests/arm -B build/arm -G Ninja
-ninja -C build/arm -j "$(nproc)"
+ninja -C build/arm -j "$jobs"
 ln -sfn "../$preset/unpacked" build/arm/unpacked
 
 battles=40

@@ -104,6 +104,11 @@ void BattleTracker::Init() {
     abilitiesLevelStats = FindAbilitiesLevelStats();
     executeOnTickActionList.clear();
     executeOnTickActionList.reserve(UNITS_CACHE_CAPACITY);
+    fallen.clear();
+    fallen.reserve(UNITS_CACHE_CAPACITY);
+    for (Side* side : {&left, &right}) side->units.reserve(UNITS_CACHE_CAPACITY);
+    // Each unit's area buff listens while it lasts.
+    OnUnitSpawned.Reserve(UNITS_CACHE_CAPACITY);
     initState.Set(true);
 }
 
@@ -193,6 +198,8 @@ void BattleTracker::Stop() {
 void BattleTracker::StopWithoutField() {
     if (field) return;
     units.clear();
+    fallen.clear();
+    SortBySide();
     abilities.clear();
     if (timer->State().Value() == BattleState::Playing) Stop();
 }

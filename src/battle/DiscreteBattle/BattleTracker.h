@@ -88,6 +88,10 @@ public:
     /// In the order placed, with those that died in this tick. It grows when a unit is placed.
     const UnitList& Units() const { return units; }
     void GetAllUnits(UnitList& toFill) const { toFill.insert(toFill.end(), units.begin(), units.end()); }
+    /// Replaces the list's contents with the living units, in the order placed.
+    void GetLivingUnits(UnitList& toFill) const;
+    /// A unit calls this as it dies.
+    void CountFallen(UnitShell& unit) { fallen.push_back(&unit); }
     void GetUnits(std::vector<IBattleUnit*>& toFill) const override;
     void GetUnits(std::vector<IBattleUnit*>& toFill, Factions faction) const override;
     IBattleUnit* GetGorlassUnit(std::optional<Factions> faction = {}) const override;
@@ -128,6 +132,7 @@ private:
         std::unique_ptr<ResourceIncomeManager> income;
         Handle<UnitShell> mainTarget;
         std::map<BattleObjectives, Handle<UnitShell>> objectives;
+        UnitList units;  ///< Those of the battle's list on this side, in its order: searches for enemies read these.
     };
 
     struct TickAction {
@@ -169,6 +174,8 @@ private:
 
     Side& SideOf(Factions faction) { return faction == Factions::Left ? left : right; }
     const Side& SideOf(Factions faction) const { return faction == Factions::Left ? left : right; }
+    /// Parts the list by side again, after units have left it or changed sides.
+    void SortBySide();
     const UnitState* FindState(Factions faction, const LinkToUnit& linkToUnit) const;
     UnitShell* FindObjectiveUnit(BattleObjectives reason, Factions faction) const;
     void CacheObjectives(Factions faction);
@@ -206,6 +213,7 @@ private:
     std::vector<DeferredSpawn> deferredSpawns;
     std::vector<TickAction> executeOnTickActionList;
     UnitList units;
+    UnitList fallen;  ///< Those of `units` that died in this tick.
     std::vector<BaseAbility*> abilities;
     int unitsCounter = 0;
 };

@@ -40,6 +40,18 @@ Cover* AsCover(Component& component) {
 
 }  // namespace
 
+void BattleTracker::SortBySide() {
+    left.units.clear();
+    right.units.clear();
+    for (UnitShell* unit : units) SideOf(unit->Faction()).units.push_back(unit);
+}
+
+void BattleTracker::GetLivingUnits(UnitList& toFill) const {
+    // The dead in the list are those of this tick, and few: taking them out by address spares reading every unit.
+    toFill = units;
+    for (UnitShell* unit : fallen) std::erase(toFill, unit);
+}
+
 void BattleTracker::GetUnits(std::vector<IBattleUnit*>& toFill) const {
     for (UnitShell* unit : units) {
         if (unit->IsLiving()) toFill.push_back(unit);
@@ -70,25 +82,22 @@ UnitShell* BattleTracker::GetGorlass(Factions faction, bool notFoundIsError) con
 
 UnitShell* BattleTracker::GetUnitToAggro(UnitShell& searcher) {
     const Vector3Int from = searcher.Cell();
-    const auto distanceTo = [&](UnitShell* unit) { return (unit->Cell() - from).SqrMagnitude(); };
     const int radius = searcher.Stats().aggroRadius;
     int best = radius * radius;
-
-    // Side and distance are the cheap tests, and leave few units for the others.
     const bool friendlyFire = searcher.HasEffect(EffectOverTimeType::FriendlyFire);
     const Factions enemy = Invert(searcher.Faction());
-    ScratchUnits cache;
-    for (UnitShell* unit : units) {
-        const bool hostile = friendlyFire ? unit != &searcher : unit->Faction() == enemy;
-        if (hostile && distanceTo(unit) <= best) cache.push_back(unit);
-    }
-    UnitFilters::ByAggroAvailability(cache);
-    UnitFilters::ByTargetPriority(cache, searcher, searcher.Config().aggroTargets.get());
+    const auto priority = UnitFilters::PriorityGroup(searcher);
+    const UnitGroup* group = priority ? priority.get() : searcher.Config().aggroTargets.get();
 
+    // The nearest wins, and of two as near the later. Side and distance are the cheap tests, and leave few units for
+    // the others and the line of sight.
     UnitShell* closest = nullptr;
-    for (UnitShell* unit : cache) {
-        const int distance = distanceTo(unit);
-        if (distance <= best && (unit->Stats().isGorlass || BattleHelper::CanSee(searcher, *unit))) {
+    for (UnitShell* unit : friendlyFire ? units : SideOf(enemy).units) {
+        const bool hostile = friendlyFire ? unit != &searcher : unit->Faction() == enemy;
+        const int distance = (unit->Cell() - from).SqrMagnitude();
+        if (!hostile || distance > best || !unit->IsAvailableForAggro() || !UnitFilters::IsInGroup(*unit, group))
+            continue;
+        if (unit->Stats().isGorlass || BattleHelper::CanSee(searcher, *unit)) {
             best = distance;
             closest = unit;
         }
@@ -132,6 +141,7 @@ bool BattleTracker::TryConvertUnitToEnemyFaction(UnitShell& target) {
     const Factions newSide = Invert(target.Faction());
     if (!HasSpawnRoom(1, newSide)) return false;
     target.SetFaction(newSide);
+    SortBySide();
     left.resources->NotifyAboutUnitsCountChange();
     right.resources->NotifyAboutUnitsCountChange();
     return true;

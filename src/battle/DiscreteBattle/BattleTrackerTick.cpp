@@ -66,6 +66,8 @@ void BattleTracker::RemoveFinished(int tick) {
         pools->ReturnUnitToPool(unit);
         units.erase(units.begin() + index);
     }
+    fallen.clear();
+    if (leftDied || rightDied) SortBySide();
 
     for (size_t index = abilities.size(); index-- > 0;) {
         if (abilities[index]->EndTick() > tick) continue;

@@ -31,7 +31,10 @@ void SubscriberList::Edit(Change change) {
     const std::lock_guard lock(state->mutex);
     if (!state->current || state->current->raises.load(std::memory_order_acquire) > 0) {
         auto copy = std::make_shared<Snapshot>();
-        if (state->current) copy->subscribers = state->current->subscribers;
+        if (state->current) {
+            copy->subscribers.reserve(state->current->subscribers.capacity());
+            copy->subscribers = state->current->subscribers;
+        }
         state->current = std::move(copy);
     }
     auto& subscribers = state->current->subscribers;
@@ -74,6 +77,10 @@ void SubscriberList::RemoveAll(const Object* owner) {
 void SubscriberList::Clear() {
     if (IsEmpty()) return;
     Edit([](auto& subscribers) { subscribers.clear(); });
+}
+
+void SubscriberList::Reserve(size_t count) {
+    Edit([&](auto& subscribers) { subscribers.reserve(count); });
 }
 
 void SubscriberList::Raise(const void* arguments) const {

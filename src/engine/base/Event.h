@@ -32,6 +32,7 @@ public:
     void RemoveById(uint64_t id);
     void RemoveAll(const Object* owner);
     void Clear();
+    void Reserve(size_t count);
 
     bool IsEmpty() const { return empty.load(std::memory_order_relaxed); }
     void Raise(const void* arguments) const;
@@ -106,6 +107,8 @@ public:
 
     void RemoveAll(const Object* owner) { list->RemoveAll(owner); }
     void Clear() { list->Clear(); }
+    /// Makes room for that many subscribers, so that adding them allocates nothing.
+    void Reserve(size_t count) { list->Reserve(count); }
 
     void Raise(const Args&... arguments) const {
         if (list->IsEmpty()) return;

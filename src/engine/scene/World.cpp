@@ -9,6 +9,9 @@ namespace {
 /// After a long stall the physics skips ahead rather than catching up.
 constexpr int MaxFixedStepsPerFrame = 10;
 
+/// Room for the objects destroyed before a frame's end, which comes seldom in a run without a screen.
+constexpr size_t UsualDoomed = 1024;
+
 World* current = nullptr;
 
 SceneObject* FindActive(const std::vector<SceneObject*>& objects, std::string_view name) {
@@ -28,6 +31,7 @@ void RaiseGuarded(const Event<>& event) {
 World::World() {
     if (current) throw std::logic_error("There is a world already");
     current = this;
+    doomed.reserve(UsualDoomed);
     Time::Reset();
 }
 

@@ -411,6 +411,15 @@ TEST_F(Tracking, AUnitGoesForTheNearestEnemyThatItSeesAndForAGorlassUnseen) {
     EXPECT_EQ(Tracker().GetUnitToAggro(scout), &friendly);
 }
 
+TEST_F(Tracking, AUnitThatChangesSidesIsSoughtByItsNewEnemies) {
+    DefineUnit("scout", R"({"aggroRadius": 4})");
+    UnitShell& scout = Place(Left, "scout", {});
+    UnitShell& turncoat = Place(Left, "dummy", {2, 0, 0});
+    EXPECT_EQ(Tracker().GetUnitToAggro(scout), nullptr);
+    ASSERT_TRUE(Tracker().TryConvertUnitToEnemyFaction(turncoat));
+    EXPECT_EQ(Tracker().GetUnitToAggro(scout), &turncoat);
+}
+
 TEST_F(Tracking, AShotPassesFriendsMayHitStraysAndStopsInAWall) {
     AddBuilding(Right, "Humanity/wall", {6, 0, 0}, 90);
     UnitShell& shooter = Place(Left, "dummy", {});

@@ -190,6 +190,26 @@ TEST_F(UnitEffects, TheMaskFilterLetsThroughTheUnitBehindARemovedOne) {
     EXPECT_EQ(units, expected);
 }
 
+TEST_F(UnitEffects, InARunOfOtherMasksTheMaskFilterRemovesEveryOtherUnit) {
+    struct Case {
+        std::string_view masks;  ///< A line of units: 'x' for another mask than the searcher's.
+        std::string_view kept;
+    };
+    UnitShell& searcher = Ally(0, 0);
+    int row = 0;
+    for (const Case& each : {Case{"xxx", "1"}, {"xxxx", "13"}, {"xxxo", "13"}, {"oxo", "02"}, {"ox", "0"}}) {
+        UnitList units;
+        for (const char mask : each.masks) {
+            units.push_back(&Enemy(std::ssize(units) + 1, ++row));
+            if (mask == 'x') units.back()->AddEffectFromAbility({.type = VisibilityMask, .value = 1, .duration = 9});
+        }
+        UnitList expected;
+        for (const char index : each.kept) expected.push_back(units[index - '0']);
+        UnitFilters::ByVisibilityMask(units, searcher);
+        EXPECT_EQ(units, expected) << each.masks;
+    }
+}
+
 TEST_F(UnitEffects, HalfAUnitsWidthCountsTowardARadius) {
     Enemy(5, 0, {"unitWidth: 3"});
     EXPECT_EQ(LivingUnitsInRange(Tracker(), {}, Cm(350)).size(), 1u);

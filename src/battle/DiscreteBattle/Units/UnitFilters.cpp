@@ -64,20 +64,29 @@ void UnitFilters::ByRange(std::vector<IBattleUnit*>& units, Vector3Int center, C
     });
 }
 
-void UnitFilters::ByUnitGroup(UnitList& units, const UnitGroup* filter) {
-    if (filter) KeepIf(units, [=](const UnitShell& unit) { return filter->IsValidForGroup(unit.Config().link); });
+bool UnitFilters::IsInGroup(const UnitShell& unit, const UnitGroup* group) {
+    return !group || group->IsValidForGroup(unit.Config().link);
 }
 
-void UnitFilters::ByTargetPriority(UnitList& units, const UnitShell& searcher, const UnitGroup* filter) {
+void UnitFilters::ByUnitGroup(UnitList& units, const UnitGroup* filter) {
+    if (filter) KeepIf(units, [=](const UnitShell& unit) { return IsInGroup(unit, filter); });
+}
+
+std::shared_ptr<const UnitGroup> UnitFilters::PriorityGroup(const UnitShell& searcher) {
     const LinkToUnitGroup* priority = searcher.TryGetPriorityTargetGroup();
-    ByUnitGroup(units, priority ? LoadGroup(*priority).get() : filter);
+    return priority ? LoadGroup(*priority) : nullptr;
+}
+
+UnitFilters::SameVisibility::SameVisibility(const UnitShell& searcher) : mask(searcher.GetVisibilityMask()) {}
+
+bool UnitFilters::SameVisibility::operator()(const UnitShell& unit) {
+    if (std::exchange(passNext, false)) return true;
+    passNext = unit.GetVisibilityMask() != mask;
+    return !passNext;
 }
 
 void UnitFilters::ByVisibilityMask(UnitList& units, const UnitShell& searcher) {
-    const int mask = searcher.GetVisibilityMask();
-    for (size_t index = 0; index < units.size(); ++index) {
-        if (units[index]->GetVisibilityMask() != mask) units.erase(units.begin() + index);
-    }
+    KeepIf(units, SameVisibility(searcher));
 }
 
 void UnitFilters::BySideFlags(UnitList& units, Factions ownSide, bool onlyAllies, bool onlyEnemies) {

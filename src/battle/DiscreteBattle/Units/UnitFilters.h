@@ -46,11 +46,24 @@ void ByUnitTypeGroup(UnitList& units, UnitTypeGroup unitTypeGroup);
 void ByRange(UnitList& units, Vector3Int center, Cm maxRadius);
 void ByRange(std::vector<IBattleUnit*>& units, Vector3Int center, Cm maxRadius);
 
+/// Without a group, everyone is in it.
+bool IsInGroup(const UnitShell& unit, const UnitGroup* group);
 /// Without a group, everyone stays.
 void ByUnitGroup(UnitList& units, const UnitGroup* filter);
-/// The group of the searcher's `TargetPriority` effect takes the place of `filter`.
-void ByTargetPriority(UnitList& units, const UnitShell& searcher, const UnitGroup* filter);
-/// The unit behind a removed one is not tested, and stays whatever its mask. Recorded battles depend on that.
+/// The group of the searcher's `TargetPriority` effect, or null.
+std::shared_ptr<const UnitGroup> PriorityGroup(const UnitShell& searcher);
+
+/// Passes the units whose visibility mask is the searcher's. The unit after one that fails passes untested, whatever
+/// its mask; recorded battles depend on that. It keeps count, so it must see the units once each, in their order.
+class SameVisibility {
+public:
+    explicit SameVisibility(const UnitShell& searcher);
+    bool operator()(const UnitShell& unit);
+
+private:
+    int mask;
+    bool passNext = false;
+};
 void ByVisibilityMask(UnitList& units, const UnitShell& searcher);
 
 /// Two filters in a row, so that neither flag keeps both sides and both flags keep nobody.

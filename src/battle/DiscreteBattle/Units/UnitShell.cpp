@@ -189,6 +189,7 @@ void UnitShell::Die() {
     if (cause != DeathCause::GameOver) {
         if (stats->killReward > 0) OnDeathEnergyGenerated.Raise(this);
         aliveState.Set(false);
+        battleTracker->CountFallen(*this);
         if (occupedCoverSlot) occupedCoverSlot->KickOccupant();
     }
     OnDeath.Raise(cause);

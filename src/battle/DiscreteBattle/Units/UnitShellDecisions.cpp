@@ -139,11 +139,15 @@ void UnitShell::GetTargetsForSkill(BaseSkill& skill, UnitList& toFill) {
     if (enemyWeLockedOn && enemyWeLockedOn->IsAvailableForAggro()) {
         if (enemyWeLockedOn->GetVisibilityMask() == GetVisibilityMask()) toFill.push_back(enemyWeLockedOn);
     } else {
+        // Three filters in one pass. The visibility test sees just the units that pass the others, as it would after
+        // them.
         toFill = battleTracker->Units();
-        UnitFilters::KeepIf(toFill,
-                            [this](const UnitShell& unit) { return &unit != this && unit.IsAvailableForAggro(); });
-        UnitFilters::ByTargetPriority(toFill, *this, nullptr);
-        UnitFilters::ByVisibilityMask(toFill, *this);
+        const auto priority = UnitFilters::PriorityGroup(*this);
+        UnitFilters::KeepIf(toFill, [this, group = priority.get(), sameVisibility = UnitFilters::SameVisibility(*this)](
+                                        const UnitShell& unit) mutable {
+            return &unit != this && unit.IsAvailableForAggro() && UnitFilters::IsInGroup(unit, group) &&
+                   sameVisibility(unit);
+        });
     }
     skill.FindSuitableTarget(*this, toFill);
 }

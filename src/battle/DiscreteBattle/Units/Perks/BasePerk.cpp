@@ -2,7 +2,6 @@
 
 #include "battle/DiscreteBattle/BattleTracker.h"
 #include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
-#include "battle/DiscreteBattle/Units/UnitFilters.h"
 
 namespace Vorlen::Battle {
 
@@ -32,8 +31,8 @@ void BasePerk::Init(BattleTracker& tracker, UnitShell& unit) {
 
 void BasePerk::ProcessTick(int tickNumber) {
     if (!NeedsTargets()) return ProcessTickWithFilteredTargets(tickNumber, {});
-    ScratchUnits targets(battleTracker->Units());
-    UnitFilters::ByAlive(targets);
+    ScratchUnits targets;
+    battleTracker->GetLivingUnits(targets);
     if (rulesProcessor) rulesProcessor->Process(*owner, targets);
     ProcessTickWithFilteredTargets(tickNumber, targets);
 }
