@@ -43,6 +43,11 @@ protected:
         heard.notify_all();
     }
 
+    bool WasAskedFor(const std::string& name) {
+        const std::lock_guard lock(mutex);
+        return std::ranges::count(requests, name) > 0;
+    }
+
     /// What the server has been asked for since the last call.
     std::vector<std::string> TakeRequests() {
         const std::lock_guard lock(mutex);
@@ -98,8 +103,8 @@ TEST_F(KilledGame, TheDownloadGoesOnWithWhatItLackedAndAllIsInPlaceAfterwards) {
     };
     {
         Program game("vorlen", home.Path(), server->Url());
-        // Every other bundle arrives while that one is held back.
-        WaitUntil([&] { return arrived() + 1 == std::ssize(names); }, "download", game);
+        // Every other bundle arrives while that one is asked for and held back.
+        WaitUntil([&] { return arrived() + 1 == std::ssize(names) && WasAskedFor(heldOne); }, "download", game);
         EXPECT_EQ(game.End(SIGKILL), -SIGKILL);
     }
     LetGo();

@@ -214,7 +214,7 @@ TEST_F(KilledWindow, AUnitsLevelThatTheServerConfirmedOutlastsAKillRightAfterIt)
     AwaitLook("Rank/Level");
     EXPECT_EQ(Gold(), 20'000 - 800 - 1'150);
     AwaitLook("HeaderRight/Gold");
-    EXPECT_EQ(program->End(SIGTERM), 0);
+    EXPECT_EQ(program->End(SIGTERM), 0) << program->Output();
     ExpectNoErrorIn(program->Output());
 }
 
@@ -254,7 +254,7 @@ TEST_F(KilledWindow, ABattleKilledHalfwayIsNotReportedAndTheNextBattleIs) {
     AwaitLook("BattleResults/Defeat");
     Click("BattleResults/Continue");
     AwaitLook("ArenaWindow/FindOpponent");
-    EXPECT_EQ(program->End(SIGTERM), 0);
+    EXPECT_EQ(program->End(SIGTERM), 0) << program->Output();
     ExpectNoErrorIn(program->Output());
 }
 

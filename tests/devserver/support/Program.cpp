@@ -28,6 +28,10 @@ Program::Program(const std::string& name, const std::filesystem::path& home, con
     std::vector<std::string> environment{Format("XDG_DATA_HOME={0}", home / "data"),
                                          Format("XDG_CONFIG_HOME={0}", home / "config"),
                                          "VORLEN_STORAGE_URL=" + storageUrl};
+    // Under a sanitizer the program keeps the test's options, such as the leaks of other libraries to pass over.
+    for (const char* option : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(option)) environment.push_back(Format("{0}={1}", option, value));
+    }
     if (display.empty()) {
         environment.emplace_back("SDL_VIDEODRIVER=offscreen");
     } else {
