@@ -1,4 +1,5 @@
 #include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
+#include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/Units/Arena.h"
 
 namespace Vorlen::Testing {
@@ -80,7 +81,7 @@ TEST_F(TargetRules, TiesForTheMostDangerousTargetGoToTheLaterExceptAmongThree) {
     }
 }
 
-TEST_F(TargetRules, ARangeRuleFindsFromWhereUnitsStandWhatItFindsInTheWholeList) {
+TEST_F(TargetRules, RangeSearchesFindFromWhereUnitsStandWhatTheyFindInTheWholeList) {
     // Both sides of 0, wide and narrow, some moved, one fallen and one back from its pool.
     UnitList units;
     for (int index = 0; index < 40; ++index) {
@@ -112,6 +113,13 @@ TEST_F(TargetRules, ARangeRuleFindsFromWhereUnitsStandWhatItFindsInTheWholeList)
             processor.ProcessLivingUnits(Tracker(), *user, near);
             EXPECT_EQ(near, everyone) << each << " from " << user->Cell().ToString();
         }
+    }
+    for (const int radius : {0, 350, 1250, -300, 20000}) {
+        UnitList everyone = Tracker().Units();
+        UnitFilters::ByRange(everyone, units[3]->Cell(), Cm(radius));
+        UnitFilters::ByAlive(everyone);
+        const UnitList near = LivingUnitsInRange(Tracker(), units[3]->Cell(), Cm(radius));
+        EXPECT_EQ(near, everyone) << radius;
     }
 }
 
