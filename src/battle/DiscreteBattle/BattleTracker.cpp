@@ -198,6 +198,7 @@ void BattleTracker::Stop() {
 void BattleTracker::StopWithoutField() {
     if (field) return;
     units.clear();
+    spots.Clear();
     fallen.clear();
     SortBySide();
     abilities.clear();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/DiscreteBattle/Units/UnitList.h"
+#include "battle/DiscreteBattle/Units/UnitSpots.h"
 #include "core/Interfaces/IBattleTracker.h"
 #include "data/SharedData/Battle/BattleEnums.h"
 #include "data/SharedData/Battle/BattleRecord.h"
@@ -90,6 +91,13 @@ public:
     void GetAllUnits(UnitList& toFill) const { toFill.insert(toFill.end(), units.begin(), units.end()); }
     /// Replaces the list's contents with the living units, in the order placed.
     void GetLivingUnits(UnitList& toFill) const;
+    /// The same for the units whose cell and width pass the test.
+    void GetLivingUnitsAt(const auto& test, UnitList& toFill) const {
+        spots.Select(test, toFill);
+        for (UnitShell* unit : fallen) std::erase(toFill, unit);
+    }
+    UnitSpots& Spots() { return spots; }
+    const UnitSpots& Spots() const { return spots; }
     /// A unit calls this as it dies.
     void CountFallen(UnitShell& unit) { fallen.push_back(&unit); }
     void GetUnits(std::vector<IBattleUnit*>& toFill) const override;
@@ -214,6 +222,7 @@ private:
     std::vector<TickAction> executeOnTickActionList;
     UnitList units;
     UnitList fallen;  ///< Those of `units` that died in this tick.
+    UnitSpots spots;  ///< Those of `units`.
     std::vector<BaseAbility*> abilities;
     int unitsCounter = 0;
 };

@@ -84,6 +84,7 @@ void BattleTracker::HandleGameOver(BattleResultType resultType, BattleObjectives
     const Factions winner = resultType == BattleResultType::Victory ? Factions::Left : Factions::Right;
     for (size_t index = units.size(); index-- > 0;) units[index]->HandleGameOver(winner);
     units.clear();
+    spots.Clear();
     fallen.clear();
     SortBySide();
 

@@ -138,6 +138,7 @@ void BattleTracker::SpawnUnitNow(const DeferredSpawn& spawn, const std::shared_p
         shell.OnDeathEnergyGenerated.Add(this, &BattleTracker::PayKillReward);
         navigation->RegisterUnit(&shell, shell.GetBattleFieldObstacle());
         units.push_back(&shell);
+        spots.Add(shell);
         SideOf(shell.Faction()).units.push_back(&shell);
         OnUnitSpawned.Raise(&shell);
     }

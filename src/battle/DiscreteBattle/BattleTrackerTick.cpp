@@ -63,6 +63,7 @@ void BattleTracker::RemoveFinished(int tick) {
         UnitShell& unit = *units[index];
         if (unit.IsLiving()) continue;
         (unit.Faction() == Factions::Left ? leftDied : rightDied) = true;
+        spots.Remove(unit);
         pools->ReturnUnitToPool(unit);
         units.erase(units.begin() + index);
     }

@@ -1,4 +1,5 @@
 #include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
+#include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/Units/Arena.h"
 
 namespace Vorlen::Testing {
@@ -77,6 +78,48 @@ TEST_F(TargetRules, TiesForTheMostDangerousTargetGoToTheLaterExceptAmongThree) {
         }
         EXPECT_THAT(Survivors("PrioritizeHighDamageHealthRatioTargets: {}", user, units), ElementsAre(winner))
             << testing::PrintToString(damages);
+    }
+}
+
+TEST_F(TargetRules, RangeSearchesFindFromWhereUnitsStandWhatTheyFindInTheWholeList) {
+    // Both sides of 0, wide and narrow, some moved, one fallen and one back from its pool.
+    UnitList units;
+    for (int index = 0; index < 40; ++index) {
+        const Spec spec{index % 5 == 0 ? "unitWidth: 3" : ""};
+        const int x = index * 37 % 61 - 30;
+        const int z = index * 53 % 47 - 23;
+        units.push_back(index % 2 ? &Ally(x, z, spec) : &Enemy(x, z, spec));
+    }
+    units[3]->Relocate(Cell(1, 1));
+    units[7]->Relocate(Cell(-5, 4));
+    Kill(*units[5]);
+    Kill(*units[9]);
+    Respawn(*units[9], 2, -1);
+
+    const std::string rules[] = {
+        "DistanceInRange: {maxDistance: 3}",
+        "FilterByFaction: {allowEnemies: true}, DistanceInRange: {minDistance: 2, maxDistance: 9}, ExcludeMyself: {}",
+        "DistanceInRange: {maxDistance: 400}",
+        "DistanceInRange: {maxDistance: -3}",
+    };
+    for (const std::string& each : rules) {
+        SceneObject& original = DefineTemplate("Rules", "RulesProcessor: {}, " + each);
+        for (UnitShell* user : {units[0], units[3], units[7], units[9], units[10]}) {
+            const auto& processor = InstantiateWithRules(*original.GetComponent<RulesProcessor>(), user->GetRoot());
+            UnitList everyone;
+            Tracker().GetLivingUnits(everyone);
+            processor.Process(*user, everyone);
+            UnitList near;
+            processor.ProcessLivingUnits(Tracker(), *user, near);
+            EXPECT_EQ(near, everyone) << each << " from " << user->Cell().ToString();
+        }
+    }
+    for (const int radius : {0, 350, 1250, -300, 20000}) {
+        UnitList everyone = Tracker().Units();
+        UnitFilters::ByRange(everyone, units[3]->Cell(), Cm(radius));
+        UnitFilters::ByAlive(everyone);
+        const UnitList near = LivingUnitsInRange(Tracker(), units[3]->Cell(), Cm(radius));
+        EXPECT_EQ(near, everyone) << radius;
     }
 }
 

@@ -190,6 +190,31 @@ TEST_F(UnitEffects, TheMaskFilterLetsThroughTheUnitBehindARemovedOne) {
     EXPECT_EQ(units, expected);
 }
 
+TEST_F(UnitEffects, ASkillSeeksThroughTheMaskFilterWhileAnyUnitHasAMask) {
+    // A skill that takes whomever its rules leave.
+    UnitShell& searcher = Ally(0, 0, {.skills = {Aimed("Empty: {}")}});
+    const UnitList enemies{&Enemy(1, 0), &Enemy(2, 0)};
+    const auto targets = [&] {
+        UnitList found;
+        searcher.GetTargetsForSkill(*searcher.GetSkillObjects().front(), found);
+        std::ranges::sort(found);
+        return found;
+    };
+    UnitList both = enemies;
+    std::ranges::sort(both);
+    EXPECT_EQ(targets(), both);
+
+    std::vector<int> masks;
+    for (UnitShell* enemy : enemies) {
+        masks.push_back(enemy->AddEffectFromAbility({.type = VisibilityMask, .value = 1, .duration = 99}));
+    }
+    EXPECT_EQ(targets(), UnitList{enemies[1]});
+    enemies[0]->RemoveEffectById(masks[0]);
+    EXPECT_EQ(targets(), UnitList{enemies[0]});
+    enemies[1]->RemoveEffectById(masks[1]);
+    EXPECT_EQ(targets(), both);
+}
+
 TEST_F(UnitEffects, InARunOfOtherMasksTheMaskFilterRemovesEveryOtherUnit) {
     struct Case {
         std::string_view masks;  ///< A line of units: 'x' for another mask than the searcher's.

@@ -14,11 +14,23 @@ bool IsInRange(Vector3Int offset, int width, Cm maxRadius) {
     return !(Cm::SquareIntToSquareCm(offset.SqrMagnitude()) > reach * reach);
 }
 
+/// `IsInRange` as a test of the battle's spots.
+struct WithinRadius {
+    Vector3Int cell;
+    Cm maxRadius;
+
+    bool operator()(Vector3Int other, int width) const { return IsInRange(other - cell, width, maxRadius); }
+    /// Empty for a radius whose square could overflow, or that is negative.
+    std::optional<int> Reach(int widest) const {
+        if (maxRadius.Value() < 0 || maxRadius.Value() > 10000) return std::nullopt;
+        return (maxRadius + Cm::IntToCm(widest) / 2).Value() / 100 + 1;
+    }
+};
+
 }  // namespace
 
-LivingUnitsInRange::LivingUnitsInRange(const BattleTracker& tracker, Vector3Int center, Cm maxRadius)
-    : ScratchUnits(tracker.Units()) {
-    UnitFilters::ByRange(*this, center, maxRadius);
+LivingUnitsInRange::LivingUnitsInRange(const BattleTracker& tracker, Vector3Int center, Cm maxRadius) {
+    tracker.Spots().Select(WithinRadius{center, maxRadius}, *this);
     UnitFilters::ByAlive(*this);
 }
 

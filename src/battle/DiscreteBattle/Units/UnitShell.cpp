@@ -229,6 +229,7 @@ std::vector<BaseSkill*> UnitShell::GetSkillObjects() const {
 
 void UnitShell::SetPosition(Vector3Int newPosition) {
     position.Set(newPosition);
+    if (spotIndex >= 0) battleTracker->Spots().Move(*this);
     if (!navigation->IsPositionIsOnGrid(newPosition)) {
         Log::Error("unit {0} now in invalid position {1}", GetName(), newPosition);
     }

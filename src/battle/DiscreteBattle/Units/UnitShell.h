@@ -132,6 +132,9 @@ public:
 
     Vector3Int Cell() const { return position.Value(); }
     void SetPosition(Vector3Int newPosition);
+    /// Where the battle's list of spots holds this unit, or -1.
+    int& SpotIndex() { return spotIndex; }
+    int SpotIndex() const { return spotIndex; }
     /// Puts the unit and its picture on a cell without walking there, and drops its path.
     void Relocate(Vector3Int cell);
     Vector3Cm GetPrecisePosition() const;
@@ -257,6 +260,7 @@ private:
     void ProcessBuffs(int tickNumber);
     int AddEffect(EffectOverTimeWrapper wrapper, const LinkToVFXEffect& vfxLink);
     void StoreEffect(int id, EffectOverTimeWrapper wrapper);
+    void CountEffect(EffectOverTimeType type, int change);
     void ApplyEffect(const EffectOverTimeWrapper& wrapper);
     void ProcessEffects(int tickNumber);
     std::optional<int> EffectValue(EffectOverTimeType type) const {
@@ -272,6 +276,7 @@ private:
     UnitTypeGroup typeGroup{};
     int width = 1;
     std::array<int16_t, EffectTypeCount> effectCounts{};
+    int spotIndex = -1;
 
     StatefulEventInt<int> lastDamagedTick{std::numeric_limits<int>::min()};
     StatefulEventInt<bool> aggroState{false};

@@ -151,13 +151,22 @@ void UnitShell::StoreEffect(int id, EffectOverTimeWrapper wrapper) {
         scheduledEffects.emplace_back(id, std::move(wrapper));
         return;
     }
-    ++effectCounts[static_cast<size_t>(wrapper.effect.type)];
+    CountEffect(wrapper.effect.type, 1);
     activeEffects.Add(id, std::move(wrapper));
+}
+
+void UnitShell::CountEffect(EffectOverTimeType type, int change) {
+    int16_t& count = effectCounts[static_cast<size_t>(type)];
+    count = static_cast<int16_t>(count + change);
+    const bool firstOrLast = count == (change > 0 ? 1 : 0);
+    if (type == EffectOverTimeType::VisibilityMask && firstOrLast && spotIndex >= 0) {
+        battleTracker->Spots().CountMasked(change);
+    }
 }
 
 void UnitShell::RemoveEffectById(int id) {
     if (processingEffects) return expiredEffects.push_back(id);
-    if (const auto* wrapper = activeEffects.Find(id)) --effectCounts[static_cast<size_t>(wrapper->effect.type)];
+    if (const auto* wrapper = activeEffects.Find(id)) CountEffect(wrapper->effect.type, -1);
     activeEffects.Remove(id);
     OnVFXRemoved.Raise(id);
 }

@@ -3,6 +3,7 @@
 #include "battle/DiscreteBattle/Covers/Cover.h"
 #include "battle/DiscreteBattle/Covers/CoversTracker.h"
 #include "battle/DiscreteBattle/Randomizer.h"
+#include "battle/DiscreteBattle/Units/AbilityRules/DistanceInRange.h"
 #include "battle/DiscreteBattle/Units/GridNavigator.h"
 #include "battle/DiscreteBattle/Units/Skills/BaseAttack.h"
 #include "battle/DiscreteBattle/Units/UnitFilters.h"
@@ -138,6 +139,15 @@ UnitShell* UnitShell::GetUnitToAggro() {
 void UnitShell::GetTargetsForSkill(BaseSkill& skill, UnitList& toFill) {
     if (enemyWeLockedOn && enemyWeLockedOn->IsAvailableForAggro()) {
         if (enemyWeLockedOn->GetVisibilityMask() == GetVisibilityMask()) toFill.push_back(enemyWeLockedOn);
+    } else if (const DistanceInRange* range = skill.LeadingRange();
+               range && battleTracker->Spots().NoneMasked() && GetVisibilityMask() == 0) {
+        // Where nobody has a mask, the visibility test keeps everyone, and each filter left judges a unit alone: the
+        // range can go first, and it drops most units unread.
+        battleTracker->Spots().Select(range->For(*this), toFill);
+        const auto priority = UnitFilters::PriorityGroup(*this);
+        UnitFilters::KeepIf(toFill, [this, group = priority.get()](const UnitShell& unit) {
+            return &unit != this && unit.IsAvailableForAggro() && UnitFilters::IsInGroup(unit, group);
+        });
     } else {
         // Three filters in one pass. The visibility test sees just the units that pass the others, as it would after
         // them.

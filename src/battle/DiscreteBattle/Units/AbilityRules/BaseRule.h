@@ -10,6 +10,9 @@ class BaseRule : public Component {
 public:
     virtual void WarmUp() {}
     virtual void ProcessRule(UnitShell& skillUser, UnitList& candidates) = 0;
+    /// True for a rule that keeps a candidate or not by the candidate and the user alone, whatever the others are. Such
+    /// rules may run in any order.
+    virtual bool JudgesEachAlone() const { return false; }
 };
 
 }  // namespace Vorlen::Battle

@@ -14,14 +14,13 @@ void DistanceInRange::Describe(Fields& fields) {
 }
 
 void DistanceInRange::ProcessRule(UnitShell& skillUser, UnitList& candidates) {
-    const int max = skillUser.TryOverrideMaxAttackRange().value_or(maxDistance);
-    const int nearest = minDistance * minDistance;
     UnitFilters::KeepIf(candidates,
-                        [max, nearest, cell = skillUser.Cell(), width = skillUser.Width()](const UnitShell& unit) {
-                            const int distance = (unit.Cell() - cell).SqrMagnitude();
-                            const int reach = max + (unit.Width() + width + 1) / 2;
-                            return (distance <= reach * reach) & (distance >= nearest);
-                        });
+                        [test = For(skillUser)](const UnitShell& unit) { return test(unit.Cell(), unit.Width()); });
+}
+
+DistanceInRange::Test DistanceInRange::For(const UnitShell& skillUser) const {
+    return {skillUser.Cell(), skillUser.Width(), skillUser.TryOverrideMaxAttackRange().value_or(maxDistance),
+            minDistance * minDistance};
 }
 
 }  // namespace Vorlen::Battle

@@ -51,6 +51,7 @@ class FilterByFaction final : public BaseRule {
         if (!allowAllies && !skillUser.HasEffect(EffectOverTimeType::FriendlyFire)) remove(skillUser.Faction());
         if (!allowEnemies) remove(skillUser.EnemyFaction());
     }
+    bool JudgesEachAlone() const override { return true; }
 };
 
 /// Keeps the members of a group.

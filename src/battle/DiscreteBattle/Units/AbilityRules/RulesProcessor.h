@@ -4,16 +4,24 @@
 
 namespace Vorlen::Battle {
 
+class BattleTracker;
+class DistanceInRange;
+
 /// Applies the rules of its object in the order of their components.
 class RulesProcessor final : public Component {
 public:
     /// Collects the rules; only the first call counts.
     void WarmUp();
     void Process(UnitShell& skillUser, UnitList& candidates) const;
+    /// Fills the list with the living units that the rules keep, in the order placed.
+    void ProcessLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, UnitList& candidates) const;
+    const DistanceInRange* LeadingRange() const { return leadingRange; }
 
 private:
     bool rulesInitialized = false;
     std::vector<BaseRule*> skillRules;
+    /// A range among the first rules that judge each candidate alone. It could run first.
+    const DistanceInRange* leadingRange = nullptr;
 };
 
 /// A working copy of a skill's or a perk's template under `parent`, with its rules warmed up.

@@ -32,8 +32,11 @@ void BasePerk::Init(BattleTracker& tracker, UnitShell& unit) {
 void BasePerk::ProcessTick(int tickNumber) {
     if (!NeedsTargets()) return ProcessTickWithFilteredTargets(tickNumber, {});
     ScratchUnits targets;
-    battleTracker->GetLivingUnits(targets);
-    if (rulesProcessor) rulesProcessor->Process(*owner, targets);
+    if (rulesProcessor) {
+        rulesProcessor->ProcessLivingUnits(*battleTracker, *owner, targets);
+    } else {
+        battleTracker->GetLivingUnits(targets);
+    }
     ProcessTickWithFilteredTargets(tickNumber, targets);
 }
 

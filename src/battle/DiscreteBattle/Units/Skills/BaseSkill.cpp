@@ -37,6 +37,10 @@ void BaseSkill::FindSuitableTarget(UnitShell& skillUser, UnitList& candidates) {
     FinalTargetValidation(skillUser, candidates);
 }
 
+const DistanceInRange* BaseSkill::LeadingRange() const {
+    return rulesProcessor ? rulesProcessor->LeadingRange() : nullptr;
+}
+
 void BaseSkill::NotifyAboutAttack(int tickNumber, UnitShell& target, const DamageEvent& damageEvent) {
     owner->NotifyAboutAttack(target);
     for (BaseSkillAttackEffect* effect : attackEffects)

@@ -36,6 +36,8 @@ public:
 
     /// Narrows the candidates by the rules, and then by `FinalTargetValidation`.
     void FindSuitableTarget(UnitShell& skillUser, UnitList& candidates);
+    /// A range rule that could run before the others, or null.
+    const DistanceInRange* LeadingRange() const;
     virtual void FinalTargetValidation(UnitShell& /*skillUser*/, UnitList& /*candidates*/) {}
 
     virtual bool ProcessPreparation(UnitShell& /*target*/) { return true; }
