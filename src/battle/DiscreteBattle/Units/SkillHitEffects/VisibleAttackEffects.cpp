@@ -44,6 +44,7 @@ class StealUnitAttackEffect final : public BaseSkillAttackEffect, public ISkillE
     int damagePercentToBuildings = 0;
     bool instaKillTargetIfNoRoomForUnitLeft = false;
     UnitShell* thief = nullptr;
+    const BattleTracker* tracker = nullptr;
 
     void Describe(Fields& fields) override {
         BaseSkillAttackEffect::Describe(fields);
@@ -63,8 +64,12 @@ class StealUnitAttackEffect final : public BaseSkillAttackEffect, public ISkillE
             target.Damage(thief, second);
         } else if (battleTracker.TryConvertUnitToEnemyFaction(target)) {
             OnEffectVFX.Raise(target.ScenePosition(), target.Facing());
-            if (stunDuration > 0) target.SetStun(tickNumber, stunDuration, stunVFXLink);
-            battleTracker.ExecuteOnTick([this, &target, tickNumber] { Mark(target, tickNumber); },
+            if (stunDuration <= 0) return Mark(target, tickNumber);
+            target.SetStun(tickNumber, stunDuration, stunVFXLink);
+            // The theft lies the stun's length behind the tick that gives the mark. Two references are all that the
+            // action holds, so that it needs no memory of its own.
+            tracker = &battleTracker;
+            battleTracker.ExecuteOnTick([this, &target] { Mark(target, tracker->CurrentTimerTick() - stunDuration); },
                                         tickNumber + stunDuration);
         } else if (instaKillTargetIfNoRoomForUnitLeft) {
             target.ScheduleDeath(DeathCause::NoHp);
