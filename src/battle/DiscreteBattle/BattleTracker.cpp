@@ -198,7 +198,7 @@ void BattleTracker::Stop() {
 void BattleTracker::StopWithoutField() {
     if (field) return;
     units.clear();
-    spots.Clear();
+    spots.Forget();
     fallen.clear();
     SortBySide();
     abilities.clear();

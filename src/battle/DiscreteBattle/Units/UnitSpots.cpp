@@ -73,6 +73,10 @@ void UnitSpots::Move(const UnitShell& unit) {
 
 void UnitSpots::Clear() {
     for (const Spot& spot : spots) spot.unit->SpotIndex() = -1;
+    Forget();
+}
+
+void UnitSpots::Forget() {
     spots.clear();
     columns = {};
     rows = {};

@@ -22,6 +22,8 @@ public:
     /// After the unit's cell changed.
     void Move(const UnitShell& unit);
     void Clear();
+    /// Empties the list without touching its units, which may be gone.
+    void Forget();
     /// After a unit of the list gained its first visibility mask effect (+1) or lost its last (-1).
     void CountMasked(int change) { maskedUnits += change; }
 
