@@ -21,9 +21,9 @@ VORLEN_ENUM(BuildingParameter, int32_t, Undefined, Health, Armor, ArmorPenetrati
             BuildingPointsIncome, BarrackSlotsAmount, BuildingZoneSize);
 VORLEN_ENUM(UnitParameter, int32_t, Undefined, SpawnCost, Health, SquadHealth, Armor, ArmorPenetration, Speed,
             SquadSize, Damage);
-/// DISABLED_SpawnCooldown is a retired kind of level bonus: no level gives it any more, and it keeps its number so that
-/// the kinds after it keep theirs in stored records.
-VORLEN_ENUM(UnitLevelBonusType, uint8_t, None, SpawnCost, DISABLED_SpawnCooldown, SquadSize, HpRegenerationPerSecond,
+/// A spawn cooldown was once a level bonus too. No level gives it now, and it keeps its number so that the kinds after
+/// it keep theirs in stored records.
+VORLEN_ENUM(UnitLevelBonusType, uint8_t, None, SpawnCost, RetiredSpawnCooldown, SquadSize, HpRegenerationPerSecond,
             Armor, MoveSpeedPer2Cell);
 VORLEN_ENUM(MainMenuTransition, int32_t, Campaign, Arena, Challenges, Clans, DailyMissions, DailyBattles, Shop,
             EditBase, Inventory, TrophyRoad);

@@ -74,11 +74,9 @@ void CampaignWindow::OnLoad() {
     } else {
         Log::Error("back button is null");
     }
+    // A province keeps the level that the server gives it: the panel never opens its upgrade block, so the map does
+    // not listen for upgrades.
     provincePanel->OnBattleButton.Add(this, &CampaignWindow::OnBattleButton);
-    // Upgrading a province from the map is left out on purpose, and nothing is missing here: the panel never opens
-    // its upgrade block, and a province keeps the level that the server gives it. Should a request come all the same,
-    // it is only noted in the log, with the line's long-standing wording.
-    provincePanel->OnUpgradeLevel.Add(this, [] { Log::Info("TODO: Implement province upgrade"); });
     provincePanel->OnOkButton.Add(this, &CampaignWindow::OnOkButton);
 }
 
