@@ -158,6 +158,37 @@ TEST_F(FortEditing, BuildingsGoOutOfStorageAndBackByTheStrip) {
     EXPECT_TRUE(Driver::TryFind("FortBuildings/Humanity/gun_tower_vault_button"));
 }
 
+TEST_F(FortEditing, LeavingTheEditorTakesBackWhatWasNotConfirmed) {
+    buildings.push_back(Building("stored", "Humanity/mine"));
+    EnterFort();
+    // The back key closes the strip first, if it is open.
+    const auto leave = [this] {
+        for (int press = 0; press < 2 && TopWindow() != "MainMenu"; ++press) {
+            driver.Press(Key::Back);
+            Settle();
+        }
+        EXPECT_EQ(TopWindow(), "MainMenu");
+        OpenEditor();
+    };
+
+    Tap("FortHud/Build");
+    Tap("FortBuildings/Humanity/wall");
+    leave();
+    EXPECT_FALSE(Driver::TryFind("Humanity/wall_fort_building")) << "the wall was never bought";
+    EXPECT_THAT(Fort().GetCurrentFortData().buildings, SizeIs(3));
+
+    Tap("FortHud/Storage");
+    Tap("Humanity/mine_vault_button");
+    leave();
+    EXPECT_FALSE(Driver::TryFind("Humanity/mine_fort_building"));
+    EXPECT_THAT(Fort().GetBuildingsInStorage(), SizeIs(1));
+
+    TapGround(Tower);
+    Move(Tower, FreeSpot);
+    leave();
+    EXPECT_THAT(SpotOf("Humanity/gun_tower"), IsNear(Tower));
+}
+
 TEST_F(FortEditing, TheStripTurnsToTheOtherKindOfCardsWhileShown) {
     buildings.push_back(Building("a", "Humanity/wall"));
     EnterFort();

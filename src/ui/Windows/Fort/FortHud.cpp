@@ -119,6 +119,8 @@ void FortHud::OnUpdate() {
 
 void FortHud::HandleEscapeButton() {
     if (!fortManager) return;
+    // A building that is not confirmed goes back where it came from, and is not left standing in the fort.
+    fortManager->ProcessCommand(BuildingMetaCommand::Cancel);
     fortManager->UnselectAll();
     Services::MetaUI().ShowMainMenu();
 }
