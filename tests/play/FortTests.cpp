@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 using FortEditing = FortTest;
@@ -120,7 +121,8 @@ TEST_F(FortEditing, ABuildingStaysOutOfOthersTheirCirclesAndTheLandOutside) {
         SCOPED_TRACE(name);
         TapGround(Tower);
         Move(Tower, spot);
-        Tap("FortHud/Ok");
+        ASSERT_EQ(driver.Get<Button>("FortHud/Ok").Interactable(), valid) << "it looks as it works";
+        if (valid) Tap("FortHud/Ok");
         EXPECT_EQ(Fort().IsBuildingSelected().Value(), !valid);
         TapGround({-55, -7});
         EXPECT_FALSE(Fort().IsBuildingSelected().Value());
@@ -156,6 +158,27 @@ TEST_F(FortEditing, BuildingsGoOutOfStorageAndBackByTheStrip) {
     Settle();
     EXPECT_FALSE(Owned("tower").placed);
     EXPECT_TRUE(Driver::TryFind("FortBuildings/Humanity/gun_tower_vault_button"));
+}
+
+TEST_F(FortEditing, ANewBuildingComesDownOnAFreeSpot) {
+    const Vector2 middle(-46, 0);  // Where the camera looks at first.
+    buildings.push_back(Building("middle", "Humanity/sniper_tower", middle));
+    buildings.push_back(Building("stored", "Humanity/mine"));
+    EnterFort();
+    const auto placeOnItsOwn = [this, middle](std::string_view card) {
+        SCOPED_TRACE(card);
+        Tap(card);
+        EXPECT_TRUE(driver.Get<Button>("FortHud/Ok").Interactable());
+        Tap("FortHud/Ok");
+        EXPECT_TRUE(AllOwned().back().placed);
+        EXPECT_THAT(GroundOf(AllOwned().back()), Not(IsNear(middle)));
+    };
+    Tap("FortHud/Build");
+    placeOnItsOwn("FortBuildings/Humanity/wall");
+    Tap("FortBuildings/Close");
+    Tap("FortHud/Storage");
+    placeOnItsOwn("Humanity/mine_vault_button");
+    EXPECT_THAT(SpotOf("Humanity/sniper_tower"), IsNear(middle));
 }
 
 TEST_F(FortEditing, LeavingTheEditorTakesBackWhatWasNotConfirmed) {
