@@ -212,6 +212,27 @@ TEST_F(FortEditing, LeavingTheEditorTakesBackWhatWasNotConfirmed) {
     EXPECT_THAT(SpotOf("Humanity/gun_tower"), IsNear(Tower));
 }
 
+TEST_F(FortEditing, ACardGoesWithAFingerThatLeavesTheStripAndTheStripWithOneThatRunsAlongIt) {
+    EnterFort();
+    Tap("FortHud/Build");
+    const Vector2 card = driver.Reach("FortBuildings/Humanity/wall");
+    driver.FingerDown(card);
+    driver.FingerTo(card + Vector2(-200, 10), 5);
+    EXPECT_FALSE(Driver::TryFind("Humanity/wall_fort_building"));
+    driver.FingerUp();
+    Settle();
+
+    // It sets off along the strip, and then turns up towards the fort.
+    const Vector2 again = driver.Reach("FortBuildings/Humanity/wall");
+    driver.FingerDown(again);
+    driver.FingerTo(again + Vector2(16, 2), 1);
+    driver.FingerTo(again + Vector2(60, 250), 6);
+    EXPECT_TRUE(Driver::TryFind("Humanity/wall_fort_building"));
+    driver.FingerUp();
+    Settle();
+    EXPECT_TRUE(Fort().IsMovingBuilding().Value());
+}
+
 TEST_F(FortEditing, TheStripTurnsToTheOtherKindOfCardsWhileShown) {
     buildings.push_back(Building("a", "Humanity/wall"));
     EnterFort();
