@@ -3,6 +3,7 @@
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileBuildings.h"
 #include "core/Interfaces/IProfileManager.h"
+#include "core/Interfaces/IUIManager.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/input/Input.h"
 #include "meta/FortManager/FortObjectWrapper.h"
@@ -158,6 +159,22 @@ TEST_F(FortEditing, BuildingsGoOutOfStorageAndBackByTheStrip) {
     Settle();
     EXPECT_FALSE(Owned("tower").placed);
     EXPECT_TRUE(Driver::TryFind("FortBuildings/Humanity/gun_tower_vault_button"));
+}
+
+TEST_F(FortEditing, TheCameraBringsTheGripsOutFromUnderThePanel) {
+    const Vector2 right(-33, 3);  // Its turning grip lies under the selection's panel.
+    buildings.push_back(Building("right", "Humanity/mortar_pit", right));
+    EnterFort();
+    TapGround(right);
+    Play(1);
+    for (const char* grip : {"Mover", "Rotator"}) {
+        const Vector3 at = driver.Find(Format("Humanity/mortar_pit_fort_building/{0}", grip)).Position();
+        bool handlesClick = true;
+        bool handlesDrag = true;
+        Services::UIManager().IsPointHandledByUI(OnScreen({at.x, at.z}), handlesClick, handlesDrag);
+        EXPECT_FALSE(handlesClick || handlesDrag) << grip;
+    }
+    EXPECT_THAT(SpotOf("Humanity/mortar_pit"), IsNear(right)) << "the building stays where it was";
 }
 
 TEST_F(FortEditing, ANewBuildingComesDownOnAFreeSpot) {

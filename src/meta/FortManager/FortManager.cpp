@@ -6,6 +6,7 @@
 #include "core/Interfaces/IProfileBuildings.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/ITutorialController.h"
+#include "core/Interfaces/IUIManager.h"
 #include "core/Promises/Deferred.h"
 #include "core/Services.h"
 #include "data/SharedData/Config/GameSettings.h"
@@ -194,6 +195,7 @@ void FortManager::DragFortObject(const std::string& instanceId, Vector2 screenPo
     } else if (selectedObject != object) {
         SetSelected(instanceId);
     }
+    gripsWatch.Stop();  // The finger decides where it goes.
     object->SetCenterTo(screenPosition);
 }
 
@@ -224,6 +226,27 @@ void FortManager::SetSelected(const std::string& instanceId) {
     sceneController->SetBuildZoneVisible(selectedObject && selectedObject->MoveAndRotateAllowed());
     if (selectedObject) OnFortObjectSelected.Raise(selectedObject->GetFortBuildingData());
     isBuildingSelected.Set(static_cast<bool>(selectedObject));
+    gripsWatch.Stop();
+    if (selectedObject && selectedObject->MoveAndRotateAllowed()) {
+        gripsWatch = StartRoutine(BringGripsIntoSight(selectedObject));
+    }
+}
+
+/// The camera brings the building out from under the panels, which are laid out by the next frame, when they would
+/// hide one of its grips.
+Routine FortManager::BringGripsIntoSight(Handle<FortObjectWrapper> object) {
+    co_await NextFrame();
+    if (!object || object != selectedObject) co_return;
+    ICameraController& camera = Services::CameraController();
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    const bool hidden = std::ranges::any_of(object->GripPositions(), [&](Vector3 grip) {
+        const Vector2 point = camera.WorldToScreenPoint(grip);
+        bool handlesClick = false;
+        bool handlesDrag = false;
+        if (screen.Contains(point)) Services::UIManager().IsPointHandledByUI(point, handlesClick, handlesDrag);
+        return !screen.Contains(point) || handlesClick || handlesDrag;
+    });
+    if (hidden) camera.PlayCenterOn(object->GetObject().Position(), true, true, CenterOnSeconds);
 }
 
 void FortManager::UnselectAll() {

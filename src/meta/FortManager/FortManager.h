@@ -86,6 +86,7 @@ private:
     void MoveToStartPose(FortObjectWrapper& object, Vector3Int TutorialConfig::*tutorialSpot);
     std::optional<Vector3> FindFreeSpot(const FortObjectWrapper& object) const;
     bool IsFree(const FortObjectWrapper& object, const BoxShape& footprint) const;
+    Routine BringGripsIntoSight(Handle<FortObjectWrapper> object);
     void SelectedObjectCancel();
     void PutInStorage(FortObjectWrapper& object);
     void Place(FortObjectWrapper& object, const FortBuildingData& before, const FortBuildingData& wanted);
@@ -103,6 +104,7 @@ private:
     StatefulEventInt<bool> isMovingBuilding;
     StatefulEventInt<bool> isBuildingSelected;
     bool purchaseInProgress = false;
+    RoutineHandle gripsWatch;
 };
 
 }  // namespace Vorlen::Meta
