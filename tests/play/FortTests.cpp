@@ -10,6 +10,7 @@
 #include "net/Protobuf/client.pb.h"
 #include "play/support/FortTest.h"
 #include "ui/Windows/Controls/BuyButton.h"
+#include "ui/Windows/Fort/FortObjectHud.h"
 
 namespace Vorlen::Testing {
 
@@ -46,6 +47,24 @@ TEST_F(FortEditing, TheCameraPansAndZoomsWithoutSelectingAnything) {
     Play(1);
     EXPECT_GT(span(), far * 1.05f);
     EXPECT_FALSE(Fort().IsBuildingSelected().Value());
+}
+
+TEST_F(FortEditing, TheMarksOverBuildingsFollowTheWindowsShape) {
+    EnterFort();
+    const auto markOfTheTower = [this] {
+        for (UI::FortObjectHud* hud : world.FindComponents<UI::FortObjectHud>()) {
+            if (hud->GetPlaceholderValue(NotificationTypePlaceholder::InstanceID)->Value() == "tower") {
+                return RectTransform::Of(*hud).ScreenRect().Center();
+            }
+        }
+        throw std::runtime_error("the tower has no mark");
+    };
+    window.Resize(1024, 768);
+    Play(0.2);
+    const Vector2 shown = markOfTheTower();
+    Services::CameraController().OnCameraViewChanged.Raise();  // As any move of the camera does.
+    RunFrame();
+    EXPECT_LT(glm::distance(markOfTheTower(), shown), 1);
 }
 
 TEST_F(FortEditing, AFortIsBuiltAndStandsTheSameAfterARestart) {
