@@ -61,11 +61,11 @@ void FortManager::MoveToStartPose(FortObjectWrapper& object, Vector3Int Tutorial
     }
 }
 
-/// How far the building must go to stand clear of the others, inside the build zone: nowhere when it does already,
-/// none when the fort has no room for it.
+/// How far the building must go to stand clear of the others, inside the build zone. None when it does already, or
+/// when the fort has no room for it.
 std::optional<Vector3> FortManager::FindFreeSpot(const FortObjectWrapper& object) const {
     const BoxShape here = object.Footprint();
-    if (IsFree(object, here)) return Vector3(0);
+    if (IsFree(object, here)) return std::nullopt;
 
     const Rect zone = GetBuildZone();
     std::optional<Vector3> nearest;
@@ -241,10 +241,11 @@ Routine FortManager::BringGripsIntoSight(Handle<FortObjectWrapper> object) {
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
     const bool hidden = std::ranges::any_of(object->GripPositions(), [&](Vector3 grip) {
         const Vector2 point = camera.WorldToScreenPoint(grip);
+        if (!screen.Contains(point)) return true;
         bool handlesClick = false;
         bool handlesDrag = false;
-        if (screen.Contains(point)) Services::UIManager().IsPointHandledByUI(point, handlesClick, handlesDrag);
-        return !screen.Contains(point) || handlesClick || handlesDrag;
+        Services::UIManager().IsPointHandledByUI(point, handlesClick, handlesDrag);
+        return handlesClick || handlesDrag;
     });
     if (hidden) camera.PlayCenterOn(object->GetObject().Position(), true, true, CenterOnSeconds);
 }
