@@ -128,6 +128,31 @@ TEST_F(BattleShots, UnitCardsArePlayedByDragAndByTap) {
     EXPECT_FALSE(HoldsCard()) << "a card that costs too much can't be picked";
 }
 
+TEST_F(BattleShots, ACardPressedWhileTheHandRechargesComesBackToItsPlace) {
+    Attack("outpost");
+    const Vector2 field = OnScreen(BesideHero());
+    std::map<std::string, Vector2> homes;
+    for (const char* card : {"rifleman", "shieldbearer", "tank"}) homes[card] = driver.Reach(Format("Humanity/{0}", card));
+
+    driver.Drag(homes["rifleman"], field);
+    for (const char* card : {"shieldbearer", "tank"}) {
+        const std::string path = Format("UnitCards/Humanity/{0}", card);
+        auto& button = driver.Get<Button>(path);
+        driver.WaitUntil([&button] { return !button.Interactable(); }, "the hand to recharge");
+        // The finger is already on the card when it can be played, and then drags it off.
+        driver.FingerDown(homes[card]);
+        driver.WaitUntil([&button] { return button.Interactable(); }, "the card to recharge");
+        driver.FingerTo(field, 8);
+        driver.FingerUp();
+    }
+    Play(1);
+    EXPECT_THAT(played, ElementsAre("Humanity/rifleman", "Humanity/shieldbearer", "Humanity/tank"));
+    for (const auto& [card, home] : homes) {
+        EXPECT_EQ(driver.Reach(Format("UnitCards/Humanity/{0}", card)), home) << card;
+        EXPECT_TRUE(driver.Get<Image>(Format("Humanity/{0}/Picture", card)).IsEnabled()) << card;
+    }
+}
+
 TEST_F(BattleShots, TheSpawnMarkerNeverShrinksAndGoesForGoodWithTheBattle) {
     Attack("outpost");
     ISceneController& scene = Services::SceneController();
