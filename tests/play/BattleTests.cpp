@@ -132,7 +132,8 @@ TEST_F(BattleShots, ACardPressedWhileTheHandRechargesComesBackToItsPlace) {
     Attack("outpost");
     const Vector2 field = OnScreen(BesideHero());
     std::map<std::string, Vector2> homes;
-    for (const char* card : {"rifleman", "shieldbearer", "tank"}) homes[card] = driver.Reach(Format("Humanity/{0}", card));
+    for (const char* card : {"rifleman", "shieldbearer", "tank"})
+        homes[card] = driver.Reach(Format("Humanity/{0}", card));
 
     driver.Drag(homes["rifleman"], field);
     for (const char* card : {"shieldbearer", "tank"}) {

@@ -197,6 +197,35 @@ TEST_F(TutorialTest, EachChainStartsAgainAfterTheGameIsKilledInIt) {
     FinishWithAnEndInEachChain(2, [this] { KillTheGameOnThisDevice(server->Url()); });
 }
 
+TEST_F(TutorialTest, TheFirstBattleAsksOnlyForWhatItLetsThePlayerDo) {
+    const auto touchesOnly = [this](std::string_view path) {
+        const Rect touch = RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect();
+        return touch.Contains(RectTransform::Of(driver.Find(path)).ScreenRect().Center()) &&
+               touch.width < Screen::Size().x;
+    };
+    while (!(AwaitTurn() == "Tutorial" && Driver::TryFind("Autoplay") && touchesOnly("Autoplay"))) TakeTurn();
+    Settle();
+    // Nothing but the button can be touched, while the battle waits.
+    EXPECT_TRUE(TimeManager::IsPaused());
+    const int squads = Services::BattleTracker().GetActiveUnitsCount(Factions::Left);
+    driver.Drag(RectTransform::Of(driver.Find("UnitCards/Humanity/rifleman")).ScreenRect().Center(),
+                Screen::Size() / 2.0f);
+    Settle();
+    EXPECT_EQ(Services::BattleTracker().GetActiveUnitsCount(Factions::Left), squads);
+    EXPECT_THAT(driver.TextOf("Tutorial/Bubble"), testing::StartsWith("Tap here"));
+    TakeTurn();
+
+    // The victory is not dimmed: the last step takes a tap anywhere.
+    while (!(AwaitTurn() == "Tutorial" && Driver::TryFind("BattleResults"))) TakeTurn();
+    Settle();
+    for (const char* shield : {"Below", "Right", "Above", "Left"}) {
+        const Rect covered = RectTransform::Of(driver.Find(std::string("Tutorial/") + shield)).ScreenRect();
+        EXPECT_EQ(covered.width * covered.height, 0) << shield;
+    }
+    TakeTurn();
+    driver.WaitUntilGone("BattleResults");
+}
+
 TEST_F(TutorialTest, ASwitcherFollowsItsStep) {
     const auto switcher = [this](std::string_view settings) {
         const std::string json = R"({"components": {"TutorialSceneObjectSwitcher": {)" + std::string(settings) +
