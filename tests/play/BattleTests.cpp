@@ -4,6 +4,7 @@
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/IBattleUI.h"
 #include "core/Interfaces/IBattleUnit.h"
+#include "core/Interfaces/ICameraControlHandler.h"
 #include "core/Interfaces/ICameraController.h"
 #include "core/Interfaces/IProfileBattle.h"
 #include "core/Interfaces/IProfileManager.h"
@@ -11,6 +12,7 @@
 #include "core/Interfaces/ISceneController.h"
 #include "core/Interfaces/IUIManager.h"
 #include "engine/base/Serialisation.h"
+#include "engine/render/Screen.h"
 #include "meta/BattleStartDataHelper.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
@@ -151,6 +153,26 @@ TEST_F(BattleShots, ACardPressedWhileTheHandRechargesComesBackToItsPlace) {
     for (const auto& [card, home] : homes) {
         EXPECT_EQ(driver.Reach(Format("UnitCards/Humanity/{0}", card)), home) << card;
         EXPECT_TRUE(driver.Get<Image>(Format("Humanity/{0}/Picture", card)).IsEnabled()) << card;
+    }
+}
+
+/// On a wide screen a player can follow the whole battle, from the hero to the enemy's headquarters, without a pan.
+TEST_F(BattleShots, ZoomedOutOverTheMiddleTheWholeFightIsInView) {
+    Attack("outpost");
+    const float hero = Tracker().GetGorlassUnit(Factions::Left)->Position().Value().ToVector3().x;
+    const float headquarters =
+        Tracker().GetObjectivePoint(BattleObjectives::destroy_enemy_hq, Factions::Left)->ToVector3().x;
+    ICameraController& camera = Services::CameraController();
+    for (const auto& [width, height] : {std::pair(1280, 720), {1680, 720}}) {
+        window.Resize(width, height);
+        camera.CenterOn({(hero + headquarters) / 2, 0, 0});
+        for (int pinch = 0; pinch < 20; ++pinch) camera.GetControlHandler().HandleZoom(Screen::Size() / 2.0f, 0.8f);
+        Play(1);
+        const float middle = Screen::Size().y / 2;
+        const float left = camera.ScreenToGroundPosition({0, middle}).x;
+        const float right = camera.ScreenToGroundPosition({Screen::Size().x, middle}).x;
+        EXPECT_LT(left, hero) << width;
+        EXPECT_GT(right, headquarters) << width;
     }
 }
 
