@@ -42,6 +42,8 @@ void ButtonDraggable::OnPointerUp(const PointerEventData& pointer) {
 
 void ButtonDraggable::OnBeginDrag(const PointerEventData& pointer) {
     if (!Interactable()) return;
+    // The press may have come while it could not be used, and its place is only known now.
+    startPosition = RectTransform::Of(*this).AnchoredPosition();
     OnEvent(PointerEventType::BeginDrag, pointer);
     forwardToParentScrollView = parentScrollView && MovedAlongParentScrollView(pointer);
     dragStarted = !forwardToParentScrollView;
@@ -104,7 +106,6 @@ void ButtonDraggable::Press(const PointerEventData& data) {
     }
     timeToHandleLongTap = now + LongTapTimeout;
     timeToHandleDoubleClick = now + MaxDoubleClickTime;
-    startPosition = RectTransform::Of(*this).AnchoredPosition();
 }
 
 void ButtonDraggable::Release(const PointerEventData& data) {
