@@ -38,9 +38,12 @@ struct SignInDialog final : ISignInService {
     std::optional<std::string> LocalUserId() const override { return user; }
     void SignIn(Answer waiting) override { answer = std::move(waiting); }
     void SignOut() override { user.reset(); }
+    std::string AccountProof() const override { return proof; }
+    void KeepAccountProof(const std::string& issued) override { proof = issued; }
 
     std::optional<bool> withDebugLog;
     std::optional<std::string> user;
+    std::string proof;
     Answer answer;
 };
 
@@ -194,7 +197,8 @@ TEST_F(PlatformServicesTest, OnlyALinkThatTheServerMadeReadsAsLinked) {
 
     EXPECT_FALSE(isLinked());
     EXPECT_FALSE(linkedAfter({}));
-    EXPECT_TRUE(linkedAfter({.success = true}));
+    EXPECT_TRUE(linkedAfter({.success = true, .accountProof = "issued"}));
+    EXPECT_EQ(dialog->proof, "issued") << "the sign-in keeps it with its account";
     linkedAfter({false, "Bob", 3});
     answer.Resolve(false);
     EXPECT_FALSE(isLinked());
