@@ -121,6 +121,25 @@ TEST_F(PlatformServicesTest, ALoginAndABattleReachTheCollectorAndNoIdReachesTheL
     EXPECT_FALSE(log.Contains("session_00002") || log.Contains(Device::UniqueId()));
 }
 
+TEST_F(PlatformServicesTest, ABattleWhoseReportIsAnsweredOnlyAfterItWasLeftIsReported) {
+    OpenFort();
+    BattleStartData start = ApplyPlayerSelection(GetBattleStartData_TryBase(GetFortBuildings("starter").value()),
+                                                 {LinkToUnit("Humanity/warden"), {LinkToUnit("Humanity/rifleman")}});
+    start.battleType = BattleType::Challenge;
+    TakeScreens();
+    Services::Scenario().GoBattle(start);
+    RunFrames(3);
+    Server().Answer(BattleArguments{.battleId = 5});
+    NextScreens();
+    Services::BattleTracker().BreakOutOfBattle();
+    EXPECT_EQ(NextScreens(), "Results");
+    closed.Resolve();
+    RunUntil([] { return Services::CurrentGameMode() == GameMode::Meta; });
+
+    Server().Answer(BattleResult{});
+    EXPECT_THAT(AwaitEvent("/get/battle_end"), HasSubstr("&battle_type=challenge&"));
+}
+
 TEST_F(PlatformServicesTest, EventsOutlastAnOutageAndARestartInAPrivateFile) {
     const auto file = Device::DataFolder() / "analytics_log.txt";
     collector.Serve("/get/login_step", {.breaksOff = true});
