@@ -171,6 +171,10 @@ TEST_F(AccountShots, TheOptionsLinkAndUnlinkAnAccountAndShowThePersonalData) {
             answer(true, "");
         }
         void SignOut() override { user.reset(); }
+        std::string AccountProof() const override { return proof; }
+        void KeepAccountProof(const std::string& issued) override { proof = issued; }
+
+        std::string proof;
     };
     StartGame();
     Platform::Authenticator::SetService(std::make_shared<SignInService>());

@@ -48,7 +48,8 @@ public:
 private:
     Turn TurnOf(Player& player) { return {content, player, Now(), random}; }
 
-    Player FindPlayer(const Client::LoginRequest& request);
+    /// By the first account that the login proves, or else by its device. Lists the accounts that it fails to prove.
+    Player FindPlayer(const Client::LoginRequest& request, Client::LoginResponse& answer);
     Player NewPlayer();
     /// Runs `change` between two catch-ups, and gives what the client has not seen.
     Client::Profile Update(uint64_t playerId, const std::function<void(Turn&)>& change);
