@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileLootBoxes.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IProfileUnits.h"
 #include "devserver/support/Program.h"
 #include "engine/base/Files.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "net/Protobuf/Namespaces.h"
 #include "net/Protobuf/client.pb.h"
@@ -145,7 +147,7 @@ struct OnAVirtualDisplay {
     VirtualDisplay display;
 };
 
-class RealWindow : private OnAVirtualDisplay, public GameTest {
+class RealWindow : protected OnAVirtualDisplay, public GameTest {
 protected:
     RealWindow() : GameTest(Window::Kind::OnScreen) {}
 
@@ -158,6 +160,28 @@ protected:
         });
     }
 };
+
+TEST_F(RealWindow, TheNameFieldKeepsKeysThatComeTogetherAndEnterConfirmsIt) {
+    StartGame();
+    Services::MetaUI().ShowPlayerProfile(Services::ProfileManager().PlayerInfo().Value().id);
+    Click("PlayerProfile/ChangeName", "EnterName");
+    display.Click(driver.Reach("EnterName/Name"));
+    WaitForNetwork([&] {
+        window.ReadEvents();
+        return Input::Current().WantsText();
+    });
+    window.ReadEvents();
+    // The game reads none of these until they are all there, as when a slow frame meets quick fingers.
+    display.Press("End");
+    display.Press("BackSpace", 20);
+    display.Type("Tester");
+    display.Press("Return");
+    WaitForNetwork([&] {
+        window.ReadEvents();
+        return Services::ProfileManager().PlayerInfo().Value().displayName == "Tester";
+    });
+    EXPECT_EQ(TopWindow(), "PlayerProfile");
+}
 
 TEST_F(RealWindow, TheMouseLeadsFromTheMenuToThePreparation) {
     StartGame();

@@ -84,8 +84,12 @@ void VirtualDisplay::Drag(Vector2 from, Vector2 to) const {
     Send(actions + " mouseup 1");
 }
 
-void VirtualDisplay::Press(std::string_view key) const {
-    Send(Format("key {0}", key));
+void VirtualDisplay::Press(std::string_view key, int times) const {
+    Send(Format("key --delay 0 --repeat {0} {1}", times, key));
+}
+
+void VirtualDisplay::Type(std::string_view text) const {
+    Send(Format("type --delay 0 '{0}'", text));
 }
 
 void VirtualDisplay::Send(std::string_view actions) const {

@@ -27,8 +27,10 @@ public:
     void Click(Vector2 point) const;
     /// Presses, moves in steps, and lets go.
     void Drag(Vector2 from, Vector2 to) const;
-    /// A key by its X name, as "Escape".
-    void Press(std::string_view key) const;
+    /// A key by its X name, as "Escape", as fast as the display takes it.
+    void Press(std::string_view key, int times = 1) const;
+    /// Each letter of it, as fast as the display takes them.
+    void Type(std::string_view text) const;
 
 private:
     void Send(std::string_view actions) const;
