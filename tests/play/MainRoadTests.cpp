@@ -139,7 +139,7 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
 
 /// Shows the windows of this process on a display of its own.
 struct OnAVirtualDisplay {
-    OnAVirtualDisplay() {
+    explicit OnAVirtualDisplay(glm::ivec2 size = {1280, 720}) : display(size) {
         setenv("DISPLAY", display.Name().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
     }
@@ -181,6 +181,30 @@ TEST_F(RealWindow, TheNameFieldKeepsKeysThatComeTogetherAndEnterConfirmsIt) {
         return Services::ProfileManager().PlayerInfo().Value().displayName == "Tester";
     });
     EXPECT_EQ(TopWindow(), "PlayerProfile");
+}
+
+class SmallDisplay : protected OnAVirtualDisplay, public GameTest {
+protected:
+    SmallDisplay() : OnAVirtualDisplay({1024, 768}), GameTest(Window::Kind::OnScreen) {}
+
+    Vector2 AfterPressing(std::string_view key) {
+        const Vector2 before = Screen::Size();
+        display.Press(key);
+        WaitForNetwork([&] {
+            window.ReadEvents();
+            return Screen::Size() != before;
+        });
+        return Screen::Size();
+    }
+};
+
+TEST_F(SmallDisplay, TheWindowFitsTheDisplayAndF11FillsIt) {
+    window.ReadEvents();
+    const Vector2 fitted = Screen::Size();
+    EXPECT_LE(fitted.x, 1024);
+    EXPECT_NEAR(fitted.x / fitted.y, 16.0f / 9, 0.01f);
+    EXPECT_EQ(AfterPressing("F11"), Vector2(1024, 768));
+    EXPECT_EQ(AfterPressing("F11"), fitted);
 }
 
 TEST_F(RealWindow, TheMouseLeadsFromTheMenuToThePreparation) {

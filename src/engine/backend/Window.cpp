@@ -17,6 +17,8 @@ namespace {
 
 constexpr int LeastWidth = 640;
 constexpr int LeastHeight = 360;
+/// Of the display's room, what a window that would not fit takes up, so that its frame and title fit too.
+constexpr float FittedShare = 0.9f;
 
 template <class T>
 T* OrThrow(T* made) {
@@ -25,13 +27,27 @@ T* OrThrow(T* made) {
         Format("The game needs OpenGL ES 3.0, which this graphics driver does not offer: {0}", SDL_GetError()));
 }
 
-SDL_Window* CreateWindow(const std::string& title, int width, int height) {
+/// The size asked for, or as much of it as fits on the first display in the same shape.
+glm::ivec2 FittedSize(glm::ivec2 size) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
+    const float scale =
+        std::min({1.0f, FittedShare * float(room.w) / float(size.x), FittedShare * float(room.h) / float(size.y)});
+    if (scale == 1) return size;
+    return {std::max(LeastWidth, int(float(size.x) * scale)), std::max(LeastHeight, int(float(size.y) * scale))};
+}
+
+SDL_Window* CreateWindow(const std::string& title, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    return OrThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    return OrThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+bool IsFullScreenKey(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat;
 }
 
 }  // namespace
@@ -58,7 +74,8 @@ Window::Video::~Video() {
 Window::Window(const std::string& title, int width, int height, Kind kind)
     : kind(kind),
       video(kind),
-      window(CreateWindow(title, width, height), SDL_DestroyWindow),
+      window(CreateWindow(title, kind == Kind::OnScreen ? FittedSize({width, height}) : glm::ivec2(width, height)),
+             SDL_DestroyWindow),
       context(OrThrow(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext),
       device(std::make_unique<GlDevice>()) {
     const bool onScreen = kind == Kind::OnScreen;
@@ -90,7 +107,20 @@ void Window::ReadEvents() {
     glm::ivec2 sizeInPoints;
     SDL_GetWindowSize(window.get(), &sizeInPoints.x, &sizeInPoints.y);
     Screen::SetSize(SizeInPixels().x, SizeInPixels().y);
-    for (SDL_Event event; SDL_PollEvent(&event);) ReportEvent(event, Vector2(sizeInPoints));
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        IsFullScreenKey(event) ? ToggleFullScreen() : ReportEvent(event, Vector2(sizeInPoints));
+    }
+}
+
+void Window::ToggleFullScreen() {
+    // The desktop's own resolution, as a phone's whole screen; the window comes back as it was.
+    const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window.get(), &windowedSize.x, &windowedSize.y);
+    if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        return Log::Warning("The window cannot switch to full screen: {0}", SDL_GetError());
+    }
+    // Without a window manager, nothing else gives the window its size back.
+    if (full) SDL_SetWindowSize(window.get(), windowedSize.x, windowedSize.y);
 }
 
 FrameCost Window::Present() {

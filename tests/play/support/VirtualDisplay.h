@@ -9,11 +9,12 @@
 
 namespace Vorlen::Testing {
 
-/// An X display of 1280 by 720 that nobody sees, for as long as this lives. It takes a number that no other display
+/// An X display that nobody sees, for as long as this lives. It takes a number that no other display
 /// has, so that tests in parallel each have their own. Points are in pixels from the bottom left, as on `Screen`.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    /// In pixels.
+    explicit VirtualDisplay(glm::ivec2 size = {1280, 720});
     VirtualDisplay(const VirtualDisplay&) = delete;
     ~VirtualDisplay();
 
@@ -36,6 +37,7 @@ private:
     void Send(std::string_view actions) const;
     std::string OnScreen(Vector2 point) const;
 
+    glm::ivec2 size;
     TemporaryFolder folder;
     FILE* output;
     int process = 0;
