@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/Interfaces/ICommonUI.h"
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileLootBoxes.h"
 #include "core/Interfaces/IProfileManager.h"
@@ -181,6 +182,33 @@ TEST_F(RealWindow, TheNameFieldKeepsKeysThatComeTogetherAndEnterConfirmsIt) {
         return Services::ProfileManager().PlayerInfo().Value().displayName == "Tester";
     });
     EXPECT_EQ(TopWindow(), "PlayerProfile");
+}
+
+/// Puts an opener of web pages and mail in front of the desktop's own, which answers as the real one does when it has
+/// nothing to open an address with.
+class OpenerThatFindsNothing {
+public:
+    OpenerThatFindsNothing() : path(getenv("PATH")) {
+        Files::Replace(folder / "xdg-open", "#!/bin/sh\nexit 3\n");
+        std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+        setenv("PATH", Format("{0}:{1}", folder.Path(), path).c_str(), 1);
+    }
+    ~OpenerThatFindsNothing() { setenv("PATH", path.c_str(), 1); }
+
+private:
+    TemporaryFolder folder;
+    std::string path;
+};
+
+TEST_F(RealWindow, AMailThatCannotBeWrittenShowsItsAddress) {
+    StartGame();
+    const OpenerThatFindsNothing opener;
+    Services::CommonUI().ShowPauseWindow();
+    Click("PauseWindow/Feedback", "Message");
+    Shoot("Message");
+    EXPECT_EQ(driver.TextOf("Message/Words"),
+              "This computer has no program that opens feedback@example.com. Open it elsewhere, by hand.");
+    Click("Message/Ok", "PauseWindow");
 }
 
 class SmallDisplay : protected OnAVirtualDisplay, public GameTest {

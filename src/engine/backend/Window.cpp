@@ -1,6 +1,9 @@
 #include "engine/backend/Window.h"
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -17,6 +20,10 @@ namespace {
 
 constexpr int LeastWidth = 640;
 constexpr int LeastHeight = 360;
+constexpr const char* DesktopOpener = "xdg-open";
+/// It takes this long at most, in real seconds, to find that nothing can open an address.
+constexpr double OpenerVerdictSeconds = 1.5;
+
 /// Of the display's room, what a window that would not fit takes up, so that its frame and title fit too.
 constexpr float FittedShare = 0.9f;
 
@@ -27,13 +34,11 @@ T* OrThrow(T* made) {
         Format("The game needs OpenGL ES 3.0, which this graphics driver does not offer: {0}", SDL_GetError()));
 }
 
-/// The size asked for, or as much of it as fits on the first display in the same shape.
+/// The size asked for, or a smaller one of the same shape when that would not fit on the first display.
 glm::ivec2 FittedSize(glm::ivec2 size) {
     SDL_Rect room;
-    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
-    const float scale =
-        std::min({1.0f, FittedShare * float(room.w) / float(size.x), FittedShare * float(room.h) / float(size.y)});
-    if (scale == 1) return size;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || (size.x <= room.w && size.y <= room.h)) return size;
+    const float scale = FittedShare * std::min(float(room.w) / float(size.x), float(room.h) / float(size.y));
     return {std::max(LeastWidth, int(float(size.x) * scale)), std::max(LeastHeight, int(float(size.y) * scale))};
 }
 
@@ -99,6 +104,7 @@ void Window::Resize(int width, int height) {
 }
 
 void Window::ReadEvents() {
+    std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
     const bool wantsText = Input::Current().WantsText();
     if (wantsText != bool(SDL_IsTextInputActive())) wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
     if (const auto copied = Clipboard::TakeCopied()) SDL_SetClipboardText(copied->c_str());
@@ -135,8 +141,27 @@ Texture Window::Capture() {
     return device->ReadScreen();
 }
 
-void Window::Open(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Can't open {0}: {1}", url, SDL_GetError());
+bool Window::Open(const std::string& url) {
+    // The library's own opener reports success whether or not anything could open the address, so the desktop's
+    // opener is asked directly, and given a moment to say that it found nothing.
+    const char* arguments[] = {DesktopOpener, url.c_str(), nullptr};
+    pid_t opener = 0;
+    if (posix_spawnp(&opener, DesktopOpener, nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
+        Log::Warning("Can't open {0}: there is no {1}", url, DesktopOpener);
+        return false;
+    }
+    for (const double end = Time::Real() + OpenerVerdictSeconds; Time::Real() < end;) {
+        int status = 0;
+        if (waitpid(opener, &status, WNOHANG) == opener) {
+            const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (!opened) Log::Warning("Can't open {0}: {1} found nothing to open it with", url, DesktopOpener);
+            return opened;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // It has started a program that stays in the foreground, so it has found one.
+    openers.push_back(opener);
+    return true;
 }
 
 glm::ivec2 Window::SizeInPixels() const {

@@ -42,7 +42,7 @@ private:
         ~Video();
     };
 
-    void Open(const std::string& url) override;
+    bool Open(const std::string& url) override;
     void ToggleFullScreen();
     glm::ivec2 SizeInPixels() const;
     void WaitForFrameEnd();
@@ -54,6 +54,7 @@ private:
     std::unique_ptr<GlDevice> device;
     double frameEnd = 0;
     glm::ivec2 windowedSize{};  ///< In points, while the window fills the screen.
+    std::vector<int> openers;   ///< The processes that still show an address, to be waited for once they end.
 };
 
 }  // namespace Vorlen::inline Engine
