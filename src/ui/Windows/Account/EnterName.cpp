@@ -22,7 +22,7 @@ void EnterName::Describe(Fields& fields) {
     fields.Required("cancelButton", cancelButton);
     fields.Required("errorText", errorText);
     fields.Add("errorLifetime", errorLifetime);
-    fields.Add("badWords", badWords);
+    fields.Required("badWords", badWords);
 }
 
 void EnterName::OnLoad() {
@@ -41,7 +41,7 @@ void EnterName::OnShowing() {
 void EnterName::Submit() {
     const std::string name = inputField->GetText();
     const std::string error(
-        initData.useNicknameValidation ? FindNicknameError(name, initData.characterLimitMin, badWords) : "");
+        initData.useNicknameValidation ? FindNicknameError(name, initData.characterLimitMin, badWords->words) : "");
     errorRoutine.Stop();
     if (error.empty()) {
         errorText->SetText("");
