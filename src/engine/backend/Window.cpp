@@ -119,14 +119,24 @@ void Window::ReadEvents() {
 }
 
 void Window::ToggleFullScreen() {
-    // The desktop's own resolution, as a phone's whole screen; the window comes back as it was.
-    const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (!full) SDL_GetWindowSize(window.get(), &windowedSize.x, &windowedSize.y);
-    if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    // The desktop's own resolution, as a phone's whole screen; the window comes back as it was. Without a window
+    // manager nothing else moves it to the screen's corner and back, and it moves only while it is not full screen.
+    SDL_Window* const shown = window.get();
+    const bool full = SDL_GetWindowFlags(shown) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Rect screen;
+    if (!full && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(shown), &screen) == 0) {
+        SDL_GetWindowPosition(shown, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(shown, &windowed.w, &windowed.h);
+        SDL_SetWindowPosition(shown, screen.x, screen.y);
+        SDL_SetWindowSize(shown, screen.w, screen.h);
+    }
+    if (SDL_SetWindowFullscreen(shown, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         return Log::Warning("The window cannot switch to full screen: {0}", SDL_GetError());
     }
-    // Without a window manager, nothing else gives the window its size back.
-    if (full) SDL_SetWindowSize(window.get(), windowedSize.x, windowedSize.y);
+    if (full) {
+        SDL_SetWindowSize(shown, windowed.w, windowed.h);
+        SDL_SetWindowPosition(shown, windowed.x, windowed.y);
+    }
 }
 
 FrameCost Window::Present() {

@@ -53,8 +53,11 @@ private:
     std::unique_ptr<void, void (*)(void*)> context;
     std::unique_ptr<GlDevice> device;
     double frameEnd = 0;
-    glm::ivec2 windowedSize{};  ///< In points, while the window fills the screen.
-    std::vector<int> openers;   ///< The processes that still show an address, to be waited for once they end.
+    /// In points, while the window fills the screen.
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed;
+    std::vector<int> openers;  ///< The processes that still show an address, to be waited for once they end.
 };
 
 }  // namespace Vorlen::inline Engine
