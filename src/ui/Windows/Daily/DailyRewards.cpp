@@ -1,6 +1,7 @@
 #include "ui/Windows/Daily/DailyRewards.h"
 
 #include "core/Interfaces/IBundlesManager.h"
+#include "core/Interfaces/ICommonUI.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IServerAPIClient.h"
 #include "core/Timers/Timers.h"
@@ -37,10 +38,33 @@ void DailyRewards::OnLoad() {
 }
 
 void DailyRewards::Claim() {
+    const LinkToLootBox chest = ChestOfTheClaim();
     StackingHide();
-    Services::ProfileManager().ClaimDailyRewards().Done(this, &DailyRewards::Refresh).Always(this, [this] {
-        claimButton->SetInteractable(true);
-    });
+    Services::ProfileManager()
+        .ClaimDailyRewards()
+        .Done(this,
+              [this, chest](const std::vector<Drop>& drops) {
+                  Refresh();
+                  // The server opens the chest, and what was in it is shown as it is for every other chest.
+                  if (chest.HasValue() && !drops.empty()) Services::CommonUI().ShowOpenLootBoxWindow(drops, chest);
+              })
+        .Always(this, [this] { claimButton->SetInteractable(true); });
+}
+
+LinkToLootBox DailyRewards::ChestOfTheClaim() const {
+    const auto config = Services::BundlesManager().GetByType<DailyRewardsConfig>();
+    const uint64_t now = Services::ServerAPIClient().ServerTime().Value();
+    const std::vector<DropConfig> week = config->GetRewardsForWeek(now);
+    std::vector<DropConfig> claimed;
+    if (const uint32_t today = Meta::WeekDayOf(now); today < week.size()) claimed.push_back(week[today]);
+    const uint32_t claims = Services::ProfileManager().DailyRewardsInfo().claimCounter + 1;
+    for (const auto& reward : config->cumulativeRewards) {
+        if (reward.dailyLoginsRequired == claims) claimed.push_back(reward.drop);
+    }
+    for (const DropConfig& drop : claimed) {
+        if (!drop.lootBoxes.empty()) return drop.lootBoxes.front().linkToLootBox;
+    }
+    return {};
 }
 
 void DailyRewards::Refresh() {
