@@ -461,3 +461,47 @@ TEST_F(CampaignShots, FromOneCampaignToTheNext) {
 
 }  // namespace
 }  // namespace Vorlen::Testing
+namespace Vorlen::Testing {
+namespace {
+TEST_F(CampaignTest, ZZExplore) {
+    server.options.onNewPlayer = [](Profile& profile) {
+        for (auto& unit : *profile.mutable_units()) unit.set_level(9);
+        profile.mutable_level_info()->set_exp(59);
+    };
+    StartGame();
+    OpenMap();
+    Pick(4);
+    driver.Tap("ProvincePanel/Conquer");
+    driver.Tap("BattlePrepare/Fight");
+    BattlePlayer(driver).PlayToEnd();
+    driver.Find("CampaignWindow");
+    Settle();
+    Shoot("Explore1");
+    LeaveMap();
+    WinOnTheServer();
+    OpenMap();
+    for (int i = 0; i < 20; ++i) { Play(0.3); fprintf(stderr, "top %s\n", TopWindow().c_str()); }
+    Shoot("Explore1b");
+    ClaimVictory();
+    AwaitWindow("CampaignWindow");
+    Shoot("Explore1c");
+    LeaveMap();
+    for (int i = 0; i < 20; ++i) { Play(0.3); fprintf(stderr, "top %s\n", TopWindow().c_str()); }
+    Shoot("Explore2");
+    if (Driver::TryFind("NewLevelWindow/Continue")) {
+        driver.Tap("NewLevelWindow/Continue");
+        for (int i = 0; i < 20; ++i) { Play(0.3); fprintf(stderr, "top %s\n", TopWindow().c_str()); }
+        Shoot("Explore3");
+        driver.Tap("OpenLootBox/Collect");
+        for (int i = 0; i < 20; ++i) { Play(0.3); fprintf(stderr, "top %s\n", TopWindow().c_str()); }
+        Shoot("Explore4");
+        driver.Tap("NewLevelWindow/Continue");
+        for (int i = 0; i < 20; ++i) { Play(0.3); fprintf(stderr, "top %s\n", TopWindow().c_str()); }
+        Shoot("Explore5");
+    }
+    Services::MetaUI().ShowShopWindow(0);
+    Settle();
+    Shoot("Explore6");
+}
+}
+}

@@ -101,7 +101,8 @@ TEST_F(QuestShots, AChestThatTheDailyRewardBringsAtTheStartIsOpenedForThePlayerT
     Launch();
     AgreeToTheTermsAtTheLogin();
     driver.Tap("DailyRewards/Claim");
-    driver.WaitUntil([] { return TopWindow() == "OpenLootBox"; }, "the fifth claim's silver chest");
+    driver.WaitUntil([] { return TopWindow() != "DailyRewards"; }, "the fifth claim");
+    ASSERT_EQ(TopWindow(), "OpenLootBox") << "the menu, which presents new units at once, stays covered";
     const auto chest = Services::BundlesManager().GetByLink<LootBox>(LinkToLootBox("silver_chest"));
     EXPECT_EQ(driver.Get<Image>("OpenLootBox/Opened").GetSprite(), chest->lootBoxOpenedImage);
     EXPECT_GE(std::ranges::count_if(driver.Find("OpenLootBox/Rewards").Children(), &SceneObject::ActiveSelf), 2)

@@ -37,16 +37,17 @@ void DailyRewards::OnLoad() {
     });
 }
 
+/// The window goes once the server has answered. A claim that fails can then be tried again, and a chest that it opens
+/// is stacked before the menu is uncovered, which would otherwise present the chest's new units before the chest.
 void DailyRewards::Claim() {
     const LinkToLootBox chest = ChestOfTheClaim();
-    StackingHide();
     Services::ProfileManager()
         .ClaimDailyRewards()
         .Done(this,
               [this, chest](const std::vector<Drop>& drops) {
-                  Refresh();
-                  // The server opens the chest, and what was in it is shown as it is for every other chest.
                   if (chest.HasValue() && !drops.empty()) Services::CommonUI().ShowOpenLootBoxWindow(drops, chest);
+                  StackingHide();
+                  Refresh();
               })
         .Always(this, [this] { claimButton->SetInteractable(true); });
 }
