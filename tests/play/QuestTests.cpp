@@ -194,7 +194,7 @@ TEST_F(QuestShots, AMissionLeadsToADailyBattleWhoseRewardIsThenClaimed) {
     driver.Tap("Battles/Battle#0");
     driver.Tap("Difficulties/Difficulty#2");
     Shoot("SelectDailyBattleDifficulty");
-    EXPECT_EQ(driver.TextOf("Briefing/Drop"), "1000");
+    EXPECT_EQ(driver.TextOf("Briefing/Drop"), "1 000");
     driver.Tap("Difficulties/Difficulty#0");
     driver.Tap("Briefing/Fight");
     driver.Tap("BattlePrepare/Fight");
