@@ -242,4 +242,3 @@ TEST_F(InboxShots, TheMenuShowsAnnouncementsAndCountsDownToARestart) {
 }  // namespace
 
 }  // namespace Vorlen::Testing
-

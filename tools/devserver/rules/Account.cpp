@@ -98,8 +98,9 @@ Client::GetPersonalDataResponse PersonalData(Turn& turn) {
     const Client::Profile& profile = turn.Profile();
     Client::GetPersonalDataResponse answer;
     answer.set_personal_data(Format("Player id: {0}\nName: {1}\nAvatar: {2}\nLevel: {3}\nSessions: {4}",
-                                    profile.id().value(), profile.name().value(), NameOfAvatar(profile.avatar_id().value()),
-                                    profile.level_info().level(), turn.player.session_count()));
+                                    profile.id().value(), profile.name().value(),
+                                    NameOfAvatar(profile.avatar_id().value()), profile.level_info().level(),
+                                    turn.player.session_count()));
     return answer;
 }
 
