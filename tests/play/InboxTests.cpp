@@ -189,7 +189,6 @@ TEST_F(InboxShots, ADefenceIsReplayedWithItsRecordedResultAndAvenged) {
 }
 
 TEST_F(InboxShots, ARevengeWonWhileTheServerWasDownShowsItsRewardsOnceItIsBack) {
-    log.Allow("error: ");
     StartGame();
     Services::MetaUI().ShowInboxWindow();
     driver.Tap("InboxWindow/Tabs/Tab#1");
