@@ -214,6 +214,7 @@ TEST_F(AccountShots, TheOptionsLinkAndUnlinkAnAccountAndShowThePersonalData) {
     driver.Tap("OptionsWindow/PersonalData");
     Shoot("PlayerPersonalData");
     EXPECT_THAT(driver.TextOf("PlayerPersonalData/Data"), HasSubstr("Name: Commander"));
+    EXPECT_THAT(driver.TextOf("PlayerPersonalData/Data"), HasSubstr("Avatar: Warden")) << "a name, not an id";
     driver.Tap("PlayerPersonalData/Erase");
     EXPECT_THAT(openedUrls, ElementsAre(AllOf(HasSubstr("privacy"), testing::Not(HasSubstr("empty")))));
     driver.Tap("PlayerPersonalData/Done");

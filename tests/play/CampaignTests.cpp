@@ -37,6 +37,18 @@ protected:
         };
     }
 
+    /// The content outlives the test, in a process that runs others after it, so the settings are put back at its end.
+    /// Change a part of them by giving them a new part.
+    GameSettings& ChangeSettings() {
+        auto& settings = const_cast<GameSettings&>(*Services::ConfigManager().GameSettings());
+        if (!settingsBefore) settingsBefore.emplace(&settings, settings);
+        return settings;
+    }
+
+    void TearDown() override {
+        if (settingsBefore) *settingsBefore->first = settingsBefore->second;
+    }
+
     static IProfileCampaign& Campaign() { return Services::ProfileManager().Campaign(); }
 
     void AwaitWindow(std::string_view name) {
@@ -165,6 +177,9 @@ protected:
         }
         return letters;
     }
+
+private:
+    std::optional<std::pair<GameSettings*, GameSettings>> settingsBefore;
 };
 
 TEST_F(CampaignTest, IsWonThroughEveryKindOfBattleAndEachReplaysToItsResult) {
@@ -241,11 +256,14 @@ TEST_F(CampaignTest, TheProgressionCopesWithoutASeriesOrACycle) {
     OpenMap();
     CollectVictory();
 
-    auto& settings = const_cast<GameSettings&>(*Services::ConfigManager().GameSettings());
-    const_cast<GameSettingsCampaign&>(*settings.campaign).campaignsSerieLength = 0;
-    auto& player = const_cast<GameSettingsPlayer&>(*settings.player);
+    GameSettings& settings = ChangeSettings();
+    GameSettingsCampaign campaign = *settings.campaign;
+    campaign.campaignsSerieLength = 0;
+    settings.campaign = std::make_shared<GameSettingsCampaign>(campaign);
+    GameSettingsPlayer player = *settings.player;
     player.firstStartCampaigns.clear();
     player.cycledCampaigns.clear();
+    settings.player = std::make_shared<GameSettingsPlayer>(player);
     OpenMap();
     EXPECT_EQ(TopWindow(), "CampaignProgression");
     EXPECT_EQ(log.Take("current campaign red_canyons not found in campaigns list"), 1);
