@@ -44,12 +44,21 @@ bool LocalCacheManager::Exists(const std::filesystem::path& path) {
     return is_regular_file(path, unreachable);
 }
 
-std::string LocalCacheManager::Read(const std::filesystem::path& path) {
+std::optional<std::string> LocalCacheManager::Read(const std::filesystem::path& path) {
+    std::error_code unreachable;
+    if (!exists(std::filesystem::symlink_status(path, unreachable))) return std::nullopt;
     try {
         return Files::Read(path);
-    } catch (const std::system_error&) {
-        return {};
+    } catch (const std::system_error& error) {
+        Log::Warning("{0}", error.what());
     }
+    try {
+        // So that the next save finds the place free.
+        Files::SetAside(path);
+    } catch (const std::system_error& error) {
+        Log::Warning("{0}", error.what());
+    }
+    return std::nullopt;
 }
 
 bool LocalCacheManager::SaveAtPath(const Json& data, const std::filesystem::path& path, bool allowOverwrite) {
