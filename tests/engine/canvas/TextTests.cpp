@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Strings.h"
 #include "engine/canvas/Text/Markup.h"
 #include "engine/canvas/Text/Text.h"
 #include "engine/canvas/support/CanvasTest.h"
@@ -52,6 +53,8 @@ TEST_F(TextTest, ALongTextShowsAScreenfulAndAnEllipsis) {
     for (size_t count = 0; count < 2 * most; ++count) cyrillic += "я";
     text.SetText(cyrillic);
     EXPECT_EQ(text.PlainText(), cyrillic.substr(0, most * 2) + ellipsis);
+    text.SetText(std::string(100'000, '\x80'));
+    EXPECT_EQ(DecodeUtf8(text.PlainText()).size(), most + 1);
 }
 
 TEST_F(TextTest, ItShrinksBeforeItSplitsAWordOrOverflows) {

@@ -11,26 +11,28 @@ std::string_view PrefixOf(std::string_view text, size_t characters) {
     constexpr size_t LongestCharacter = 4;
     size_t end = characters * LongestCharacter;
     if (end >= text.size()) return text;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    const auto continues = [&] { return (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; };
+    for (size_t back = 1; back < LongestCharacter && continues(); ++back) --end;
     return text.substr(0, end);
 }
 
 class Parser {
 public:
     StyledText Parse(std::string_view text) {
-        const std::string_view whole = text;
-        size_t nextClose = 0;  // In `whole`: no '>' lies before it, so that no stretch of text is searched twice.
-        // One more than is shown tells that the text goes on.
-        while (!text.empty() && result.characters.size() <= Markup::MaxCharacters) {
-            const size_t at = whole.size() - text.size();
-            if (text.starts_with('<') && nextClose <= at) nextClose = std::min(whole.find('>', at), whole.size());
-            if (text.starts_with('<') && nextClose < whole.size() && ReadTag(whole.substr(at + 1, nextClose - at - 1))) {
-                text.remove_prefix(nextClose + 1 - at);
-                continue;
+        size_t at = 0;
+        size_t nextClose = 0;  // No '>' lies from `at` to there, so that no stretch of the text is searched twice.
+        // One character more than is shown tells that the text goes on.
+        while (at < text.size() && result.characters.size() <= Markup::MaxCharacters) {
+            if (text[at] == '<') {
+                if (nextClose <= at) nextClose = std::min(text.find('>', at), text.size());
+                if (nextClose < text.size() && ReadTag(text.substr(at + 1, nextClose - at - 1))) {
+                    at = nextClose + 1;
+                    continue;
+                }
             }
-            const std::string_view plain = Prefix(text.substr(0, text.find('<', 1)));
+            const std::string_view plain = Prefix(text.substr(at, text.find('<', at + 1) - at));
             for (const char32_t code : DecodeUtf8(plain)) Append(code);
-            text.remove_prefix(plain.size());
+            at += plain.size();
         }
         if (result.characters.size() > Markup::MaxCharacters) {
             result.characters.resize(Markup::MaxCharacters);
