@@ -57,6 +57,18 @@ TEST_F(TextTest, ALongTextShowsAScreenfulAndAnEllipsis) {
     EXPECT_EQ(DecodeUtf8(text.PlainText()).size(), most + 1);
 }
 
+TEST_F(TextTest, OnOneLineANameFromOutsideEndsInAnEllipsisAndTheGamesOwnTextOverflows) {
+    Text& line = *Show(R"({"name": "Line", "components": {
+        "RectTransform": {"left": 0, "bottom": 0, "size": [200, 40]}, "Text": {"fontSize": 32, "wrap": false}}})")
+                      .GetComponent<Text>();
+    const std::string name = "Ashgrove the Tall, Keeper of the Western Marches";
+    line.SetLiteral(name);
+    EXPECT_FALSE(line.Overflows());
+    EXPECT_LT(line.CaretAt(name.size()).x, 200);
+    line.SetText(name);
+    EXPECT_TRUE(line.Overflows());
+}
+
 TEST_F(TextTest, ItShrinksBeforeItSplitsAWordOrOverflows) {
     text.SetText("Short");
     EXPECT_EQ(text.FittedSize(), 32);

@@ -12,6 +12,7 @@
 #include "core/Services.h"
 #include "core/Timers/Timers.h"
 #include "data/SharedData/Config/GameSettings.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/device/Device.h"
 #include "engine/scene/World.h"
@@ -24,6 +25,8 @@ constexpr float SilentReconnectionSeconds = 0.5f;
 /// A connection lost sooner than this after its login was no real success, and the reconnections back off.
 constexpr double ShortConnectionSeconds = 30;
 constexpr float LongestSilentReconnectionSeconds = 30;
+/// In characters: what the ban dialog holds. The reason is a text key, or the server's own words.
+constexpr size_t LongestBanReason = 400;
 
 bool IsBattleRunning() {
     return Services::CurrentGameMode() == GameMode::Battle && !Services::BattleTracker().BattleFinished().Value();
@@ -107,7 +110,7 @@ void ServerEventsHandler::HandleBan(uint64_t userId, const std::string& reason) 
         Quit();
     };
     Services::ShowErrorMessage(this, {.type = ErrorType::Ban,
-                                      .messageKey = reason,
+                                      .messageKey = Shortened(reason, LongestBanReason),
                                       .buttonActionTextKey = "#contact_us",
                                       .actionButtonHandler = contactUs,
                                       .cancelButtonHandler = Quit,
