@@ -45,20 +45,8 @@ bool LocalCacheManager::Exists(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> LocalCacheManager::Read(const std::filesystem::path& path) {
-    std::error_code unreachable;
-    if (!exists(std::filesystem::symlink_status(path, unreachable))) return std::nullopt;
-    try {
-        return Files::Read(path);
-    } catch (const std::system_error& error) {
-        Log::Warning("{0}", error.what());
-    }
-    try {
-        // So that the next save finds the place free.
-        Files::SetAside(path);
-    } catch (const std::system_error& error) {
-        Log::Warning("{0}", error.what());
-    }
-    return std::nullopt;
+    // Set aside when it cannot be read, so that the next save finds the place free.
+    return Files::ReadIfSound(path);
 }
 
 bool LocalCacheManager::SaveAtPath(const Json& data, const std::filesystem::path& path, bool allowOverwrite) {

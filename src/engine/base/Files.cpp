@@ -58,6 +58,24 @@ void Replace(const std::filesystem::path& path, std::string_view bytes, Access a
     }
 }
 
+std::optional<std::string> ReadIfSound(const std::filesystem::path& path,
+                                       const std::function<bool(std::string_view)>& isSound) {
+    std::error_code unreachable;
+    if (!exists(std::filesystem::symlink_status(path, unreachable))) return std::nullopt;
+    try {
+        std::string bytes = Read(path);
+        if (!isSound || isSound(bytes)) return bytes;
+    } catch (const std::system_error& error) {
+        Log::Warning("{0}", error.what());
+    }
+    try {
+        SetAside(path);
+    } catch (const std::system_error& error) {
+        Log::Warning("{0}", error.what());
+    }
+    return std::nullopt;
+}
+
 void SetAside(const std::filesystem::path& path) {
     std::filesystem::path aside = path.string() + ".damaged";
     for (int number = 2; exists(std::filesystem::symlink_status(aside)); ++number) {

@@ -76,22 +76,13 @@ constexpr size_t DeviceIdLength = 32;
 
 /// Nothing when the file is missing or damaged; a damaged one is set aside.
 std::optional<std::string> ReadDeviceId(const std::filesystem::path& path) {
-    std::error_code unreachable;
-    if (!exists(std::filesystem::symlink_status(path, unreachable))) return std::nullopt;
-    try {
-        const std::string text = Files::Read(path);
-        const std::string id = text.substr(0, text.find('\n'));
+    const auto idOf = [](std::string_view text) { return text.substr(0, text.find('\n')); };
+    const auto isId = [&](std::string_view text) {
         const auto isDigit = [](char each) { return (each >= '0' && each <= '9') || (each >= 'a' && each <= 'f'); };
-        if (id.size() == DeviceIdLength && std::ranges::all_of(id, isDigit)) return id;
-    } catch (const std::system_error& error) {
-        Log::Warning("{0}", error.what());
-    }
-    try {
-        Files::SetAside(path);
-    } catch (const std::system_error& error) {
-        Log::Warning("{0}", error.what());
-    }
-    return std::nullopt;
+        return idOf(text).size() == DeviceIdLength && std::ranges::all_of(idOf(text), isDigit);
+    };
+    const std::optional<std::string> text = Files::ReadIfSound(path, isId);
+    return text ? std::optional<std::string>(idOf(*text)) : std::nullopt;
 }
 
 /// A device id that cannot be written still serves this run.
