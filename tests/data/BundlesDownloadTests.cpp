@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <thread>
 
 #include "core/support/MockCommonUI.h"
@@ -171,9 +174,24 @@ TEST_F(BundlesDownloadTest, OneBadDownloadFailsTheUpdateAndOnlyItIsFetchedAgain)
 
 TEST_F(BundlesDownloadTest, AFileThatCannotBeWrittenFailsTheUpdate) {
     Publish(ThreeBundles);
-    create_directory(folder.PathOf("b"));
+    // No file may grow past one byte, not even the superuser's.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{1, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    log.Allow("Cannot write");
     EXPECT_THAT(Download(), HasSubstr("Cannot write"));
+    setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_FALSE(manager->ReadyState().Value());
+}
+
+TEST_F(BundlesDownloadTest, AFolderInTheIndexOrABundlesPlaceIsSetAside) {
+    Publish(ThreeBundles);
+    for (const char* name : {"storage_index.json", "b"}) create_directories(folder.PathOf(name) / "inside");
+    EXPECT_EQ(Download(), "");
+    EXPECT_EQ(log.Take("is set aside"), 2);
+    EXPECT_EQ(OnDevice(), ThreeBundles);
 }
 
 TEST_F(BundlesDownloadTest, StalledDownloadsHoldTheirSlotsUntilTheyTimeOut) {

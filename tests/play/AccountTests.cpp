@@ -4,9 +4,11 @@
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileBattle.h"
 #include "core/Interfaces/IProfileManager.h"
+#include "core/Interfaces/IServerAPIClient.h"
 #include "core/Services.h"
 #include "data/support/ContentTest.h"
 #include "devserver/rules/Content.h"
+#include "engine/canvas/Text/Markup.h"
 #include "engine/canvas/Widgets/InputField.h"
 #include "engine/canvas/Widgets/Slider.h"
 #include "engine/input/Input.h"
@@ -142,6 +144,22 @@ TEST_F(AccountShots, NameAvatarVolumesAndQualityHoldAfterARestart) {
     EXPECT_NEAR(Services::AudioManager().MusicVolume(), 0.25f, 0.01f);
     EXPECT_NEAR(Services::AudioManager().SfxVolume(), 0.75f, 0.01f);
     EXPECT_EQ(Screen::QualityLevel(), 1);
+}
+
+TEST_F(AccountShots, AHugeNameFromTheServerIsShownCutShort) {
+    server.options.onNewPlayer = [](Profile& profile) {
+        profile.mutable_name()->set_value(std::string(4'000'000, 'W'));
+    };
+    StartGame();
+    EXPECT_EQ(Own().displayName.size(), 4'000'000u);
+    EXPECT_LE(driver.TextOf("MainMenu/Profile/Name").size(), Markup::MaxCharacters + 3);
+    Shoot("MainMenuHugeName");
+
+    std::string reason;
+    while (reason.size() < 1'000'000) reason += "Banned for cheating, again and again. ";
+    Services::ServerAPIClient().OnBanReceived.Raise(Own().id, reason);
+    EXPECT_LE(driver.TextOf("ErrorPanel/Reason").size(), 500u);
+    Shoot("BanHugeReason");
 }
 
 TEST_F(AccountShots, OnlyTheOwnProfileHasRewardsAndNoneKeepsTheLastOnesHero) {

@@ -20,6 +20,9 @@ TEST(Utf8, RoundTripsAndReplacesDamage) {
     EXPECT_EQ(DecodeUtf8("aé€😀"), U"aé€😀");
     EXPECT_EQ(EncodeUtf8(U"aé€😀"), "aé€😀");
     EXPECT_EQ(DecodeUtf8("\xC0\x80z\xE2\x82"), U"\uFFFDz\uFFFD");
+    EXPECT_EQ(Shortened("aé€😀", 4), "aé€😀");
+    EXPECT_EQ(Shortened("aé€😀b", 3), "aé€\u2026");
+    EXPECT_EQ(Shortened(std::string(1'000'000, '\xff'), 2), "\uFFFD\uFFFD\u2026");
 }
 
 TEST(Log, TakesLinesFromManyThreads) {

@@ -13,6 +13,8 @@
 #include "core/Services.h"
 #include "core/Timers/Timers.h"
 #include "data/SharedData/Config/GameSettings.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/device/Device.h"
 #include "engine/scene/World.h"
 
@@ -21,6 +23,11 @@ namespace Vorlen::App {
 namespace {
 
 constexpr float SilentReconnectionSeconds = 0.5f;
+/// A connection lost sooner than this after its login was no real success, and the reconnections back off.
+constexpr double ShortConnectionSeconds = 30;
+constexpr float LongestSilentReconnectionSeconds = 30;
+/// In characters: what the ban dialog holds. The reason is a text key, or the server's own words.
+constexpr size_t LongestBanReason = 400;
 
 bool IsBattleRunning() {
     return Services::CurrentGameMode() == GameMode::Battle && !Services::BattleTracker().BattleFinished().Value();
@@ -40,10 +47,7 @@ void Quit() {
 void ServerEventsHandler::Listen() {
     IServerAPIClient& server = Services::ServerAPIClient();
     server.OnConnectionError.Add(this, &ServerEventsHandler::HandleConnectionError);
-    server.OnConnectedToServer.Add(this, [this] {
-        ResetReconnection();
-        Services::CommonUI().HideConnectionErrorMessage();
-    });
+    server.OnConnectedToServer.Add(this, &ServerEventsHandler::HandleConnectedToServer);
     server.OnUpdateRequiredReceived.Add(this, &ServerEventsHandler::HandleUpdateRequiredReceived);
     server.OnBanReceived.Add(this, &ServerEventsHandler::HandleBan);
     server.OnAnotherLoginDetected.Add(this, &ServerEventsHandler::HandleAnotherLoginDetected);
@@ -54,7 +58,17 @@ void ServerEventsHandler::ResetReconnection() {
     isReconnectingSilently = false;
 }
 
+void ServerEventsHandler::HandleConnectedToServer() {
+    connectedAt = Time::Real();
+    ResetReconnection();
+    Services::CommonUI().HideConnectionErrorMessage();
+}
+
 void ServerEventsHandler::HandleConnectionError() {
+    if (connectedAt) {
+        shortConnectionsInARow = Time::Real() - *connectedAt < ShortConnectionSeconds ? shortConnectionsInARow + 1 : 0;
+        connectedAt.reset();
+    }
     if (isReconnectingSilently || IsBattleRunning()) return;
 
     if (silentReconnectionAttemptsCount >= maxSilentReconnectionAttemptsCount) {
@@ -66,10 +80,15 @@ void ServerEventsHandler::HandleConnectionError() {
 
     ++silentReconnectionAttemptsCount;
     isReconnectingSilently = true;
-    Timers::Instance().WaitUnscaled(SilentReconnectionSeconds).Done(this, [this] {
+    Timers::Instance().WaitUnscaled(SilentReconnectionDelay()).Done(this, [this] {
         isReconnectingSilently = false;
         Services::ServerAPIClient().RunAgain();
     });
+}
+
+float ServerEventsHandler::SilentReconnectionDelay() const {
+    const int doublings = std::min(shortConnectionsInARow, 8);
+    return std::min(SilentReconnectionSeconds * static_cast<float>(1 << doublings), LongestSilentReconnectionSeconds);
 }
 
 void ServerEventsHandler::HandleRetryAnswer(bool retry) {
@@ -91,7 +110,7 @@ void ServerEventsHandler::HandleBan(uint64_t userId, const std::string& reason) 
             .Done(Object::Process(), Quit);
     };
     Services::ShowErrorMessage(this, {.type = ErrorType::Ban,
-                                      .messageKey = reason,
+                                      .messageKey = Shortened(reason, LongestBanReason),
                                       .buttonActionTextKey = "#contact_us",
                                       .actionButtonHandler = contactUs,
                                       .cancelButtonHandler = Quit,
