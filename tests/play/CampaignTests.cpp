@@ -11,6 +11,7 @@
 #include "engine/base/Serialisation.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/input/Clipboard.h"
+#include "engine/input/Input.h"
 #include "meta/CampaignMap/CampaignMap.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
@@ -320,6 +321,16 @@ TEST_F(CampaignTest, ThePanelFollowsTapsAndTheTutorialButNotDrags) {
     Settle();
     EXPECT_THAT(Selected(), testing::IsEmpty());
     EXPECT_EQ(PanelWidth(), 0);
+
+    Pick(0);
+    driver.Press(Key::Back);
+    Settle();
+    EXPECT_EQ(TopWindow(), "CampaignWindow") << "the back key closes the panel in front first";
+    EXPECT_THAT(Selected(), testing::IsEmpty());
+    EXPECT_EQ(PanelWidth(), 0);
+    driver.Press(Key::Back);
+    Settle();
+    EXPECT_NE(TopWindow(), "CampaignWindow");
 }
 
 TEST_F(CampaignTest, AFallenHeroLeavesTheMapAndAProvinceWithoutASectorIsSkipped) {
