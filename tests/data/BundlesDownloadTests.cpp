@@ -274,6 +274,7 @@ TEST_F(BundlesDownloadTest, TheContentIsNotReadyWithoutTheRecordsThatEveryStartR
         contents.erase(std::string(name));
         return contents;
     };
+    const Contents damagedSettings = {{std::string(GameSettingsBundle), "PK\3\4 damaged"}};
     const struct {
         std::function<void()> publish;
         const char* error;
@@ -283,8 +284,7 @@ TEST_F(BundlesDownloadTest, TheContentIsNotReadyWithoutTheRecordsThatEveryStartR
          "bundle 'configs-configpathprovider.bundle' not found", "ConfigPathProvider"},
         {[&] { PublishExactly(without(GameSettingsBundle)); }, "bundle 'configs-gamesettings.bundle' not found",
          "GameSettings"},
-        {[&] { Publish({{std::string(GameSettingsBundle), "PK\3\4 damaged"}}); },
-         "bundle 'configs-gamesettings.bundle' is damaged", "GameSettings"},
+        {[&] { Publish(damagedSettings); }, "bundle 'configs-gamesettings.bundle' is damaged", "GameSettings"},
     };
     // What has been read stays for the life of the process, so the sound content comes last.
     for (const auto& [publish, error, missing] : cases) {

@@ -54,8 +54,9 @@ bool BundlesManager::CheckReady() const {
 void BundlesManager::RequireEssentialRecords() {
     isCheckingContent = true;
     const std::string_view missing =
-        PathProvider() ? FirstUnreadable<GameSettings, BuildingLevels, DailyRewardsConfig, PlayerLevels, TutorialConfig>(*this)
-                       : "ConfigPathProvider";
+        PathProvider()
+            ? FirstUnreadable<GameSettings, BuildingLevels, DailyRewardsConfig, PlayerLevels, TutorialConfig>(*this)
+            : "ConfigPathProvider";
     isCheckingContent = false;
     if (missing.empty()) return;
 

@@ -49,8 +49,8 @@ private:
 }  // namespace
 
 void RestAPIHelper::Get(const std::string& url, const Object* owner, Callback callback, int timeoutMsc) {
-    World::Current().System<RestClient>().Add(HttpRequest::Get(url, MaxAnswerBytes, std::chrono::milliseconds(timeoutMsc)), owner,
-                                              std::move(callback));
+    World::Current().System<RestClient>().Add(
+        HttpRequest::Get(url, MaxAnswerBytes, std::chrono::milliseconds(timeoutMsc)), owner, std::move(callback));
 }
 
 void RestAPIHelper::Post(const std::string& url, const Json::Map& values, const Object* owner, Callback callback,

@@ -59,8 +59,8 @@ TEST(Log, ALineStaysOneLineOfTextAndIsBounded) {
         EXPECT_LT(line.text.size(), Log::MaxLineBytes + 64);
         EXPECT_THAT(line.text, testing::EndsWith(" more bytes left out]"));
     }
-    EXPECT_EQ(lines.back().text, Format("{0} [{1} more bytes left out]", std::string(Log::MaxLineBytes, 'w'),
-                                        length - Log::MaxLineBytes));
+    EXPECT_EQ(lines.back().text,
+              Format("{0} [{1} more bytes left out]", std::string(Log::MaxLineBytes, 'w'), length - Log::MaxLineBytes));
 }
 
 }  // namespace
