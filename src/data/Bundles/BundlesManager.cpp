@@ -21,7 +21,8 @@ namespace {
 template <class... Records>
 std::string_view FirstUnreadable(IBundlesManager& bundles) {
     std::string_view missing;
-    ((!bundles.GetByType<Records>() && (missing = Records::Kind, true)) || ...);
+    // Stops at the first that is missing, so that only it is logged.
+    static_cast<void>(((bundles.GetByType<Records>() || (missing = Records::Kind, false)) && ...));
     return missing;
 }
 
