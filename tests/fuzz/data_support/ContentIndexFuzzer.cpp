@@ -37,7 +37,9 @@ struct Storage {
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     static auto* const storage = new Storage;
+    // A device that holds a bundle and has lost its own index.
     const BundlesFolder folder;
+    remove(folder.PathOf("storage_index.json"));
     Files::Replace(folder.PathOf(Kept), "kept");
 
     storage->server.Serve("/storage_index.json", {std::string(data, size)});
