@@ -7,6 +7,8 @@
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/ILocalCacheManager.h"
 #include "core/Interfaces/IScenario.h"
+#include "data/Bundles/BundlesFolder.h"
+#include "data/SharedData/Bundles/BundlesStorageIndex.h"
 #include "engine/base/Files.h"
 #include "engine/device/TcpSocket.h"
 #include "engine/device/support/LoopbackHttpServer.h"
@@ -189,6 +191,54 @@ TEST_F(ClientScenarioTest, ContentAndAddressAreAskedForUntilTheyCome) {
     answer.Resolve(true);
     WaitForNetwork([] { return Server().address.has_value(); });
     EXPECT_EQ(Server().address->ToString(), (ServerAddress{"game.example", 9}.ToString()));
+}
+
+TEST_F(ClientScenarioTest, ContentWithoutItsGameSettingsIsAContentErrorAndLosesNoBundle) {
+    const std::filesystem::path packed = ApplicationFolder() / "content";
+    LoopbackHttpServer storage;
+    for (const auto& file : std::filesystem::directory_iterator(packed)) {
+        storage.Serve("/" + file.path().filename().string(), {Files::Read(file)});
+    }
+    const auto publish = [&](const BundlesStorageIndex& index) {
+        storage.Serve("/storage_index.json", {index.GetAsJson()});
+    };
+    const BundlesStorageIndex full = BundlesStorageIndex::GetFromJson(Files::Read(packed / "storage_index.json"));
+    const std::string settings = "configs-gamesettings.bundle";
+    BundlesStorageIndex lacking = full, damaged = full;
+    lacking.RemoveBundles({settings});
+    damaged.Add(settings, BundlesStorageIndex::HashOf("PK damaged"), 10);
+    build->bundles = {.bundlesStorageUrl = storage.Url()};
+
+    const BundlesFolder folder;
+    const auto filesOnDevice = [&] {
+        return std::ranges::distance(std::filesystem::directory_iterator(folder.PathOf("")));
+    };
+    const auto before = filesOnDevice();
+    const auto expectContentError = [&](std::string_view error) {
+        WaitForNetwork([&] { return !screens.empty(); });
+        EXPECT_EQ(TakeScreens(), "#bundles_download_error");
+        EXPECT_GE(log.Take(error), 1);
+    };
+    publish({});
+    Launch();
+    expectContentError("The server's index lists no bundles");
+    EXPECT_EQ(filesOnDevice(), before);
+
+    publish(lacking);
+    answer.Resolve(true);
+    expectContentError("bundle 'configs-gamesettings.bundle' not found");
+    EXPECT_EQ(log.Take("The content has no readable GameSettings"), 1);
+    publish(damaged);
+    storage.Serve("/" + settings, {"PK damaged"});
+    answer.Resolve(true);
+    expectContentError("bundle 'configs-gamesettings.bundle' is damaged");
+    EXPECT_EQ(log.Take("The content has no readable GameSettings"), 1);
+
+    publish(full);
+    storage.Serve("/" + settings, {Files::Read(packed / settings)});
+    storage.Serve("/7/server.json", {R"({"serverAddress": "game.example", "serverPort": 9})"});
+    answer.Resolve(true);
+    WaitForNetwork([] { return Server().address.has_value(); });
 }
 
 TEST_F(ClientScenarioTest, TheSixthLostConnectionInARowAsksThePlayer) {
