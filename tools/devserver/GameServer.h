@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "devserver/Game.h"
@@ -13,7 +14,7 @@ public:
     /// What a test can make happen to the next request.
     enum class Mishap { None, Refusal, LostAnswer };
 
-    GameServer(Game& game, uint16_t port, RequestWatch onRequest = {});
+    GameServer(Game& game, uint16_t port, const Limits& limits, RequestWatch onRequest = {});
 
     uint16_t Port() const { return sockets.Port(); }
 
@@ -23,18 +24,21 @@ public:
     void EditProfile(const ProfileEdit& edit);
 
 private:
-    void Serve(TcpSocket& socket);
-    Game::Messages Respond(TcpSocket& socket, const Client::ToServer& request);
-    Client::LoginResponse LogIn(TcpSocket& socket, const Client::LoginRequest& request);
-    void LogOut(TcpSocket& socket);
+    void Serve(Connection& connection);
+    void Respond(Connection& connection, const Client::ToServer& request);
+    void LogIn(Connection& connection, const Client::LoginRequest& request);
+    void LogOut(Connection& connection);
+    /// Held while a change of the player's profile is made and queued, so that pushes and answers keep their order.
+    std::mutex& TurnOf(uint64_t playerId) { return turns[playerId % turns.size()]; }
 
     Game& game;
     RequestWatch onRequest;
 
-    /// Held while a request is answered, so that pushes and answers keep their order.
+    std::array<std::mutex, 16> turns;
+    /// Guards what follows; never held while a request is carried out.
     std::mutex mutex;
     /// By player: the one connection that may act for them.
-    std::map<uint64_t, TcpSocket*> sessions;
+    std::map<uint64_t, Connection*> sessions;
     uint64_t latestPlayer = 0;
     Mishap nextMishap = Mishap::None;
 
