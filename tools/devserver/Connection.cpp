@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -50,14 +51,9 @@ void Connection::Send(const Protobuf::Message& message) {
     {
         const std::lock_guard lock(mutex);
         if (isClosed) return;
-        if (!queued.empty() && queued.size() + frame.size() > limits.queuedBytes) {
-            isClosed = true;
-            queued.clear();
-            Log::Warning("Hung up on a peer that lets its answers pile up");
-        } else {
-            if (queued.empty()) lastTaken = Clock::now();
-            queued += frame;
-        }
+        if (!queued.empty() && queued.size() + frame.size() > limits.queuedBytes) return End("lets its answers pile up");
+        if (queued.empty()) lastTaken = Clock::now();
+        queued += frame;
     }
     eventfd_write(wake.Get(), 1);
 }
@@ -70,12 +66,8 @@ void Connection::Flush() {
 }
 
 void Connection::Close() {
-    {
-        const std::lock_guard lock(mutex);
-        isClosed = true;
-        queued.clear();
-    }
-    eventfd_write(wake.Get(), 1);
+    const std::lock_guard lock(mutex);
+    End("");
 }
 
 bool Connection::Pump(short events, Clock::time_point deadline, std::string_view lateness) {
@@ -104,16 +96,9 @@ bool Connection::Pump(short events, Clock::time_point deadline, std::string_view
     if ((ready & (POLLIN | POLLHUP | POLLERR)) && !((events & POLLIN) && ReadSome())) return false;
 
     const Clock::time_point now = Clock::now();
-    if (now >= deadline) {
-        HangUp(lateness);
-        return false;
-    }
     const std::lock_guard lock(mutex);
-    if (!queued.empty() && now >= lastTaken + limits.stall) {
-        isClosed = true;
-        queued.clear();
-        Log::Warning("Hung up on a peer that does not take its answers");
-    }
+    if (now >= deadline) End(lateness);
+    if (!queued.empty() && now >= lastTaken + limits.stall) End("does not take its answers");
     return !isClosed;
 }
 
@@ -136,9 +121,16 @@ bool Connection::ReadSome() {
     return true;
 }
 
-void Connection::HangUp(std::string_view reason) {
-    Log::Warning("Hung up on a peer that {0}", reason);
-    Close();
+void Connection::End(std::string_view misdeed) {
+    if (std::exchange(isClosed, true)) return;
+    queued.clear();
+    if (!misdeed.empty()) {
+        Log::Warning("Hung up on a peer that {0}", misdeed);
+        // A reset, so that the system too drops what the peer has not taken.
+        const linger abrupt{.l_onoff = 1, .l_linger = 0};
+        setsockopt(socket->Descriptor().Get(), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    }
+    eventfd_write(wake.Get(), 1);
 }
 
 }  // namespace Vorlen::DevServer

@@ -37,7 +37,8 @@ private:
     bool Pump(short events, Clock::time_point deadline, std::string_view lateness);
     bool WriteSome();
     bool ReadSome();
-    void HangUp(std::string_view reason);
+    /// With the mutex held. Logs the `misdeed`, if there is one, and resets the connection.
+    void End(std::string_view misdeed);
 
     const std::unique_ptr<TcpSocket> socket;
     const Limits& limits;
