@@ -49,23 +49,8 @@ protected:
     uint16_t GamePort() { return server->GameAddress().serverPort; }
     std::string Key() const { return Files::Read(server.options.dataFolder / "login-key"); }
 
-    /// A player who has logged in.
     std::unique_ptr<WirePeer> Player(const std::string& device, bool hasSmallBuffer = false) {
-        auto peer = std::make_unique<WirePeer>(GamePort(), hasSmallBuffer);
-        peer->Send(MessageFrom<Client::ToServer>(
-            Format("type: LOGIN login {{ device_id: '{0}' build_number: 1 }", device)));
-        EXPECT_TRUE(Ask(*peer, std::nullopt).has_login());
-        return peer;
-    }
-
-    /// Sends the request, if there is one, and gives the next message that is no push.
-    static Client::ToClient Ask(WirePeer& peer, const std::optional<Client::ToServer>& request) {
-        if (request) peer.Send(*request);
-        Client::ToClient message;
-        do {
-            if (!peer.Receive(message)) throw std::runtime_error("The server hung up");
-        } while (message.type() == Client::PROFILE_CHANGES);
-        return message;
+        return LogInPlayer(GamePort(), device, hasSmallBuffer);
     }
 
     static const Client::ToServer& Quests() {

@@ -4,6 +4,9 @@
 #include <sys/socket.h>
 #include <array>
 
+#include "engine/base/Format.h"
+#include "net/support/Messages.h"
+
 namespace Vorlen::Testing {
 
 WirePeer::WirePeer(uint16_t port, bool hasSmallBuffer) {
@@ -50,6 +53,23 @@ bool WirePeer::WaitForHangUp(std::chrono::milliseconds within) {
 bool WirePeer::WaitForBytes(std::chrono::milliseconds within) {
     pollfd wait{socket.Descriptor().Get(), POLLIN, 0};
     return poll(&wait, 1, static_cast<int>(std::max<int64_t>(within.count(), 0))) > 0;
+}
+
+std::unique_ptr<WirePeer> LogInPlayer(uint16_t port, const std::string& device, bool hasSmallBuffer) {
+    auto player = std::make_unique<WirePeer>(port, hasSmallBuffer);
+    player->Send(MessageFrom<Protobuf::Client::ToServer>(
+        Format("type: LOGIN login {{ device_id: '{0}' build_number: 1 }", device)));
+    if (!Ask(*player, std::nullopt).has_login()) throw std::runtime_error("The login was refused");
+    return player;
+}
+
+Protobuf::Client::ToClient Ask(WirePeer& player, const std::optional<Protobuf::Client::ToServer>& request) {
+    if (request) player.Send(*request);
+    Protobuf::Client::ToClient message;
+    do {
+        if (!player.Receive(message)) throw std::runtime_error("The server hung up");
+    } while (message.type() == Protobuf::Client::PROFILE_CHANGES);
+    return message;
 }
 
 }  // namespace Vorlen::Testing

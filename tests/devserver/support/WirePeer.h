@@ -2,7 +2,11 @@
 
 #include <chrono>
 
+#include <memory>
+#include <optional>
+
 #include "engine/device/TcpSocket.h"
+#include "net/Protobuf/client.pb.h"
 #include "net/Transport/Frames.h"
 
 namespace Vorlen::Testing {
@@ -33,5 +37,10 @@ private:
     TcpSocket socket;
     Net::FrameReader reader;
 };
+
+/// A player who has logged in on the game's port, with a device of that name.
+std::unique_ptr<WirePeer> LogInPlayer(uint16_t port, const std::string& device, bool hasSmallBuffer = false);
+/// Sends the request, if there is one, and gives the next message that is no push. Throws when the server hangs up.
+Protobuf::Client::ToClient Ask(WirePeer& player, const std::optional<Protobuf::Client::ToServer>& request);
 
 }  // namespace Vorlen::Testing
