@@ -56,9 +56,9 @@ void GameServer::Respond(Connection& connection, const Client::ToServer& request
             Mishap mishap = Mishap::None;
             {
                 const std::lock_guard lock(mutex);
-                const auto* session = Find(
-                    sessions, [](const auto& entry) { return entry.second; }, &connection);
-                if (session) player = session->first;
+                if (const auto session = players.find(&connection); session != players.end()) {
+                    player = session->second;
+                }
                 mishap = std::exchange(nextMishap, Mishap::None);
             }
             if (player && mishap != Mishap::Refusal) {
@@ -82,7 +82,9 @@ void GameServer::LogIn(Connection& connection, const Client::LoginRequest& reque
     *answer.mutable_login() = game.LogIn(request);
     latestPlayer = answer.login().profile().id().value();
     // The earlier connection stays open, so that its client shows this notice and not that of a lost connection.
+    players[&connection] = latestPlayer;
     if (Connection* earlier = std::exchange(sessions[latestPlayer], &connection)) {
+        players.erase(earlier);
         Client::ToClient notice;
         notice.set_type(Client::ANOTHER_LOGIN_DETECTED);
         notice.mutable_another_login_detected();
@@ -92,7 +94,10 @@ void GameServer::LogIn(Connection& connection, const Client::LoginRequest& reque
 }
 
 void GameServer::LogOut(Connection& connection) {
-    std::erase_if(sessions, [&](const auto& session) { return session.second == &connection; });
+    if (const auto player = players.find(&connection); player != players.end()) {
+        sessions.erase(player->second);
+        players.erase(player);
+    }
 }
 
 }  // namespace Vorlen::DevServer

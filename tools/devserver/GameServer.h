@@ -34,11 +34,13 @@ private:
     Game& game;
     RequestWatch onRequest;
 
-    std::array<std::mutex, 16> turns;
+    /// Ids are counted up, so players rarely share one.
+    std::array<std::mutex, 256> turns;
     /// Guards what follows; never held while a request is carried out.
     std::mutex mutex;
-    /// By player: the one connection that may act for them.
+    /// By player: the one connection that may act for them; and the other way round.
     std::map<uint64_t, Connection*> sessions;
+    std::map<const Connection*, uint64_t> players;
     uint64_t latestPlayer = 0;
     Mishap nextMishap = Mishap::None;
 

@@ -25,12 +25,23 @@ void Content::AddRecordsOf(const std::filesystem::path& file) {
 }
 
 AnyAsset Content::LoadAsset(std::string_view path) {
-    if (const auto known = records.find(path); known != records.end()) return known->second;
+    const auto known = [&]() -> std::optional<AnyAsset> {
+        const std::shared_lock lock(recordsGate);
+        const auto found = records.find(path);
+        return found != records.end() ? std::optional(found->second) : std::nullopt;
+    };
+    if (auto record = known()) return *record;
+    const std::lock_guard lock(reading);
+    if (auto record = known()) return *record;
+
     const auto text = texts.find(path);
     if (text == texts.end()) return std::make_shared<const Sprite>(nullptr);
     Json entry = Json::Parse(text->second);
     const AssetReader read = FindAssetType(entry["asset"].AsText());
-    return read ? records.emplace(path, read(entry["content"], *this)).first->second : AnyAsset();
+    if (!read) return {};
+    AnyAsset record = read(entry["content"], *this);
+    const std::lock_guard write(recordsGate);
+    return records.emplace(path, std::move(record)).first->second;
 }
 
 }  // namespace Vorlen::DevServer

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
+#include <shared_mutex>
 
 #include "data/SharedData/Config/ConfigPathProvider.h"
 #include "data/SharedData/Config/GameSettings.h"
@@ -9,7 +11,7 @@
 
 namespace Vorlen::DevServer {
 
-/// The records of the packed content, with a blank in place of every picture.
+/// The records of the packed content, with a blank in place of every picture. Any thread may read them.
 class Content final : private ContentReader {
 public:
     /// Throws when the packer has not written its files into the folder.
@@ -51,7 +53,10 @@ private:
 
     /// Both by asset path.
     std::map<std::string, std::string, std::less<>> texts;
+    /// Read on first use, one at a time. A record that is being read asks for those that it links to.
     std::map<std::string, AnyAsset, std::less<>> records;
+    std::shared_mutex recordsGate;
+    std::recursive_mutex reading;
     const ConfigPathProvider* paths = nullptr;
 };
 
