@@ -18,7 +18,6 @@ GameServer::GameServer(Game& game, uint16_t port, const Limits& limits, RequestW
       sockets(port, limits, [this](Connection& connection) { Serve(connection); }) {}
 
 void GameServer::Arrange(Mishap mishap) {
-    const std::lock_guard lock(mutex);
     nextMishap = mishap;
 }
 
@@ -53,14 +52,13 @@ void GameServer::Respond(Connection& connection, const Client::ToServer& request
             return LogIn(connection, request.login());
         } else {
             std::optional<uint64_t> player;
-            Mishap mishap = Mishap::None;
             {
-                const std::lock_guard lock(mutex);
+                const std::shared_lock lock(mutex);
                 if (const auto session = players.find(&connection); session != players.end()) {
                     player = session->second;
                 }
-                mishap = std::exchange(nextMishap, Mishap::None);
             }
+            const Mishap mishap = nextMishap.exchange(Mishap::None);
             if (player && mishap != Mishap::Refusal) {
                 const std::lock_guard turn(TurnOf(*player));
                 const Game::Messages messages = game.Handle(*player, request);

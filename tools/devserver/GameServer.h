@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <map>
+#include <shared_mutex>
 
 #include "devserver/Game.h"
 #include "devserver/SocketServer.h"
@@ -37,12 +39,12 @@ private:
     /// Ids are counted up, so players rarely share one.
     std::array<std::mutex, 256> turns;
     /// Guards what follows; never held while a request is carried out.
-    std::mutex mutex;
+    std::shared_mutex mutex;
     /// By player: the one connection that may act for them; and the other way round.
     std::map<uint64_t, Connection*> sessions;
     std::map<const Connection*, uint64_t> players;
     uint64_t latestPlayer = 0;
-    Mishap nextMishap = Mishap::None;
+    std::atomic<Mishap> nextMishap = Mishap::None;
 
     SocketServer sockets;
 };

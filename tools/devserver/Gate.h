@@ -1,7 +1,6 @@
 #pragma once
 
-#include <mutex>
-#include <shared_mutex>
+#include <pthread.h>
 
 namespace Vorlen::DevServer {
 
@@ -9,21 +8,17 @@ namespace Vorlen::DevServer {
 /// to hold it alone is not kept waiting by those who come to share it later, however many they are.
 class Gate {
 public:
-    void lock() {
-        const std::lock_guard queue(turnstile);
-        gate.lock();
-    }
-    void unlock() { gate.unlock(); }
+    Gate();
+    Gate(const Gate&) = delete;
+    ~Gate();
 
-    void lock_shared() {
-        { const std::lock_guard queue(turnstile); }
-        gate.lock_shared();
-    }
-    void unlock_shared() { gate.unlock_shared(); }
+    void lock() { pthread_rwlock_wrlock(&gate); }
+    void unlock() { pthread_rwlock_unlock(&gate); }
+    void lock_shared() { pthread_rwlock_rdlock(&gate); }
+    void unlock_shared() { pthread_rwlock_unlock(&gate); }
 
 private:
-    std::mutex turnstile;
-    std::shared_mutex gate;
+    pthread_rwlock_t gate;
 };
 
 }  // namespace Vorlen::DevServer

@@ -12,6 +12,15 @@ Content::Content(const std::filesystem::path& applicationFolder) {
          std::filesystem::directory_iterator(applicationFolder / BundlesHelper::PackagedFolderName)) {
         if (file.path().extension() == ".bundle") AddRecordsOf(file.path());
     }
+    // All at once, so that any thread may look them up later without a lock. The cards link to the templates of their
+    // skills, which are not for the server and cannot be read here; the rules never ask for a card.
+    for (const auto& [path, text] : texts) {
+        try {
+            LoadAsset(path);
+        } catch (const JsonError&) {
+        }
+    }
+    isComplete = true;
     paths = &At<ConfigPathProvider>(BundlesHelper::PathProviderAssetPath);
 }
 
@@ -25,23 +34,13 @@ void Content::AddRecordsOf(const std::filesystem::path& file) {
 }
 
 AnyAsset Content::LoadAsset(std::string_view path) {
-    const auto known = [&]() -> std::optional<AnyAsset> {
-        const std::shared_lock lock(recordsGate);
-        const auto found = records.find(path);
-        return found != records.end() ? std::optional(found->second) : std::nullopt;
-    };
-    if (auto record = known()) return *record;
-    const std::lock_guard lock(reading);
-    if (auto record = known()) return *record;
-
+    if (const auto known = records.find(path); known != records.end()) return known->second;
     const auto text = texts.find(path);
     if (text == texts.end()) return std::make_shared<const Sprite>(nullptr);
+    if (isComplete) return {};
     Json entry = Json::Parse(text->second);
     const AssetReader read = FindAssetType(entry["asset"].AsText());
-    if (!read) return {};
-    AnyAsset record = read(entry["content"], *this);
-    const std::lock_guard write(recordsGate);
-    return records.emplace(path, std::move(record)).first->second;
+    return read ? records.emplace(path, read(entry["content"], *this)).first->second : AnyAsset();
 }
 
 }  // namespace Vorlen::DevServer

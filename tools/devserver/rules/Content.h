@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <mutex>
-#include <shared_mutex>
 
 #include "data/SharedData/Config/ConfigPathProvider.h"
 #include "data/SharedData/Config/GameSettings.h"
@@ -53,10 +51,9 @@ private:
 
     /// Both by asset path.
     std::map<std::string, std::string, std::less<>> texts;
-    /// Read on first use, one at a time. A record that is being read asks for those that it links to.
     std::map<std::string, AnyAsset, std::less<>> records;
-    std::shared_mutex recordsGate;
-    std::recursive_mutex reading;
+    /// Once every record that can be read has been.
+    bool isComplete = false;
     const ConfigPathProvider* paths = nullptr;
 };
 

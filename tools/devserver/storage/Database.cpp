@@ -90,7 +90,7 @@ void Database::SavePlayer(const Player& player) {
 
 Database::Kept Database::Find(uint64_t id) {
     if (const auto found = written.find(id); found != written.end()) return found->second;
-    const std::lock_guard lock(keptMutex);
+    const std::shared_lock lock(keptMutex);
     const auto found = players.find(id);
     return found != players.end() ? found->second : nullptr;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <variant>
 
@@ -59,7 +60,7 @@ private:
     std::mutex statementsMutex;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 
-    std::mutex keptMutex;
+    std::shared_mutex keptMutex;
     /// By id: the players as they are in the file, and those written by the transaction that is open.
     std::map<uint64_t, Kept> players;
     std::map<uint64_t, Kept> written;
