@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "devserver/support/LocalServer.h"
@@ -28,18 +29,24 @@ int ThreadCount() {
     return 0;
 }
 
-/// Sends one request after another on its own thread, and reads nothing, until the server hangs up.
+/// Sends one request after another on its own thread, and reads nothing, until the server hangs up or this goes.
 class Flood {
 public:
     Flood(WirePeer& peer, const Client::ToServer& request)
-        : peer(peer), thread([&peer, frame = Net::MakeFrame(request)] {
-              for (int sent = 0; sent < 100'000 && peer.SendBytes(frame); ++sent) {
+        : peer(peer), thread([this, frame = Net::MakeFrame(request)] {
+              while (this->peer.SendBytes(frame)) {
               }
+              hungUp.set_value();
           }) {}
     ~Flood() { peer.Interrupt(); }
 
+    /// Without reading, which would relieve the server.
+    bool WaitForHangUp() const { return hasEnded.wait_for(WirePeer::patience) == std::future_status::ready; }
+
 private:
     WirePeer& peer;
+    std::promise<void> hungUp;
+    std::future<void> hasEnded = hungUp.get_future();
     std::jthread thread;
 };
 
@@ -70,7 +77,7 @@ TEST_F(PeersTest, APlayerWhoNeverReadsIsHungUpOnAloneAndHoldsUpNoOne) {
 
     const auto polite = Player("polite");
     for (int request = 0; request < 20; ++request) EXPECT_TRUE(Ask(*polite, Quests()).has_get_quests());
-    EXPECT_TRUE(greedy->WaitForHangUp());
+    EXPECT_TRUE(flood.WaitForHangUp());
     EXPECT_TRUE(Ask(*polite, Quests()).has_get_quests());
     EXPECT_EQ(log.Take("Hung up on a peer that lets its answers pile up"), 1);
 }
@@ -110,15 +117,21 @@ TEST_F(PeersTest, PastTheLimitNewConnectionsAreTurnedAwayAtOnce) {
     server.options.limits.connections = 4;
     server.Start();
     auto first = Player("first");
-    const int threads = ThreadCount();
     std::vector<std::unique_ptr<WirePeer>> crowd;
-    for (int peer = 0; peer < 30; ++peer) {
-        crowd.push_back(std::make_unique<WirePeer>(GamePort()));
-        crowd.back()->SendBytes(std::string("\0\0\1\0", 4));  // Half a frame, or less.
-    }
-    for (size_t peer = 3; peer < crowd.size(); ++peer) EXPECT_TRUE(crowd[peer]->WaitForHangUp()) << peer;
+    const auto gather = [&] {
+        for (int peer = 0; peer < 30; ++peer) {
+            crowd.push_back(std::make_unique<WirePeer>(GamePort()));
+            crowd.back()->SendBytes(std::string("\0\0\1\0", 4));  // Half a frame, or less.
+        }
+        for (size_t peer = std::max<size_t>(crowd.size() - 30, 3); peer < crowd.size(); ++peer) {
+            EXPECT_TRUE(crowd[peer]->WaitForHangUp()) << peer;
+        }
+    };
+    gather();
+    const int threads = ThreadCount();
+    gather();
     for (size_t peer = 0; peer < 3; ++peer) EXPECT_FALSE(crowd[peer]->WaitForHangUp(100ms)) << peer;
-    EXPECT_LE(ThreadCount(), threads + 3);
+    EXPECT_LE(ThreadCount(), threads);
     EXPECT_EQ(log.Take("Turning connections away"), 1);
 
     first.reset();

@@ -14,6 +14,8 @@ namespace Vorlen::DevServer {
 namespace {
 
 constexpr size_t readChunkSize = 16'384;
+/// The system would let it grow to megabytes for a peer that does not read, beyond the queue's limit.
+constexpr int systemSendBufferSize = 262'144;
 
 int MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
     if (deadline == std::chrono::steady_clock::time_point::max()) return -1;
@@ -28,9 +30,17 @@ bool IsRetryable() {
 }  // namespace
 
 Connection::Connection(std::unique_ptr<TcpSocket> socket, const Limits& limits)
-    : socket(std::move(socket)), limits(limits), wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "Cannot make an event") {}
+    : socket(std::move(socket)), limits(limits), wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "Cannot make an event") {
+    setsockopt(this->socket->Descriptor().Get(), SOL_SOCKET, SO_SNDBUF, &systemSendBufferSize,
+               sizeof systemSendBufferSize);
+}
 
 bool Connection::Receive(Protobuf::Message& message) {
+    {
+        // Requests that have already arrived are not carried out once the peer has been hung up on.
+        const std::lock_guard lock(mutex);
+        if (isClosed) return false;
+    }
     const Clock::time_point start = Clock::now();
     Clock::time_point frameStart = start;
     while (!reader.Take(message)) {
