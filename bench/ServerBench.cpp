@@ -72,7 +72,8 @@ void Crowd(benchmark::State& state) {
     std::sort(times.begin(), times.end());
     state.counters["p50 (ms)"] = Percentile(times, 0.5);
     state.counters["p99 (ms)"] = Percentile(times, 0.99);
-    state.counters["answers per second"] = static_cast<double>(times.size()) / std::chrono::duration<double>(Measured).count();
+    state.counters["answers per second"] =
+        static_cast<double>(times.size()) / std::chrono::duration<double>(Measured).count();
 }
 BENCHMARK(Crowd)->ArgName("players")->Arg(20)->Arg(200)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

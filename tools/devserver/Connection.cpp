@@ -61,7 +61,8 @@ void Connection::Send(const Protobuf::Message& message) {
     {
         const std::lock_guard lock(mutex);
         if (isClosed) return;
-        if (!queued.empty() && queued.size() + frame.size() > limits.queuedBytes) return End("lets its answers pile up");
+        if (!queued.empty() && queued.size() + frame.size() > limits.queuedBytes)
+            return End("lets its answers pile up");
         if (queued.empty()) lastTaken = Clock::now();
         queued += frame;
     }

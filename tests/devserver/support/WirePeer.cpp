@@ -40,8 +40,8 @@ bool WirePeer::WaitForHangUp(std::chrono::milliseconds within) {
     const auto deadline = std::chrono::steady_clock::now() + within;
     std::array<char, 65'536> chunk;
     try {
-        while (WaitForBytes(std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now()))) {
+        while (WaitForBytes(
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()))) {
             if (socket.Read(chunk) == 0) return true;
         }
     } catch (const std::system_error&) {
