@@ -21,7 +21,16 @@ Content::Content(const std::filesystem::path& applicationFolder) {
         }
     }
     isComplete = true;
-    paths = &At<ConfigPathProvider>(BundlesHelper::PathProviderAssetPath);
+    // The first entry of a kind wins.
+    for (const ConfigLink& link : At<ConfigPathProvider>(BundlesHelper::PathProviderAssetPath).links) {
+        paths.emplace(link.Name, link.Path);
+    }
+}
+
+const std::string& Content::PathOf(std::string_view kind) const {
+    static const std::string none;
+    const auto path = paths.find(kind);
+    return path != paths.end() ? path->second : none;
 }
 
 void Content::AddRecordsOf(const std::filesystem::path& file) {
