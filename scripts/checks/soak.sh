@@ -39,9 +39,15 @@ for ((game = 0; game < games; ++game)); do
     monkeys+=($!)
 done
 for ((game = 0; game < games; ++game)); do
-    wait "${monkeys[game]}" && continue
+    report=$reports/monkey/$((seed + game))
+    if wait "${monkeys[game]}"; then
+        # Its actions are to cover the whole game, not the tutorial alone.
+        grep -q 'The tutorial was never over' "$report" || continue
+        echo "The game with seed $((seed + game)) never left the tutorial"
+    else
+        echo "The game with seed $((seed + game)) failed:"
+        grep -v '^\[' "$report" | tail -n 40
+    fi
     failed=1
-    echo "The game with seed $((seed + game)) failed:"
-    grep -v '^\[' "$reports/monkey/$((seed + game))" | tail -n 40
 done
 ((failed == 0))

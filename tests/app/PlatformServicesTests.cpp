@@ -38,9 +38,12 @@ struct SignInDialog final : ISignInService {
     std::optional<std::string> LocalUserId() const override { return user; }
     void SignIn(Answer waiting) override { answer = std::move(waiting); }
     void SignOut() override { user.reset(); }
+    std::string AccountProof() const override { return proof; }
+    void KeepAccountProof(const std::string& issued) override { proof = issued; }
 
     std::optional<bool> withDebugLog;
     std::optional<std::string> user;
+    std::string proof;
     Answer answer;
 };
 
@@ -116,6 +119,25 @@ TEST_F(PlatformServicesTest, ALoginAndABattleReachTheCollectorAndNoIdReachesTheL
     Services::CommonUI().ShowRetryConnectionQuestion(true);
     EXPECT_THAT(AwaitEvent("event_name=disconnected"), HasSubstr("user_id=1&user_lvl=1&session_id=session_00002"));
     EXPECT_FALSE(log.Contains("session_00002") || log.Contains(Device::UniqueId()));
+}
+
+TEST_F(PlatformServicesTest, ABattleWhoseReportIsAnsweredOnlyAfterItWasLeftIsReported) {
+    OpenFort();
+    BattleStartData start = ApplyPlayerSelection(GetBattleStartData_TryBase(GetFortBuildings("starter").value()),
+                                                 {LinkToUnit("Humanity/warden"), {LinkToUnit("Humanity/rifleman")}});
+    start.battleType = BattleType::Challenge;
+    TakeScreens();
+    Services::Scenario().GoBattle(start);
+    RunFrames(3);
+    Server().Answer(BattleArguments{.battleId = 5});
+    NextScreens();
+    Services::BattleTracker().BreakOutOfBattle();
+    EXPECT_EQ(NextScreens(), "Results");
+    closed.Resolve();
+    RunUntil([] { return Services::CurrentGameMode() == GameMode::Meta; });
+
+    Server().Answer(BattleResult{});
+    EXPECT_THAT(AwaitEvent("/get/battle_end"), HasSubstr("&battle_type=challenge&"));
 }
 
 TEST_F(PlatformServicesTest, EventsOutlastAnOutageAndARestartInAPrivateFile) {
@@ -194,7 +216,8 @@ TEST_F(PlatformServicesTest, OnlyALinkThatTheServerMadeReadsAsLinked) {
 
     EXPECT_FALSE(isLinked());
     EXPECT_FALSE(linkedAfter({}));
-    EXPECT_TRUE(linkedAfter({.success = true}));
+    EXPECT_TRUE(linkedAfter({.success = true, .accountProof = "issued"}));
+    EXPECT_EQ(dialog->proof, "issued") << "the sign-in keeps it with its account";
     linkedAfter({false, "Bob", 3});
     answer.Resolve(false);
     EXPECT_FALSE(isLinked());

@@ -28,11 +28,12 @@ using Report = Protobuf::Client::FinishBattleRequest;
 
 /// The programs without a screen, as processes of their own, against the local server.
 struct ProgramsTest : testing::Test, Object {
-    Program Run(const std::string& name, uint16_t port, const std::string& loginKey) {
+    /// With the key in the server's file, as a user starts them.
+    Program Run(const std::string& name, uint16_t port) {
         return {name,
                 folder / name,
                 server.Url(),
-                {"-ServerAddress", "127.0.0.1", "-ServerPort", ToText(port), "-LoginKey", loginKey,
+                {"-ServerAddress", "127.0.0.1", "-ServerPort", ToText(port), "-LoginKeyFile", keyFile.string(),
                  "-DecisionMakerConfig", "autoplay"}};
     }
 
@@ -43,7 +44,7 @@ struct ProgramsTest : testing::Test, Object {
         game.OnLadderBattleFinished.Add(this, [&](const FinishedBattle& battle) { battles.push_back(battle); });
         {
             const DevServer::BotServer bots(game, sharedKey, 0);
-            Run("vorlen-bot", bots.Port(), key).WaitForLine("Battle 2:");
+            Run("vorlen-bot", bots.Port()).WaitForLine("Battle 2:");
         }
         return battles.at(0);
     }
@@ -53,13 +54,14 @@ struct ProgramsTest : testing::Test, Object {
     const DevServer::Options options{.dataFolder = folder / "server", .seed = 1};
     DevServer::Server server{options};
     const DevServer::LoginKey sharedKey{options.dataFolder};
-    const std::string key = Files::Read(options.dataFolder / "login-key");
+    const std::filesystem::path keyFile = options.dataFolder / "login-key";
+    const std::string key = Files::Read(keyFile);
 };
 
 TEST_F(ProgramsTest, TheBotPlaysTheValidatorAcceptsAndTheReplayAgrees) {
-    Program validator = Run("vorlen-validator", server.ValidatorAddress().serverPort, key);
+    Program validator = Run("vorlen-validator", server.ValidatorAddress().serverPort);
     validator.WaitForLine("Waiting for battles");
-    Program bot = Run("vorlen-bot", server.BotAddress().serverPort, key);
+    Program bot = Run("vorlen-bot", server.BotAddress().serverPort);
     for (int battle = 0; battle < 3; ++battle) EXPECT_EQ(validator.WaitForLine(""), "Accepted");
     EXPECT_EQ(bot.End(SIGTERM), 0);
     EXPECT_THAT(bot.Output() + validator.Output(), Not(testing::AnyOf(HasSubstr(key), HasSubstr("[E"))));
@@ -73,7 +75,7 @@ TEST_F(ProgramsTest, TheBotPlaysTheValidatorAcceptsAndTheReplayAgrees) {
 TEST_F(ProgramsTest, TheValidatorSaysWhatWasChangedAndServesTheNextRequest) {
     const FinishedBattle honest = RecordBattle();
     DevServer::ValidatorServer service(sharedKey, 0);
-    Program validator = Run("vorlen-validator", service.Port(), key);
+    Program validator = Run("vorlen-validator", service.Port());
     validator.WaitForLine("Waiting for battles");
 
     const std::pair<void (*)(BattleRecord&), const char*> forgeries[] = {
@@ -115,6 +117,10 @@ TEST_F(ProgramsTest, AProgramThatCannotDoItsJobSaysWhyAndFails) {
     const auto login = [](std::string port, std::string loginKey) -> std::vector<std::string> {
         return {"-ServerAddress", "127.0.0.1", "-ServerPort", port, "-LoginKey", loginKey};
     };
+    const auto loginFrom = [&](const std::filesystem::path& file) -> std::vector<std::string> {
+        return {"-ServerAddress", "127.0.0.1", "-ServerPort", botPort, "-LoginKeyFile", file.string()};
+    };
+    Files::Replace(folder / "blank-key", " \n");
     const struct {
         const char* name;
         std::vector<std::string> arguments;
@@ -124,6 +130,8 @@ TEST_F(ProgramsTest, AProgramThatCannotDoItsJobSaysWhyAndFails) {
         {"vorlen-bot", login("70000", key), "address and/or port not found in command line arguments"},
         {"vorlen-bot", {"-ServerAddress", "127.0.0.1", "-ServerPort", botPort}, "login key not found"},
         {"vorlen-bot", login(botPort, "wrong"), "refuses the login key"},
+        {"vorlen-bot", loginFrom(folder / "no-key"), "Cannot read"},
+        {"vorlen-bot", loginFrom(folder / "blank-key"), "blank-key is empty"},
         {"vorlen-bot", login(botPort, key), "no DecisionMakerConfig config provided"},
         {"vorlen-bot", login("0", key), "can't be reached"},
         {"vorlen-bot", login(botPort, key), "Can't get the content from", "/nowhere/at/all"},

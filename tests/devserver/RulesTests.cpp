@@ -24,8 +24,10 @@ class RulesTest : public testing::Test {
 protected:
     RulesTest() { LogIn(); }
 
-    void LogIn() {
-        login = game.LogIn(MessageFrom<Client::LoginRequest>("device_id: 'device' build_number: 1"));
+    /// `accounts` adds to the request.
+    void LogIn(const std::string& device = "device", const std::string& accounts = "") {
+        login = game.LogIn(
+            MessageFrom<Client::LoginRequest>(Format("device_id: '{0}' build_number: 1 {1}", device, accounts)));
         profile = login.profile();
     }
 
@@ -123,6 +125,40 @@ TEST_F(RulesTest, ARequestOfAnyTypeWithNothingInItIsAnsweredInKind) {
     for (int type = Client::MsgType_MIN; type <= Client::MsgType_MAX + 1; ++type) {
         EXPECT_EQ(Ask(std::to_string(type)).type(), type);
     }
+}
+
+TEST_F(RulesTest, OnlyTheProofIssuedWithALinkBringsTheAccountsPlayerOrTellsWhoItIs) {
+    Ask("CHANGE_PROFILE", "change_profile { user_name { value: 'Ann' } }");
+    const uint64_t ann = profile.id().value();
+    const auto link = [this](const std::string& account) {
+        return Ask("LINK_ACCOUNT", "link_account { " + account + " }").link_account();
+    };
+    const std::string named = "account_type: GOOGLE account_value: 'ann@example'";
+    const Client::LinkAccountResponse linked = link(named);
+    ASSERT_TRUE(linked.success());
+    const std::string proven = Format("{0} account_proof: '{1}'", named, linked.account_proof());
+    EXPECT_EQ(linked.account_proof().size(), 32u);
+    EXPECT_TRUE(link(named).success()) << "the owner may link again";
+
+    for (const std::string& claim :
+         {named, named + " account_proof: 'guess'",
+          Format("account_type: APPLE account_value: 'ann@example' account_proof: '{0}'", linked.account_proof()),
+          Format("account_type: GOOGLE account_value: 'bob@example' account_proof: '{0}'", linked.account_proof())}) {
+        LogIn("another", "additional_auth { " + claim + " }");
+        EXPECT_NE(profile.id().value(), ann) << claim;
+        EXPECT_EQ(login.failed_auth_list_size(), 1) << claim;
+        const Client::LinkAccountResponse taken = link(claim);
+        EXPECT_FALSE(taken.has_existing_account() || taken.account_proof() == linked.account_proof()) << claim;
+    }
+    EXPECT_TRUE(IsRefused("LINK_ACCOUNT", "link_account { account_type: 99 account_value: 'ann@example' }"));
+
+    LogIn("another");
+    const Client::LinkAccountResponse taken = link(proven);
+    EXPECT_FALSE(taken.success());
+    EXPECT_EQ(taken.existing_account().ShortDebugString(), "nickname: \"Ann\" level: 1");
+    LogIn("another", "additional_auth { " + proven + " }");
+    EXPECT_EQ(profile.id().value(), ann);
+    EXPECT_EQ(login.failed_auth_list_size(), 0);
 }
 
 TEST_F(RulesTest, EveryBoxOfTheContentOpensAndListsWhatItGave) {

@@ -111,24 +111,30 @@ TEST_F(ServerTest, ASecondLoginTellsTheFirstAndLeavesItOpenButPowerless) {
     EXPECT_EQ(FailureOf(second.SetPlayerName("Second")), "");
 }
 
-TEST_F(ServerTest, ALinkedAccountBringsItsPlayerToAnotherDevice) {
+TEST_F(ServerTest, ALinkedAccountBringsItsPlayerOnlyToADeviceWithItsProof) {
     server.Start();
     LogIn();
     client.SetPlayerName("Ann");
-    EXPECT_TRUE(ResultOf(client.LinkAccount(AccountType::Google, "ann@example")).success);
+    const LinkAccountResult linked = ResultOf(client.LinkAccount(AccountType::Google, "ann@example"));
+    EXPECT_TRUE(linked.success);
 
     const std::string firstDevice = Device::UniqueId();
     const Testing::TemporaryDevice secondDevice;
     const LinkAccountResult taken = ResultOf(AnotherClient().LinkAccount(AccountType::Google, "ann@example"));
     EXPECT_FALSE(taken.success);
-    EXPECT_EQ(taken.existingAccountName, "Ann");
+    EXPECT_EQ(taken.existingAccountName, "");
+    social.proof = linked.accountProof;
+    EXPECT_EQ(ResultOf(AnotherClient().LinkAccount(AccountType::Google, "ann@example")).existingAccountName, "Ann");
 
     social.account = Deferred<AccountType, std::string>::Resolved(AccountType::Google, "ann@example");
     EXPECT_THAT(ResultOf(AnotherClient().GetPersonalData()), testing::HasSubstr("Ann"));
+    social.proof = "guess";
+    EXPECT_THAT(ResultOf(AnotherClient().GetPersonalData()), testing::Not(testing::HasSubstr("Ann")));
 
     for (const auto& file : std::filesystem::directory_iterator(server.options.dataFolder)) {
         EXPECT_THAT(Files::Read(file),
-                    testing::Not(testing::AnyOf(testing::HasSubstr(firstDevice), testing::HasSubstr("ann@"))));
+                    testing::Not(testing::AnyOf(testing::HasSubstr(firstDevice), testing::HasSubstr("ann@"),
+                                                testing::HasSubstr(linked.accountProof))));
     }
 }
 

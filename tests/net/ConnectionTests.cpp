@@ -40,13 +40,14 @@ protected:
 
 TEST_F(ConnectionTest, LoginCarriesTheCredentialsAndNoTextDoes) {
     social.account = Deferred<AccountType, std::string>::Resolved(AccountType::Apple, "secret-account");
+    social.proof = "secret-proof";
     client.OnMessageSendAttempt.Add(this, [](const std::string& text) { Log::Info("attempt {0}", text); });
     client.Run(peer.Address());
 
     const Client::LoginRequest login = peer.Receive().login();
     EXPECT_EQ(login.ShortDebugString(),
-              Format("device_id: \"{0}\" additional_auth {{ account_type: APPLE account_value: \"secret-account\" }} "
-                     "build_number: 42",
+              Format("device_id: \"{0}\" additional_auth {{ account_type: APPLE account_value: \"secret-account\" "
+                     "account_proof: \"secret-proof\" }} build_number: 42",
                      Device::UniqueId()));
     peer.Send("type: LOGIN login { session_id: 'secret_00001' profile {} }");
 
@@ -59,7 +60,7 @@ TEST_F(ConnectionTest, LoginCarriesTheCredentialsAndNoTextDoes) {
     peer.Receive();
     peer.Send("type: LINK_ACCOUNT");
     EXPECT_EQ(FailureOf(link), R"(typed answer in response is null for request {"type":"LINK_ACCOUNT",)"
-                               R"("linkAccount":{"accountType":"GOOGLE","accountValue":"***"}})");
+                               R"("linkAccount":{"accountType":"GOOGLE","accountValue":"***","accountProof":"***"}})");
 
     EXPECT_EQ(log.Take("attempt {"), 3);
     EXPECT_FALSE(log.Contains("secret"));

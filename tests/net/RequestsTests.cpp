@@ -115,16 +115,19 @@ TEST_F(RequestsTest, AMissingIdThrowsAndQueuesNothing) {
 }
 
 TEST_F(RequestsTest, AnswersBecomeTheirRecords) {
+    social.proof = "p";
     const auto taken = client.LinkAccount(AccountType::Google, "g");
     const auto linked = client.LinkAccount(AccountType::Apple, "a");
-    Exchange("LINK_ACCOUNT", "link_account", "account_type: GOOGLE account_value: 'g'",
+    Exchange("LINK_ACCOUNT", "link_account", "account_type: GOOGLE account_value: 'g' account_proof: 'p'",
              "existing_account { nickname: 'Ann' level: 12 }");
-    Exchange("LINK_ACCOUNT", "link_account", "account_type: APPLE account_value: 'a'", "success: true");
+    Exchange("LINK_ACCOUNT", "link_account", "account_type: APPLE account_value: 'a' account_proof: 'p'",
+             "success: true account_proof: 'issued'");
     const auto account = [](const LinkAccountResult& result) {
-        return Format("{0} {1} {2}", result.success, result.existingAccountName, result.existingAccountLevel);
+        return Format("{0} {1} {2} {3}", result.success, result.existingAccountName, result.existingAccountLevel,
+                      result.accountProof);
     };
-    EXPECT_EQ(account(ResultOf(taken)), "false Ann 12");
-    EXPECT_EQ(account(ResultOf(linked)), "true  0");
+    EXPECT_EQ(account(ResultOf(taken)), "false Ann 12 ");
+    EXPECT_EQ(account(ResultOf(linked)), "true  0 issued");
 
     const auto unboxed = client.FinishCampaign();
     const auto boxed = client.FinishCampaign();

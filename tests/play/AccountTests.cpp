@@ -5,14 +5,18 @@
 #include "core/Interfaces/IProfileBattle.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Services.h"
+#include "data/support/ContentTest.h"
+#include "devserver/rules/Content.h"
 #include "engine/canvas/Widgets/InputField.h"
 #include "engine/canvas/Widgets/Slider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/BuiltInResources.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/GameTest.h"
 #include "services/SocialManager/Authenticator.h"
 #include "ui/Windows/Account/NicknameCheck.h"
+#include "ui/Windows/Account/WordList.h"
 
 namespace Vorlen::Testing {
 
@@ -34,6 +38,29 @@ TEST(Nickname, IsCheckedForItsLengthThenItsCharactersThenBadWords) {
     };
     for (const auto& [name, error] : cases) {
         EXPECT_EQ(UI::FindNicknameError(name, 3, {"Grot weasel", "жмыхля"}), error) << name;
+    }
+}
+
+using BadWords = ContentTest;
+
+TEST_F(BadWords, TheBuiltInListRefusesOffensiveNamesOfEitherScriptAndNoOrdinaryOne) {
+    const auto list = Resources::Load<UI::WordList>("UI/Account/BadWords");
+    ASSERT_TRUE(list);
+    EXPECT_GE(list->words.size(), 1000u);
+    const auto refused = [&](std::string_view name) {
+        return UI::FindNicknameError(name, 3, list->words) == "#nick_name_try_again_error";
+    };
+
+    const DevServer::LocalServerSettings& sample = DevServer::Content(ApplicationFolder()).ServerSettings();
+    std::vector<std::string> ordinary = {"Tester",  "Cassandra",    "Scunthorpe",       "Hercules",    "Sniper Wolf",
+                                         "Glasgow", "Jürgen",       "Анастасия",        "Иван Петров", "Мария_7",
+                                         "Sakura",  "Black Knight", sample.startingName};
+    for (const auto& rival : sample.rivals) ordinary.push_back(rival.name);
+    for (const std::string& name : ordinary) EXPECT_FALSE(refused(name)) << name;
+
+    for (const std::string_view name : {"BigAsshole", "xXbitchXx", "Mother Fucker", "Hurensohn", "Vaffanculo 9",
+                                        "Kurwa", "Klootzak", "Hijo de puta", "блядь", "ТЫ ХУЙ"}) {
+        EXPECT_TRUE(refused(name)) << name;
     }
 }
 
@@ -75,7 +102,7 @@ TEST_F(AccountShots, NameAvatarVolumesAndQualityHoldAfterARestart) {
     StartGame();
     Services::MetaUI().ShowPlayerProfile(Own().id);
     driver.Tap("PlayerProfile/ChangeName");
-    EnterName("Old Flarn");
+    EnterName("Old Bastard");
     EXPECT_EQ(driver.TextOf("EnterName/Error"), "Please choose another name.");
     Shoot("EnterName");
     server->RefuseNextRequest();
@@ -171,6 +198,10 @@ TEST_F(AccountShots, TheOptionsLinkAndUnlinkAnAccountAndShowThePersonalData) {
             answer(true, "");
         }
         void SignOut() override { user.reset(); }
+        std::string AccountProof() const override { return proof; }
+        void KeepAccountProof(const std::string& issued) override { proof = issued; }
+
+        std::string proof;
     };
     StartGame();
     Platform::Authenticator::SetService(std::make_shared<SignInService>());

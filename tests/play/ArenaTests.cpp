@@ -65,6 +65,13 @@ TEST_F(ArenaShots, TheLadderMarksThePlayerAloneAndFadesAway) {
     Play(0.5);
     EXPECT_EQ(driver.Get<CanvasGroup>("ArenaWindow/Ladder").Alpha(), 1);
     EXPECT_TRUE(Driver::TryFind("Ladder/Standing#2/Own")) << "asked for anew";
+
+    driver.Press(Key::Back);
+    driver.WaitUntilGone("ArenaWindow/Ladder");
+    EXPECT_EQ(TopWindow(), "ArenaWindow") << "the back key closes what is in front";
+    driver.Press(Key::Back);
+    Settle();
+    EXPECT_EQ(TopWindow(), "MainMenu");
 }
 
 TEST_F(ArenaShots, OpponentsAreReplacedForAPrice) {

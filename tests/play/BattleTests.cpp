@@ -4,6 +4,7 @@
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/IBattleUI.h"
 #include "core/Interfaces/IBattleUnit.h"
+#include "core/Interfaces/ICameraControlHandler.h"
 #include "core/Interfaces/ICameraController.h"
 #include "core/Interfaces/IProfileBattle.h"
 #include "core/Interfaces/IProfileManager.h"
@@ -11,6 +12,7 @@
 #include "core/Interfaces/ISceneController.h"
 #include "core/Interfaces/IUIManager.h"
 #include "engine/base/Serialisation.h"
+#include "engine/render/Screen.h"
 #include "meta/BattleStartDataHelper.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
@@ -126,6 +128,52 @@ TEST_F(BattleShots, UnitCardsArePlayedByDragAndByTap) {
     }
     driver.TapAt(RectTransform::Of(driver.Find("UnitCards/Humanity/tank")).ScreenRect().Center());
     EXPECT_FALSE(HoldsCard()) << "a card that costs too much can't be picked";
+}
+
+TEST_F(BattleShots, ACardPressedWhileTheHandRechargesComesBackToItsPlace) {
+    Attack("outpost");
+    const Vector2 field = OnScreen(BesideHero());
+    std::map<std::string, Vector2> homes;
+    for (const char* card : {"rifleman", "shieldbearer", "tank"})
+        homes[card] = driver.Reach(Format("Humanity/{0}", card));
+
+    driver.Drag(homes["rifleman"], field);
+    for (const char* card : {"shieldbearer", "tank"}) {
+        const std::string path = Format("UnitCards/Humanity/{0}", card);
+        auto& button = driver.Get<Button>(path);
+        driver.WaitUntil([&button] { return !button.Interactable(); }, "the hand to recharge");
+        // The finger is already on the card when it can be played, and then drags it off.
+        driver.FingerDown(homes[card]);
+        driver.WaitUntil([&button] { return button.Interactable(); }, "the card to recharge");
+        driver.FingerTo(field, 8);
+        driver.FingerUp();
+    }
+    Play(1);
+    EXPECT_THAT(played, ElementsAre("Humanity/rifleman", "Humanity/shieldbearer", "Humanity/tank"));
+    for (const auto& [card, home] : homes) {
+        EXPECT_EQ(driver.Reach(Format("UnitCards/Humanity/{0}", card)), home) << card;
+        EXPECT_TRUE(driver.Get<Image>(Format("Humanity/{0}/Picture", card)).IsEnabled()) << card;
+    }
+}
+
+/// On a wide screen a player can follow the whole battle, from the hero to the enemy's headquarters, without a pan.
+TEST_F(BattleShots, ZoomedOutOverTheMiddleTheWholeFightIsInView) {
+    Attack("outpost");
+    const float hero = Tracker().GetGorlassUnit(Factions::Left)->Position().Value().ToVector3().x;
+    const float headquarters =
+        Tracker().GetObjectivePoint(BattleObjectives::destroy_enemy_hq, Factions::Left)->ToVector3().x;
+    ICameraController& camera = Services::CameraController();
+    for (const auto& [width, height] : {std::pair(1280, 720), {1680, 720}}) {
+        window.Resize(width, height);
+        camera.CenterOn({(hero + headquarters) / 2, 0, 0});
+        for (int pinch = 0; pinch < 20; ++pinch) camera.GetControlHandler().HandleZoom(Screen::Size() / 2.0f, 0.8f);
+        Play(1);
+        const float middle = Screen::Size().y / 2;
+        const float left = camera.ScreenToGroundPosition({0, middle}).x;
+        const float right = camera.ScreenToGroundPosition({Screen::Size().x, middle}).x;
+        EXPECT_LT(left, hero) << width;
+        EXPECT_GT(right, headquarters) << width;
+    }
 }
 
 TEST_F(BattleShots, TheSpawnMarkerNeverShrinksAndGoesForGoodWithTheBattle) {

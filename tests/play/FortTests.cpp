@@ -3,12 +3,14 @@
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileBuildings.h"
 #include "core/Interfaces/IProfileManager.h"
+#include "core/Interfaces/IUIManager.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/input/Input.h"
 #include "meta/FortManager/FortObjectWrapper.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/FortTest.h"
 #include "ui/Windows/Controls/BuyButton.h"
+#include "ui/Windows/Fort/FortObjectHud.h"
 
 namespace Vorlen::Testing {
 
@@ -16,7 +18,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
+using testing::StartsWith;
 
 using FortEditing = FortTest;
 using FortShots = FortTest;
@@ -43,6 +47,24 @@ TEST_F(FortEditing, TheCameraPansAndZoomsWithoutSelectingAnything) {
     Play(1);
     EXPECT_GT(span(), far * 1.05f);
     EXPECT_FALSE(Fort().IsBuildingSelected().Value());
+}
+
+TEST_F(FortEditing, TheMarksOverBuildingsFollowTheWindowsShape) {
+    EnterFort();
+    const auto markOfTheTower = [this] {
+        for (UI::FortObjectHud* hud : world.FindComponents<UI::FortObjectHud>()) {
+            if (hud->GetPlaceholderValue(NotificationTypePlaceholder::InstanceID)->Value() == "tower") {
+                return RectTransform::Of(*hud).ScreenRect().Center();
+            }
+        }
+        throw std::runtime_error("the tower has no mark");
+    };
+    window.Resize(1024, 768);
+    Play(0.2);
+    const Vector2 shown = markOfTheTower();
+    Services::CameraController().OnCameraViewChanged.Raise();  // As any move of the camera does.
+    RunFrame();
+    EXPECT_LT(glm::distance(markOfTheTower(), shown), 1);
 }
 
 TEST_F(FortEditing, AFortIsBuiltAndStandsTheSameAfterARestart) {
@@ -120,7 +142,8 @@ TEST_F(FortEditing, ABuildingStaysOutOfOthersTheirCirclesAndTheLandOutside) {
         SCOPED_TRACE(name);
         TapGround(Tower);
         Move(Tower, spot);
-        Tap("FortHud/Ok");
+        ASSERT_EQ(driver.Get<Button>("FortHud/Ok").Interactable(), valid) << "it looks as it works";
+        if (valid) Tap("FortHud/Ok");
         EXPECT_EQ(Fort().IsBuildingSelected().Value(), !valid);
         TapGround({-55, -7});
         EXPECT_FALSE(Fort().IsBuildingSelected().Value());
@@ -158,6 +181,95 @@ TEST_F(FortEditing, BuildingsGoOutOfStorageAndBackByTheStrip) {
     EXPECT_TRUE(Driver::TryFind("FortBuildings/Humanity/gun_tower_vault_button"));
 }
 
+TEST_F(FortEditing, TheCameraBringsTheGripsOutFromUnderThePanel) {
+    const Vector2 right(-33, 3);  // Its turning grip lies under the selection's panel.
+    buildings.push_back(Building("right", "Humanity/mortar_pit", right));
+    EnterFort();
+    TapGround(right);
+    Play(1);
+    for (const char* grip : {"Mover", "Rotator"}) {
+        const Vector3 at = driver.Find(Format("Humanity/mortar_pit_fort_building/{0}", grip)).Position();
+        bool handlesClick = true;
+        bool handlesDrag = true;
+        Services::UIManager().IsPointHandledByUI(OnScreen({at.x, at.z}), handlesClick, handlesDrag);
+        EXPECT_FALSE(handlesClick || handlesDrag) << grip;
+    }
+    EXPECT_THAT(SpotOf("Humanity/mortar_pit"), IsNear(right)) << "the building stays where it was";
+}
+
+TEST_F(FortEditing, ANewBuildingComesDownOnAFreeSpot) {
+    const Vector2 middle(-46, 0);  // Where the camera looks at first.
+    buildings.push_back(Building("middle", "Humanity/sniper_tower", middle));
+    buildings.push_back(Building("stored", "Humanity/mine"));
+    EnterFort();
+    const auto placeOnItsOwn = [this, middle](std::string_view card) {
+        SCOPED_TRACE(card);
+        Tap(card);
+        EXPECT_TRUE(driver.Get<Button>("FortHud/Ok").Interactable());
+        Tap("FortHud/Ok");
+        EXPECT_TRUE(AllOwned().back().placed);
+        EXPECT_THAT(GroundOf(AllOwned().back()), Not(IsNear(middle)));
+    };
+    Tap("FortHud/Build");
+    placeOnItsOwn("FortBuildings/Humanity/wall");
+    Tap("FortBuildings/Close");
+    Tap("FortHud/Storage");
+    placeOnItsOwn("Humanity/mine_vault_button");
+    EXPECT_THAT(SpotOf("Humanity/sniper_tower"), IsNear(middle));
+}
+
+TEST_F(FortEditing, LeavingTheEditorTakesBackWhatWasNotConfirmed) {
+    buildings.push_back(Building("stored", "Humanity/mine"));
+    EnterFort();
+    // The back key closes the strip first, if it is open.
+    const auto leave = [this] {
+        for (int press = 0; press < 2 && TopWindow() != "MainMenu"; ++press) {
+            driver.Press(Key::Back);
+            Settle();
+        }
+        EXPECT_EQ(TopWindow(), "MainMenu");
+        OpenEditor();
+    };
+
+    Tap("FortHud/Build");
+    Tap("FortBuildings/Humanity/wall");
+    leave();
+    EXPECT_FALSE(Driver::TryFind("Humanity/wall_fort_building")) << "the wall was never bought";
+    EXPECT_THAT(Fort().GetCurrentFortData().buildings, SizeIs(3));
+
+    Tap("FortHud/Storage");
+    Tap("Humanity/mine_vault_button");
+    leave();
+    EXPECT_FALSE(Driver::TryFind("Humanity/mine_fort_building"));
+    EXPECT_THAT(Fort().GetBuildingsInStorage(), SizeIs(1));
+
+    TapGround(Tower);
+    Move(Tower, FreeSpot);
+    leave();
+    EXPECT_THAT(SpotOf("Humanity/gun_tower"), IsNear(Tower));
+}
+
+TEST_F(FortEditing, ACardGoesWithAFingerThatLeavesTheStripAndTheStripWithOneThatRunsAlongIt) {
+    EnterFort();
+    Tap("FortHud/Build");
+    const Vector2 card = driver.Reach("FortBuildings/Humanity/wall");
+    driver.FingerDown(card);
+    driver.FingerTo(card + Vector2(-200, 10), 5);
+    EXPECT_FALSE(Driver::TryFind("Humanity/wall_fort_building"));
+    driver.FingerUp();
+    Settle();
+
+    // It sets off along the strip, and then turns up towards the fort.
+    const Vector2 again = driver.Reach("FortBuildings/Humanity/wall");
+    driver.FingerDown(again);
+    driver.FingerTo(again + Vector2(16, 2), 1);
+    driver.FingerTo(again + Vector2(60, 250), 6);
+    EXPECT_TRUE(Driver::TryFind("Humanity/wall_fort_building"));
+    driver.FingerUp();
+    Settle();
+    EXPECT_TRUE(Fort().IsMovingBuilding().Value());
+}
+
 TEST_F(FortEditing, TheStripTurnsToTheOtherKindOfCardsWhileShown) {
     buildings.push_back(Building("a", "Humanity/wall"));
     EnterFort();
@@ -175,6 +287,14 @@ TEST_F(FortEditing, TheStripTurnsToTheOtherKindOfCardsWhileShown) {
     Tap("Humanity/wall_vault_button");
     Tap("FortHud/Ok");
     EXPECT_TRUE(Owned("a").placed);
+
+    while (TopWindow() == "FortBuildings") Tap("FortBuildings/Close");  // Each that was asked for.
+    Tap("FortHud/Storage");
+    EXPECT_THAT(driver.TextOf("FortBuildings/Empty/Label"), StartsWith("Nothing is in storage."));
+    Shoot("FortEmptyStorage");
+    Services::MetaUI().ShowFortShop();
+    Settle();
+    EXPECT_FALSE(Driver::TryFind("FortBuildings/Empty"));
 }
 
 TEST_F(FortEditing, ACardIsDeadWithoutTheGoldOrThePoints) {

@@ -5,10 +5,12 @@
 #include <set>
 
 #include "core/Interfaces/IEventSystemControl.h"
+#include "core/Interfaces/ITutorialController.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Events/EventSystem.h"
 #include "engine/render/Screen.h"
 #include "play/support/GameTest.h"
+#include "ui/Helpers/ButtonDraggable.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -23,7 +25,8 @@ uint64_t FromEnvironment(const char* name, uint64_t fallback) {
 
 /// Plays the game at random, as a child would: taps what it can reach and anywhere else, drags, presses back, and lets
 /// time pass, while the connection drops, the server and the game restart and the window loses its focus.
-/// VORLEN_MONKEY_SEED and VORLEN_MONKEY_ACTIONS choose the game; odd seeds play the tutorial.
+/// VORLEN_MONKEY_SEED and VORLEN_MONKEY_ACTIONS choose the game; odd seeds play the tutorial, and do most of what it
+/// points at, so that they too reach the whole game.
 class Monkey : public GameTest {
 protected:
     Monkey() {
@@ -37,18 +40,22 @@ protected:
     void PlayAtRandom(uint64_t seed, uint64_t actions) {
         std::cout << Format("The monkey plays {0} actions with seed {1}", actions, seed) << std::endl;
         dice.seed(seed);
-        // Random taps seldom get through the tutorial, so half the games skip it.
         server.options.skipTutorial = seed % 2 == 0;
         Launch();
+        std::optional<uint64_t> tutorialOverAt;
         for (uint64_t action = 0; action < actions; ++action) {
             try {
                 Act();
             } catch (const std::exception& error) {
                 FAIL() << Format("Seed {0}, action {1}: {2}", seed, action, error.what());
             }
+            if (!tutorialOverAt && Services::IsInstalled() && !InTheTutorial()) tutorialOverAt = action;
         }
         if (!serverRunning) StartTheServer();
         Settle();
+        std::cout << (tutorialOverAt ? Format("The tutorial was over at action {0}", *tutorialOverAt)
+                                     : std::string("The tutorial was never over"))
+                  << std::endl;
         std::cout << "It saw";
         for (const std::string& window : windowsSeen) std::cout << ' ' << (window.empty() ? "no window" : window);
         std::cout << std::endl;
@@ -56,6 +63,14 @@ protected:
 
 private:
     void Act() {
+        // Random taps seldom get through the tutorial on their own.
+        if (!(InTheTutorial() && Roll(0, 7) != 0 && FollowTheTutorial())) ActAtRandom();
+        if (!serverRunning && --actionsUntilTheServerIsBack == 0) StartTheServer();
+        ExpectInputSoon();
+        if (Services::IsInstalled()) windowsSeen.insert(TopWindow());
+    }
+
+    void ActAtRandom() {
         const int roll = Roll(0, 999);
         if (roll < 500) {
             TapAControl();
@@ -79,9 +94,28 @@ private:
             Services::RestartApplication();
             RunFrame();
         }
-        if (!serverRunning && --actionsUntilTheServerIsBack == 0) StartTheServer();
-        ExpectInputSoon();
-        if (Services::IsInstalled()) windowsSeen.insert(TopWindow());
+    }
+
+    static bool InTheTutorial() {
+        return Services::IsInstalled() && !Services::TutorialController().IsTutorialCompleted();
+    }
+
+    /// Touches what the tutorial points at, if it points at anything: a card goes to the middle of the field. In a
+    /// battle that points at nothing, it waits for the next step.
+    bool FollowTheTutorial() {
+        if (SceneObject* tip = Driver::TryFind("TutorialTip")) {
+            driver.TapAt(RectTransform::Of(*tip).ScreenRect().Center());
+            return true;
+        }
+        if (TopWindow() == "BattleHudBattle" && !Driver::TryFind("Tutorial/Touch")) {
+            Play(0.5);
+            return true;
+        }
+        if (TopWindow() != "Tutorial" || !Driver::TryFind("Tutorial/Touch")) return false;
+        auto& touch = driver.Get<UI::ButtonDraggable>("Tutorial/Touch");
+        const Vector2 target = RectTransform::Of(touch).ScreenRect().Center();
+        touch.ButtonIsDraggable() ? driver.Drag(target, Screen::Size() / 2.0f) : driver.TapAt(target);
+        return true;
     }
 
     int Roll(int low, int high) { return std::uniform_int_distribution(low, high)(dice); }

@@ -147,6 +147,8 @@ TEST_F(TutorialStepTest, TheShieldsAndTheHoleTileTheScreenAndTheTouchAreaFitsThe
         for (const char* shield : {"Below", "Right", "Above", "Left"})
             covered += area(rectOf(std::string("Tutorial/") + shield));
         EXPECT_NEAR(covered, area(screen), 4) << done.size();
+        // A hole that leaves some tint has soft, round corners.
+        EXPECT_EQ(Driver::TryFind("Tutorial/Highlight/Edge") != nullptr, hole != screen) << done.size();
         driver.Tap("Tutorial/Touch");
         Settle();
     }

@@ -16,6 +16,7 @@
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
 #include "ui/Helpers/ButtonDraggable.h"
+#include "ui/Windows/BattleHud/Card.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -96,6 +97,10 @@ protected:
         driver.WaitUntilGone("Tutorial");
     }
 
+    static bool Apart(const Rect& a, const Rect& b) {
+        return a.Max().x <= b.x || b.Max().x <= a.x || a.Max().y <= b.y || b.Max().y <= a.y;
+    }
+
     /// What a step points at is never hidden by its own words, which stay on the screen.
     void ExpectTheWordsBesideTheHighlight() {
         const auto& bubble = driver.Get<Image>("Tutorial/Bubble");
@@ -105,11 +110,14 @@ protected:
         Rect hole = RectTransform::Of(driver.Find("Tutorial/Highlight")).ScreenRect();
         if (hole.Size() == screen.Size()) hole = RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect();
         if (!bubble.IsEnabled() || hole.Size() == screen.Size() || hole.width * hole.height == 0) return;
-        const bool apart =
-            words.Max().x <= hole.x || hole.Max().x <= words.x || words.Max().y <= hole.y || hole.Max().y <= words.y;
-        EXPECT_TRUE(apart) << "the words hide what the step in " << Chain() << " points at";
+        EXPECT_TRUE(Apart(words, hole)) << "the words hide what the step in " << Chain() << " points at";
         EXPECT_TRUE(screen.Contains(words.Min()) && words.Max().x <= screen.width && words.Max().y <= screen.height)
             << "the words run off the screen in " << Chain();
+        // Nor do they cover the other cards of the hand.
+        for (const UI::Card* card : world.FindComponents<UI::Card>()) {
+            EXPECT_TRUE(Apart(words, RectTransform::Of(*card).ScreenRect()))
+                << "the words cover " << card->GetObject().Name() << " in " << Chain();
+        }
     }
 
     /// Plays the tutorial to its end. When a chain shows its step number `step`, `end` ends the game, which is then
@@ -195,6 +203,35 @@ TEST_F(TutorialTest, EachChainStartsAgainAfterTheGameIsEndedInIt) {
 
 TEST_F(TutorialTest, EachChainStartsAgainAfterTheGameIsKilledInIt) {
     FinishWithAnEndInEachChain(2, [this] { KillTheGameOnThisDevice(server->Url()); });
+}
+
+TEST_F(TutorialTest, TheFirstBattleAsksOnlyForWhatItLetsThePlayerDo) {
+    const auto touchesOnly = [this](std::string_view path) {
+        const Rect touch = RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect();
+        return touch.Contains(RectTransform::Of(driver.Find(path)).ScreenRect().Center()) &&
+               touch.width < Screen::Size().x;
+    };
+    while (!(AwaitTurn() == "Tutorial" && Driver::TryFind("Autoplay") && touchesOnly("Autoplay"))) TakeTurn();
+    Settle();
+    // Nothing but the button can be touched, while the battle waits.
+    EXPECT_TRUE(TimeManager::IsPaused());
+    const int squads = Services::BattleTracker().GetActiveUnitsCount(Factions::Left);
+    driver.Drag(RectTransform::Of(driver.Find("UnitCards/Humanity/rifleman")).ScreenRect().Center(),
+                Screen::Size() / 2.0f);
+    Settle();
+    EXPECT_EQ(Services::BattleTracker().GetActiveUnitsCount(Factions::Left), squads);
+    EXPECT_THAT(driver.TextOf("Tutorial/Bubble"), testing::StartsWith("Tap here"));
+    TakeTurn();
+
+    // The victory is not dimmed: the last step takes a tap anywhere.
+    while (!(AwaitTurn() == "Tutorial" && Driver::TryFind("BattleResults"))) TakeTurn();
+    Settle();
+    for (const char* shield : {"Below", "Right", "Above", "Left"}) {
+        const Rect covered = RectTransform::Of(driver.Find(std::string("Tutorial/") + shield)).ScreenRect();
+        EXPECT_EQ(covered.width * covered.height, 0) << shield;
+    }
+    TakeTurn();
+    driver.WaitUntilGone("BattleResults");
 }
 
 TEST_F(TutorialTest, ASwitcherFollowsItsStep) {

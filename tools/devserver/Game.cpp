@@ -5,14 +5,29 @@
 #include "devserver/rules/Mail.h"
 #include "devserver/rules/Rules.h"
 #include "engine/base/Digest.h"
+#include "engine/base/Secret.h"
 #include "engine/base/Serialisation.h"
 
 namespace Vorlen::DevServer {
 
 namespace {
 
+/// Names an account, which anyone can do.
 std::string AccountCredential(const auto& account) {
     return Format("account {0} {1}", static_cast<int>(account.account_type()), account.account_value());
+}
+
+/// Proves it. The value's length keeps one account's value and proof from reading as another's.
+std::string ProofCredential(const auto& account, std::string_view proof) {
+    return Format("proof {0} {1} {2} {3}", static_cast<int>(account.account_type()), account.account_value().size(),
+                  account.account_value(), proof);
+}
+
+/// The player that an account of a known type is linked to, when its proof was issued to that player.
+std::optional<uint64_t> ProvenOwner(Database& database, const auto& account) {
+    if (!Client::AccountType_IsValid(account.account_type()) || account.account_proof().empty()) return {};
+    const std::optional<uint64_t> owner = database.PlayerOf(AccountCredential(account));
+    return owner == database.PlayerOf(ProofCredential(account, account.account_proof())) ? owner : std::nullopt;
 }
 
 }  // namespace
@@ -28,7 +43,7 @@ Client::LoginResponse Game::LogIn(const Client::LoginRequest& request) {
     const std::lock_guard lock(gate);
     Client::LoginResponse answer;
     database.InTransaction([&] {
-        Player player = FindPlayer(request);
+        Player player = FindPlayer(request, answer);
         player.set_session_count(player.session_count() + 1);
         player.set_build_number(request.build_number());
         Turn turn = TurnOf(player);
@@ -42,10 +57,11 @@ Client::LoginResponse Game::LogIn(const Client::LoginRequest& request) {
     return answer;
 }
 
-Player Game::FindPlayer(const Client::LoginRequest& request) {
+Player Game::FindPlayer(const Client::LoginRequest& request, Client::LoginResponse& answer) {
     Require(!request.device_id().empty(), "the login names no device");
     for (const auto& account : request.additional_auth()) {
-        if (const auto id = database.PlayerOf(AccountCredential(account))) return database.LoadPlayer(*id).value();
+        if (const auto id = ProvenOwner(database, account)) return database.LoadPlayer(*id).value();
+        answer.add_failed_auth_list(account.account_type());
     }
     const std::string device = "device " + request.device_id();
     if (const auto id = database.PlayerOf(device)) return database.LoadPlayer(*id).value();
@@ -161,15 +177,19 @@ void Game::Answer(Turn& turn, const Client::ToServer& request, Client::ToClient&
 }
 
 Client::LinkAccountResponse Game::LinkAccount(Turn& turn, const Client::LinkAccountRequest& request) {
+    Require(Client::AccountType_IsValid(request.account_type()), "the account is of no known type");
     Require(!request.account_value().empty(), "the request names no account");
     const uint64_t id = turn.Profile().id().value();
-    const uint64_t owner = database.PlayerOf(AccountCredential(request)).value_or(id);
+    const std::optional<uint64_t> owner = database.PlayerOf(AccountCredential(request));
     Client::LinkAccountResponse answer;
-    answer.set_success(owner == id);
-    if (answer.success()) {
+    if (owner.value_or(id) == id) {
+        // Each link issues a proof of its own, so that a device that lost its proof can link again.
+        answer.set_success(true);
+        answer.set_account_proof(NewSecret());
         database.Link(AccountCredential(request), id);
-    } else {
-        const Client::Profile other = database.LoadPlayer(owner).value().profile();
+        database.Link(ProofCredential(request, answer.account_proof()), id);
+    } else if (ProvenOwner(database, request) == owner) {
+        const Client::Profile other = database.LoadPlayer(*owner).value().profile();
         answer.mutable_existing_account()->set_nickname(other.name().value());
         answer.mutable_existing_account()->set_level(other.level_info().level());
     }

@@ -51,7 +51,8 @@ public:
 private:
     Turn TurnOf(Player& player) { return {content, player, Now(), random}; }
 
-    Player FindPlayer(const Client::LoginRequest& request);
+    /// By the first account that the login proves, or else by its device. Lists the accounts that it fails to prove.
+    Player FindPlayer(const Client::LoginRequest& request, Client::LoginResponse& answer);
     Player NewPlayer();
     /// Whether a change reads or writes any more than its own player, or also other players and accounts.
     enum class Reach { Player, Game };

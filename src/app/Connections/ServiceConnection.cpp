@@ -1,6 +1,9 @@
 #include "app/Connections/ServiceConnection.h"
 
 #include "core/Helpers/CommandLineArgs.h"
+#include "engine/base/Files.h"
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 
 namespace Vorlen::App {
 
@@ -10,7 +13,14 @@ void ServiceConnection::Describe(Fields& fields) {
 }
 
 std::string ServiceConnection::LoginKey() {
-    const auto key = CommandLineArgs::TryGetString(CommandLineArgs::Name::LoginKey);
+    using CommandLineArgs::Name;
+    // A key in a file stays out of the list of processes, which every user of the machine can read.
+    if (const auto file = CommandLineArgs::TryGetString(Name::LoginKeyFile)) {
+        const std::string key(Trim(Files::Read(*file)));
+        if (key.empty()) throw std::invalid_argument(Format("the login key file {0} is empty", *file));
+        return key;
+    }
+    const auto key = CommandLineArgs::TryGetString(Name::LoginKey);
     if (!key) throw std::invalid_argument("login key not found in command line arguments");
     return *key;
 }

@@ -12,7 +12,8 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    /// Incoming messages are of the type of `prototype`. The key on the command line goes into `login`.
+    /// Incoming messages are of the type of `prototype`. The key from the command line, or from the file that it
+    /// names, goes into `login`.
     template <class ToServer>
     void Connect(const ServerAddress& address, const Protobuf::Message& prototype, ToServer login,
                  uint64_t buildNumber) {

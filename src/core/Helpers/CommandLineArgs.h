@@ -5,7 +5,7 @@
 /// The options of the programs without a screen: "-Name value", the name in any case.
 namespace Vorlen::inline Core::CommandLineArgs {
 
-VORLEN_ENUM(Name, int32_t, ServerAddress, ServerPort, LoginKey, DecisionMakerConfig);
+VORLEN_ENUM(Name, int32_t, ServerAddress, ServerPort, LoginKey, DecisionMakerConfig, LoginKeyFile);
 
 /// Takes the process's arguments, the program's own name first.
 void Set(std::vector<std::string> arguments);

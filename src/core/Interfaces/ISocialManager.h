@@ -30,6 +30,8 @@ public:
 
     /// Asked once and kept; rejected while linking is turned off.
     virtual IPromise<AccountType, std::string> AccoundId() = 0;
+    /// What shows the server that the account is the player's; empty when there is nothing to show.
+    virtual std::string AccountProof() = 0;
     virtual IPromise<bool> GetCurrentLinkState() = 0;
     virtual IPromise<> TryToTurnLinkOn(std::function<void()> restartAction) = 0;
     virtual IPromise<> TryToTurnLinkOff(std::function<void()> restartAction) = 0;

@@ -118,8 +118,8 @@ std::string Model() {
     return product.empty() ? SystemNames().machine : product;
 }
 
-void OpenUrl(const std::string& url) {
-    if (urlOpener) urlOpener->Open(url);
+bool OpenUrl(const std::string& url) {
+    return urlOpener && urlOpener->Open(url);
 }
 
 void SetUrlOpener(IUrlOpener* opener) {

@@ -18,6 +18,8 @@ public:
     void SetLayer(Layer layer) { basementCollider->GetObject().SetLayer(layer); }
     void SetSelected(bool isSelected);
     void ForceValidMaterial() { SetMaterials(true); }
+    /// On the ground, in the world.
+    BoxShape Shape() const { return std::get<BoxShape>(basementCollider->WorldShape()); }
 
     void Describe(Fields& fields) override;
 

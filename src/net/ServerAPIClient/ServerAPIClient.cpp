@@ -29,6 +29,7 @@ void ServerAPIClient::Describe(Fields& fields) {
 }
 
 void ServerAPIClient::Init(ISocialManager& socialManager, uint64_t build) {
+    social = &socialManager;
     buildNumber = build;
     timeSync = FindOrAdd<TimeSync>(GetObject());
     serverAPIWrapper = FindOrAdd<ServerAPIWrapper>(GetObject());

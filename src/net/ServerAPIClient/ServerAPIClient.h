@@ -66,6 +66,7 @@ private:
 
     ConnectionSettings connectionSettings;
 
+    ISocialManager* social = nullptr;
     uint64_t buildNumber = 0;
     std::string sessionId;
     Handle<ServerAPIWrapper> serverAPIWrapper;

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "core/Interfaces/ISocialManager.h"
 #include "net/ServerAPIClient/Request.h"
 #include "net/ServerAPIClient/ServerAPIClient.h"
 
@@ -149,9 +150,10 @@ IPromise<LinkAccountResult> ServerAPIClient::LinkAccount(AccountType accountType
     auto request = VORLEN_REQUEST(LINK_ACCOUNT, link_account);
     request->set_account_type(ToProtobuf(accountType));
     request->set_account_value(RequireId(accountId));
+    request->set_account_proof(social->AccountProof());
     return request.Send(*serverAPIWrapper, [](const auto& answer) {
         return LinkAccountResult{answer.success(), answer.existing_account().nickname(),
-                                 answer.existing_account().level()};
+                                 answer.existing_account().level(), answer.account_proof()};
     });
 }
 

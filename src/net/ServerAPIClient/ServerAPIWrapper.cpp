@@ -94,7 +94,10 @@ void ServerAPIWrapper::OnStateChanged(States state) {
 void ServerAPIWrapper::DetermineAuthMethod() {
     additionalLoginAuth.clear();
     socialManager->AccoundId()
-        .Done(this, [this](AccountType type, const std::string& id) { additionalLoginAuth.emplace_back(type, id); })
+        .Done(this,
+              [this](AccountType type, const std::string& id) {
+                  additionalLoginAuth.emplace_back(type, id, socialManager->AccountProof());
+              })
         .Always(this, [this] { connectionState.Set(States::Connecting); });
 }
 
@@ -110,10 +113,11 @@ void ServerAPIWrapper::Authorize() {
     Client::LoginRequest& login = *message.mutable_login();
     login.set_device_id(Device::UniqueId());
     login.set_build_number(buildNumber);
-    for (const auto& [type, id] : additionalLoginAuth) {
+    for (const auto& [type, id, proof] : additionalLoginAuth) {
         auto& auth = *login.add_additional_auth();
         auth.set_account_type(ToProtobuf(type));
         auth.set_account_value(id);
+        auth.set_account_proof(proof);
     }
 
     loginAttemptId = Random::Range(0, INT32_MAX);

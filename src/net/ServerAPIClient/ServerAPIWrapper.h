@@ -102,7 +102,8 @@ private:
     uint64_t buildNumber = 0;
     std::optional<ServerAddress> serverAddress;
 
-    std::vector<std::pair<AccountType, std::string>> additionalLoginAuth;
+    /// Of each account: its type, id and proof.
+    std::vector<std::tuple<AccountType, std::string, std::string>> additionalLoginAuth;
     int32_t loginAttemptId = 0;
     /// Real times. The deadline is that of the latest attempt, until it has logged in.
     std::optional<double> connectDeadline;

@@ -12,8 +12,8 @@ bool IsSecret(const FieldDescriptor& field) {
     const std::string& name = field.name();
     // Every entry of a map has a "key" too.
     const bool isLoginKey = name == "key" && field.containing_type()->name() == "LoginRequest";
-    return isLoginKey || name == "device_id" || name == "account_value" || name == "session_id" ||
-           name == "personal_data";
+    return isLoginKey || name == "device_id" || name == "account_value" || name == "account_proof" ||
+           name == "session_id" || name == "personal_data";
 }
 
 void MaskSecrets(Protobuf::Message& message) {

@@ -32,6 +32,8 @@ void CameraController::Describe(Fields& fields) {
 
 void CameraController::OnCreate() {
     GetObject().SetWorldRotation(Rotation::Euler({rotationX, 0, 0}));
+    // Also when the window changes its shape.
+    smartFov->OnFOVUpdated.Add(this, [this] { OnCameraViewChanged.Raise(); });
     xRangeOriginal = positionXRange;
     zRangeOriginal = positionZRange;
 }
@@ -156,7 +158,6 @@ void CameraController::HandleZoom(Vector2 zoomCenter, float zoomDelta) {
 void CameraController::SetZoom(float zoom) {
     currentZoom = zoom;
     smartFov->ApplyZoom(zoom);
-    OnCameraViewChanged.Raise();
 }
 
 bool CameraController::TryGrabControl() {

@@ -89,6 +89,9 @@ void TamrelAnalyticsEventListener::StartBattleLog(const BattleStartData& start) 
     });
     duringBattle +=
         tracker->OnBattleTimeChanged.Add(this, [this](float seconds) { battleLogger->LogBattleTimeSnapshot(seconds); });
+    duringBattle += tracker->BattleFinished().OnValueChanged.Add(this, [this](bool finished) {
+        if (finished) battleLogger->LogAutoplayAtEnd();
+    });
 }
 
 void TamrelAnalyticsEventListener::OnBattleFinished(const BattleTotalData& total) {
@@ -116,7 +119,7 @@ void TamrelAnalyticsEventListener::OnBattleFinished(const BattleTotalData& total
         summary.emplace_back("auto_enabled_1min", log.battleTimeSnapshots.front().isBattleDecisionMakerEnabled);
     }
     summary.emplace_back("supply_amount_end", battleLogger->GetEnergy());
-    summary.emplace_back("auto_enabled_end", BattleLogger::IsAutoplayEnabled());
+    summary.emplace_back("auto_enabled_end", battleLogger->WasAutoplayEnabledAtEnd());
     summary.emplace_back("abilitites_used", log.totalAbilitiesSpawned);
     SendForPlayer("battle_end", summary);
 }

@@ -53,6 +53,14 @@ IPromise<AccountType, std::string> Authenticator::Authenticate() {
     return account;
 }
 
+std::string Authenticator::AccountProof() {
+    return signInService ? signInService->AccountProof() : "";
+}
+
+void Authenticator::KeepAccountProof(const std::string& proof) {
+    if (signInService) signInService->KeepAccountProof(proof);
+}
+
 void Authenticator::SignOut() {
     if (!signInService) return;
     ActivateIfNeeded();

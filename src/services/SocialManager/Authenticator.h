@@ -20,6 +20,12 @@ public:
     /// May ask the player. Answers once, on the main thread.
     virtual void SignIn(Answer answer) = 0;
     virtual void SignOut() = 0;
+
+    /// What shows the game's server that the signed-in user is who the id says. A platform that proves its accounts
+    /// to the server itself gives its own proof, and another the one that the server issued when it linked them.
+    virtual std::string AccountProof() const = 0;
+    /// Of the signed-in user.
+    virtual void KeepAccountProof(const std::string& proof) = 0;
 };
 
 namespace Authenticator {
@@ -29,6 +35,9 @@ void SetService(std::shared_ptr<ISignInService> service);
 
 IPromise<AccountType, std::string> Authenticate();
 void SignOut();
+/// Empty without a sign-in service.
+std::string AccountProof();
+void KeepAccountProof(const std::string& proof);
 
 }  // namespace Authenticator
 

@@ -53,6 +53,10 @@ IPromise<AccountType, std::string> SocialManager::AccoundId() {
     return accountIdDeferred = Authenticate();
 }
 
+std::string SocialManager::AccountProof() {
+    return Authenticator::AccountProof();
+}
+
 IPromise<bool> SocialManager::GetCurrentLinkState() {
     const auto linked = Deferred<bool>::GetFromPool();
     AccoundId().Done(this, [linked] { linked.Resolve(true); }).Fail(this, [linked](const Failure&) {
@@ -119,6 +123,7 @@ IPromise<> SocialManager::TryToTurnLinkOn(std::function<void()> restartAction) {
 void SocialManager::OnLinkAnswered(AccountType type, const LinkAccountResult& result, const Deferred<>& linked,
                                    const std::function<void()>& restartAction) {
     if (result.success) {
+        if (!result.accountProof.empty()) Authenticator::KeepAccountProof(result.accountProof);
         Store(SocialLinkState::Allowed);
         commonUI->ShowMessage("#link_success_header", "#link_success_text");
         linked.Resolve();

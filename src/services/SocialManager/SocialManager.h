@@ -25,6 +25,7 @@ public:
 
     void Init(ICommonUI& ui, IServerAPIClient& server, ILocalCacheManager& localCache) override;
     IPromise<AccountType, std::string> AccoundId() override;
+    std::string AccountProof() override;
     IPromise<bool> GetCurrentLinkState() override;
     IPromise<> TryToTurnLinkOn(std::function<void()> restartAction) override;
     IPromise<> TryToTurnLinkOff(std::function<void()> restartAction) override;

@@ -42,22 +42,30 @@ void ButtonDraggable::OnPointerUp(const PointerEventData& pointer) {
 
 void ButtonDraggable::OnBeginDrag(const PointerEventData& pointer) {
     if (!Interactable()) return;
+    // The press may have come while it could not be used, and its place is only known now.
+    startPosition = RectTransform::Of(*this).AnchoredPosition();
     OnEvent(PointerEventType::BeginDrag, pointer);
-    dragStarted = true;
-    forwardToParentScrollView = static_cast<bool>(parentScrollView);
+    forwardToParentScrollView = parentScrollView && MovedAlongParentScrollView(pointer);
+    dragStarted = !forwardToParentScrollView;
     if (forwardToParentScrollView) parentScrollView->OnBeginDrag(pointer);
 }
 
 void ButtonDraggable::OnDrag(const PointerEventData& pointer) {
     if (!Interactable()) return;
-    if (dragStarted && forwardToParentScrollView) {
-        const bool horizontal = std::abs(pointer.delta.x) > std::abs(pointer.delta.y);
-        forwardToParentScrollView = horizontal ? parentScrollView->Horizontal() : parentScrollView->Vertical();
-        dragStarted = !forwardToParentScrollView;
-        if (dragStarted) parentScrollView->OnEndDrag(pointer);
+    // A finger that has come further across the list than along it wants the button, even after a start that scrolled.
+    if (forwardToParentScrollView && !MovedAlongParentScrollView(pointer)) {
+        forwardToParentScrollView = false;
+        dragStarted = true;
+        parentScrollView->OnEndDrag(pointer);
     }
     if (dragStarted) OnEvent(PointerEventType::Drag, pointer);
     if (forwardToParentScrollView) parentScrollView->OnDrag(pointer);
+}
+
+/// Counted from where the finger came down, since the steps of single frames are too small to tell.
+bool ButtonDraggable::MovedAlongParentScrollView(const PointerEventData& pointer) const {
+    const Vector2 moved = pointer.position - pointer.pressPosition;
+    return std::abs(moved.x) > std::abs(moved.y) ? parentScrollView->Horizontal() : parentScrollView->Vertical();
 }
 
 void ButtonDraggable::OnEndDrag(const PointerEventData& pointer) {
@@ -98,7 +106,6 @@ void ButtonDraggable::Press(const PointerEventData& data) {
     }
     timeToHandleLongTap = now + LongTapTimeout;
     timeToHandleDoubleClick = now + MaxDoubleClickTime;
-    startPosition = RectTransform::Of(*this).AnchoredPosition();
 }
 
 void ButtonDraggable::Release(const PointerEventData& data) {

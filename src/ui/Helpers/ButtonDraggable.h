@@ -41,6 +41,7 @@ private:
     void Press(const PointerEventData& data);
     void Release(const PointerEventData& data);
     bool StayedInPlace(Vector2 position) const;
+    bool MovedAlongParentScrollView(const PointerEventData& pointer) const;
     bool FollowsFinger() const { return buttonIsDraggable && dragStarted; }
 
     Handle<ScrollRect> parentScrollView;

@@ -40,6 +40,7 @@ public:
     void SetSelected(const std::string&) override {}
     void UnselectAll() override {}
     std::vector<BuildingMetaCommand> GetAvailableCommands() const override { return {}; }
+    bool CanPlaceSelected() const override { return false; }
     void ProcessCommand(BuildingMetaCommand) override {}
     void NotifyAboutFortHudShown() override {}
     void NotifyAboutFortHudWillBeShown() override {}

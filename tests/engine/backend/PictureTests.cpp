@@ -183,6 +183,23 @@ TEST_F(PictureTest, ACanvasDrawsSiblingsInOrderWithNestedFadesClipsFillsAndLocks
     EXPECT_EQ(window.Present().drawCalls, 2);
 }
 
+TEST_F(PictureTest, APanelWithAHoleTintsOnlyAroundASoftRoundedWindow) {
+    ReadTemplate(R"({"name": "Canvas", "components": {"Canvas": {"referenceResolution": [100, 100]}}, "children": [
+        {"name": "Frame", "components": {"RectTransform": {"left": 10, "bottom": 10, "size": 80},
+            "Panel": {"color": "#ff0000", "radius": 20, "hole": 10}}}]})")
+        .Clone();
+    Screen::SetQualityLevel(1);
+    const Texture picture = window.Capture();
+    const auto red = [&picture](int x, int y) { return picture.GetPixel(x, y).r; };
+    EXPECT_GT(red(11, 11), 0.99f) << "the square corner";
+    EXPECT_GT(red(14, 14), 0.99f) << "outside the rounded corner";
+    EXPECT_GT(red(50, 10), 0.9f) << "the edge";
+    EXPECT_EQ(red(50, 50), 0) << "the window";
+    EXPECT_EQ(red(50, 25), 0) << "past the fade";
+    EXPECT_GT(red(50, 15), 0.2f) << "the fade";
+    EXPECT_LT(red(50, 15), 0.8f) << "the fade";
+}
+
 TEST_F(PictureTest, OverlaysAreTexturedClippedAndGreyed) {
     const auto texture = std::make_shared<Texture>("rows", 1, 2);
     texture->EditPixels()[0] = {255, 0, 0, 255};

@@ -9,9 +9,11 @@ namespace Vorlen::Testing {
 class FakeSocialManager final : public ISocialManager {
 public:
     IPromise<AccountType, std::string> account = Deferred<AccountType, std::string>::Rejected("no account");
+    std::string proof;
 
     void Init(ICommonUI&, IServerAPIClient&, ILocalCacheManager&) override {}
     IPromise<AccountType, std::string> AccoundId() override { return account; }
+    std::string AccountProof() override { return proof; }
     IPromise<bool> GetCurrentLinkState() override { return Deferred<bool>::Resolved(account.IsResolved()); }
     IPromise<> TryToTurnLinkOn(std::function<void()>) override { return Deferred<>::Resolved(); }
     IPromise<> TryToTurnLinkOff(std::function<void()>) override { return Deferred<>::Resolved(); }

@@ -1,10 +1,8 @@
 #include "devserver/headless/LoginKey.h"
 
-#include <fmt/core.h>
-#include <random>
-
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
+#include "engine/base/Secret.h"
 #include "engine/base/Strings.h"
 
 namespace Vorlen::DevServer {
@@ -14,8 +12,7 @@ LoginKey::LoginKey(const std::filesystem::path& dataFolder) {
     const std::string stored = exists(file) ? Files::Read(file) : "";
     std::string key(Trim(stored));
     if (key.empty()) {
-        std::random_device random;
-        key = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+        key = NewSecret();
         Files::Replace(file, key, Files::Access::OwnerOnly);
     }
     digest = Digest::Md5(key);

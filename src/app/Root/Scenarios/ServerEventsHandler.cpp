@@ -1,6 +1,7 @@
 #include "app/Root/Scenarios/ServerEventsHandler.h"
 
 #include "core/Helpers/EmailSender.h"
+#include "core/Helpers/OutsideLink.h"
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/ICommonUI.h"
 #include "core/Interfaces/IConfigManager.h"
@@ -86,9 +87,8 @@ void ServerEventsHandler::HandleBan(uint64_t userId, const std::string& reason) 
     Services::ServerAPIClient().OnConnectionError.RemoveAll(this);
     const auto contactUs = [userId] {
         EmailSender::SendEmail(Services::ConfigManager().GameSettings()->feedbackMailRecipient,
-                               Services::L10nManager().GetText("#ban_mail_subject"),
-                               Format("My PlayerID: {0}", userId));
-        Quit();
+                               Services::L10nManager().GetText("#ban_mail_subject"), Format("My PlayerID: {0}", userId))
+            .Done(Object::Process(), Quit);
     };
     Services::ShowErrorMessage(this, {.type = ErrorType::Ban,
                                       .messageKey = reason,
@@ -101,8 +101,8 @@ void ServerEventsHandler::HandleBan(uint64_t userId, const std::string& reason) 
 void ServerEventsHandler::HandleUpdateRequiredReceived() {
     Services::ServerAPIClient().OnConnectionError.RemoveAll(this);
     Services::CommonUI().ShowUpdateRequiredMessage().Done(this, [] {
-        Device::OpenUrl(Services::ConfigManager().GameSettings()->storeUrl);
-        Quit();
+        const std::string& store = Services::ConfigManager().GameSettings()->storeUrl;
+        OutsideLink::Open(store, store).Done(Object::Process(), Quit);
     });
 }
 

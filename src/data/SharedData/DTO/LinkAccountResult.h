@@ -10,6 +10,8 @@ struct LinkAccountResult {
     bool success = false;
     std::string existingAccountName;
     uint32_t existingAccountLevel = 0;
+    /// Issued with a success, where the platform does not prove the account itself.
+    std::string accountProof;
 };
 
 }  // namespace Vorlen::inline Data

@@ -47,6 +47,15 @@ public:
         painter.AddTriangles(corners, triangles);
     }
 
+    /// Its colour around the shape, out to the square corners of the rectangle, fading into the shape over `feather`.
+    void Frame(float feather, Color color) {
+        const float reach = std::min({feather, rect.width / 2, rect.height / 2});
+        AddOutline(0, 0, color, color);
+        AddOutline(0, radius, color, color);
+        AddOutline(reach, std::max(radius - reach, 0.0f), color.WithAlpha(0), color.WithAlpha(0));
+        painter.AddTriangles(corners, triangles);
+    }
+
     void Blur(float reach, Color color) {
         constexpr int steps = 4;
         for (int step = 0; step <= steps; ++step) {
@@ -59,10 +68,13 @@ public:
     }
 
 private:
-    /// Joins the new outline to the one before.
     void AddOutline(float inset, Color top, Color bottom) {
+        AddOutline(inset, std::max(radius - inset, 0.0f), top, bottom);
+    }
+
+    /// Joins the new outline to the one before.
+    void AddOutline(float inset, float cornerRadius, Color top, Color bottom) {
         const auto first = static_cast<uint32_t>(corners.size());
-        const float cornerRadius = std::max(radius - inset, 0.0f);
         const Vector2 reach = glm::max(rect.Size() / 2.0f - inset - cornerRadius, Vector2(0));
         for (int corner = 0; corner < 4; ++corner) {
             const Vector2 side(corner == 0 || corner == 3 ? 1 : -1, corner < 2 ? 1 : -1);
@@ -107,6 +119,7 @@ void Panel::Describe(Fields& fields) {
     fields.Add("shadow", shadow);
     fields.Add("shadowColor", shadowColor);
     fields.Add("shadowDrop", shadowDrop);
+    fields.Add("hole", hole);
 }
 
 void Panel::Draw(const Painter& painter, const Rect& rect) const {
@@ -114,6 +127,7 @@ void Panel::Draw(const Painter& painter, const Rect& rect) const {
     if (!(whole.width > 0 && whole.height > lip && painter.Scale() > 0) || !painter.Sees(whole)) return;
     const Color color = GetColor();
     const Rect face{whole.x, whole.y + lip, whole.width, whole.height - lip};
+    if (hole > 0) return RoundedShape(painter, face, radius).Frame(hole, color);
 
     if (shadow > 0) {
         const Rect dropped{whole.x, whole.y - shadow * shadowDrop, whole.width, whole.height};

@@ -25,6 +25,9 @@ private:
     float shadow = 0;  ///< How far the shadow fades out.
     Color shadowColor{0, 0, 0, 0.45f};
     float shadowDrop = 0.3f;  ///< As a share of `shadow`; 0 makes it a glow.
+    /// When above 0, the panel is a frame instead: its colour lies around a clear rounded window, and fades into it
+    /// over this far, as a spotlight does.
+    float hole = 0;
 };
 
 }  // namespace Vorlen::inline Engine

@@ -61,6 +61,12 @@ void ArenaWindow::OnShowing() {
     lootboxSlots->Init();
 }
 
+/// The ladder stands in front of the arena, so it goes first.
+void ArenaWindow::HandleEscapeButton() {
+    if (ladderPVP->IsShown()) return ladderPVP->Hide(false);
+    StackingHide();
+}
+
 void ArenaWindow::SetSeasonTimer(uint64_t now) {
     const auto [end, nextStart] = Services::ProfileManager().GetPvpSeasonTimes();
     const bool isOver = end <= now;

@@ -17,6 +17,7 @@ private:
     void OnLoad() override;
     void OnShowing() override;
     void OnHiding() override { lootboxSlots->Clear(); }
+    void HandleEscapeButton() override;
 
     void SetSeasonTimer(uint64_t now);
     void PvPSummary_OnValueChanged(const PvPInfoSummary& summary);

@@ -29,6 +29,7 @@ public:
     void Show();
     void UpdateContent();
     void Hide(bool immediately);
+    bool IsShown() const { return shown; }
 
 private:
     void OnCreate() override;

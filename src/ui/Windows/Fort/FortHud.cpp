@@ -115,10 +115,14 @@ void FortHud::OnUpdate() {
     EaseControls(*mainControlsGroup, !moving);
     EaseControls(*mainHudGroup, !moving);
     EaseControls(*mainButtonsGroup, !fortManager->IsBuildingSelected().Value());
+    // It looks as dead as it is while the building stands where it may not.
+    okButton->SetInteractable(fortManager->CanPlaceSelected());
 }
 
 void FortHud::HandleEscapeButton() {
     if (!fortManager) return;
+    // A building that is not confirmed goes back where it came from, and is not left standing in the fort.
+    fortManager->ProcessCommand(BuildingMetaCommand::Cancel);
     fortManager->UnselectAll();
     Services::MetaUI().ShowMainMenu();
 }

@@ -4,8 +4,10 @@
 #include "core/Interfaces/IUIManager.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectLayoutUtil.h"
+#include "engine/canvas/Widgets/Button.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 #include "ui/Helpers/Localized.h"
 
 namespace Vorlen::UI {
@@ -40,6 +42,7 @@ void Tutorial::Describe(Fields& fields) {
     fields.Required("shields", shields);
     fields.Required("highlightTransform", highlightTransform);
     fields.Required("highlightShapeImage", highlightShapeImage);
+    fields.Add("highlightEdge", highlightEdge);
     fields.Required("animationTransform", animationTransform);
     fields.Required("poiTransform", poiTransform);
     fields.Required("poiButton", poiButton);
@@ -115,6 +118,7 @@ void Tutorial::LayOut() {
     Cover(*animationTransform, rect);
     Cover(*poiTransform, button);
     Cover(*highlightTransform, hole);
+    if (highlightEdge) highlightEdge->GetObject().SetActive(hole != WholeScreen);
     PlaceText(initData.marker ? rect : WholeScreen);
     if (shields.size() == 4) {
         const Vector2 min = hole.Min();
@@ -154,8 +158,9 @@ Rect Tutorial::HighlightRect() const {
 }
 
 /// The step's words stand beside what the step points at, so that they hide neither it nor what it is about: below or
-/// above it, on the side with more room, else to its left or right. When there is room on no side, or the step points
-/// at nothing, they stay where the template puts them.
+/// above it, on the side with more room, else to its left or right. Below or above, they also keep clear of the
+/// controls on the screen, such as the rest of a row of cards. When there is room on no side, or the step points at
+/// nothing, they stay where the template puts them.
 void Tutorial::PlaceText(const Rect& target) {
     RectTransform& bubble = RectTransform::Of(*stepTextBackground);
     const Vector2 half = bubble.Size() / RectTransform::Of(GetObject()).Size() / 2.0f;
@@ -170,15 +175,44 @@ void Tutorial::PlaceText(const Rect& target) {
         return point.x - half.x >= 0 && point.x + half.x <= 1 && point.y - half.y >= 0 && point.y + half.y <= 1;
     };
 
+    const std::vector<Rect> controls = ControlsBeneath();
+    const auto clearOfControls = [&](Vector2 point, bool upwards) {
+        for (size_t step = 0; step <= controls.size(); ++step) {
+            const auto covered = std::ranges::find_if(controls, [&](const Rect& control) {
+                return point.x - half.x < control.Max().x && control.x < point.x + half.x &&
+                       point.y - half.y < control.Max().y && control.y < point.y + half.y;
+            });
+            if (covered == controls.end()) break;
+            point.y = upwards ? covered->Max().y + TextGap + half.y : covered->y - TextGap - half.y;
+        }
+        return point;
+    };
+
     const bool roomBelow = target.Min().y > 1 - target.Max().y;
     const bool roomLeft = target.Min().x > 1 - target.Max().x;
-    const std::array<Vector2, 4> places{Vector2(x, roomBelow ? below : above), Vector2(x, roomBelow ? above : below),
-                                        Vector2(roomLeft ? left : right, y), Vector2(roomLeft ? right : left, y)};
+    const Vector2 first(x, roomBelow ? below : above);
+    const Vector2 second(x, roomBelow ? above : below);
+    const std::array<Vector2, 6> places{
+        clearOfControls(first, !roomBelow),  clearOfControls(second, roomBelow), first, second,
+        Vector2(roomLeft ? left : right, y), Vector2(roomLeft ? right : left, y)};
     const auto place = std::ranges::find_if(places, fits);
     const bool beside = target != WholeScreen && place != places.end();
     bubble.SetPivot({0.5f, 0.5f});
     bubble.SetAnchors(beside ? *place : textAnchor, beside ? *place : textAnchor);
     bubble.SetAnchoredPosition(beside ? Vector2() : textPosition);
+}
+
+/// The buttons of the windows below, in shares of the screen. One that takes most of the screen is a backdrop.
+std::vector<Rect> Tutorial::ControlsBeneath() const {
+    constexpr float mostOfTheScreen = 0.25f;
+    std::vector<Rect> controls;
+    for (const Button* control : World::Current().FindComponents<Button>()) {
+        if (control->GetObject().IsInside(GetObject())) continue;
+        const Rect pixels = RectTransform::Of(*control).ScreenRect();
+        const Rect share = Rect::FromCorners(pixels.Min() / Screen::Size(), pixels.Max() / Screen::Size());
+        if (share.width * share.height < mostOfTheScreen) controls.push_back(share);
+    }
+    return controls;
 }
 
 Vector2 Tutorial::MarkerPoint() const {

@@ -37,6 +37,7 @@ private:
     void LayOut();
     Rect HighlightRect() const;
     void PlaceText(const Rect& target);
+    std::vector<Rect> ControlsBeneath() const;
     Vector2 MarkerPoint() const;
     void ClearText();
     void OnTouch(PointerEventType type, const PointerEventData& data);
@@ -51,6 +52,8 @@ private:
     std::vector<Handle<RectTransform>> shields;
     Handle<RectTransform> highlightTransform;
     Handle<Image> highlightShapeImage;
+    /// Softens the hole's edge. It has nothing to soften when the hole takes the whole screen.
+    Handle<Image> highlightEdge;
     Handle<RectTransform> animationTransform;
     Handle<RectTransform> poiTransform;
     Handle<ButtonDraggable> poiButton;
