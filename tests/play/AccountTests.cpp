@@ -51,7 +51,8 @@ TEST_F(BadWords, TheBuiltInListRefusesOffensiveNamesOfEitherScriptAndNoOrdinaryO
         return UI::FindNicknameError(name, 3, list->words) == "#nick_name_try_again_error";
     };
 
-    const DevServer::LocalServerSettings& sample = DevServer::Content(ApplicationFolder()).ServerSettings();
+    const DevServer::Content content(ApplicationFolder());
+    const DevServer::LocalServerSettings& sample = content.ServerSettings();
     std::vector<std::string> ordinary = {"Tester",  "Cassandra",    "Scunthorpe",       "Hercules",    "Sniper Wolf",
                                          "Glasgow", "Jürgen",       "Анастасия",        "Иван Петров", "Мария_7",
                                          "Sakura",  "Black Knight", sample.startingName};
