@@ -53,7 +53,7 @@ TEST_F(BadWords, TheBuiltInListRefusesOffensiveNamesOfEitherScriptAndNoOrdinaryO
         return UI::FindNicknameError(name, 3, list->words) == "#nick_name_try_again_error";
     };
 
-    DevServer::Content content(ApplicationFolder());
+    const DevServer::Content content(ApplicationFolder());
     const DevServer::LocalServerSettings& sample = content.ServerSettings();
     std::vector<std::string> ordinary = {"Tester",  "Cassandra",    "Scunthorpe",       "Hercules",    "Sniper Wolf",
                                          "Glasgow", "Jürgen",       "Анастасия",        "Иван Петров", "Мария_7",
