@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 #include "battle/DiscreteBattle/Units/UnitShell.h"
 #include "battle/support/BattleLab.h"
@@ -99,9 +100,14 @@ void WholeBattle(benchmark::State& state) {
     lab.RunFrame(0);
 
     for (auto _ : state) {
+        // Under callgrind, the instructions of each battle go to a file of their own, named for the row and the unit
+        // ticks that they served: unlike the time, their count does not move with the machine's load.
+        CALLGRIND_ZERO_STATS;
         {
             FullBattle battle(lab, divisor);
             battle.Play();
+            const std::string row = Format("WholeBattle/{0} {1}", divisor, battle.unitTicks);
+            CALLGRIND_DUMP_STATS_AT(row.c_str());
             using benchmark::Counter;
             constexpr auto Rate = Counter::kIsIterationInvariantRate;
             const auto ticks = static_cast<double>(Services::BattleTracker().CurrentTimerTick());

@@ -73,6 +73,10 @@ bool BattleNavigation::IsVisibilityBlocked(Vector3Int position) const {
     return seenThroughTracker.value().IsVisibilityBlocked(position);
 }
 
+bool BattleNavigation::IsVisibilityBlockedWithin(Vector3Int corner, Vector3Int otherCorner) const {
+    return seenThroughTracker.value().IsVisibilityBlockedWithin(corner, otherCorner);
+}
+
 IBattleUnit* BattleNavigation::GetDestroyableObstacleThatBlocksTheWay(Vector3Int position, Factions faction) const {
     return occupancyTracker.value().GetDestroyableObstaclesThatBlocksTheWay(position, faction);
 }

@@ -20,6 +20,7 @@ public:
     const std::vector<IBattleUnit*>& GetOccupants(Vector3Int position) const override;
     bool IsWalkable(Vector3Int position, bool allowWalkThroughDestructibles) const override;
     bool IsVisibilityBlocked(Vector3Int position) const override;
+    bool IsVisibilityBlockedWithin(Vector3Int corner, Vector3Int otherCorner) const override;
     IBattleUnit* GetDestroyableObstacleThatBlocksTheWay(Vector3Int position, Factions faction) const override;
     bool IsPositionIsOnGrid(Vector3Int position) const override;
     void PushOccupants(IBattleUnit* pusher, bool interruptCurrentTasks, int pushPowerBonus) override;

@@ -30,6 +30,8 @@ bool CloseEnoughToAttackAndCanSee(UnitShell& attacker, UnitShell& target, int ma
 bool CanSee(UnitShell& attacker, UnitShell& target) {
     if (attacker.GetVisibilityMask() != target.GetVisibilityMask()) return false;
     const IBattleNavigation& navigation = attacker.Navigation();
+    // In the open, the line need not be drawn.
+    if (!navigation.IsVisibilityBlockedWithin(attacker.Cell(), target.Cell())) return true;
     for (const Vector3Int cell : Line(attacker.Cell(), target.Cell(), false)) {
         if (!navigation.IsVisibilityBlocked(cell)) continue;
         for (const IBattleUnit* occupant : navigation.GetOccupants(cell)) {

@@ -33,6 +33,8 @@ public:
     virtual const std::vector<IBattleUnit*>& GetOccupants(Vector3Int position) const = 0;
     virtual bool IsWalkable(Vector3Int position, bool allowWalkThroughDestructibles) const = 0;
     virtual bool IsVisibilityBlocked(Vector3Int position) const = 0;
+    /// Whether a cell of the box that the two cells span, along the ground, blocks sight.
+    virtual bool IsVisibilityBlockedWithin(Vector3Int corner, Vector3Int otherCorner) const = 0;
     /// The first living building of `faction` on the cell.
     virtual IBattleUnit* GetDestroyableObstacleThatBlocksTheWay(Vector3Int position, Factions faction) const = 0;
     virtual bool IsPositionIsOnGrid(Vector3Int position) const = 0;

@@ -49,10 +49,6 @@ float Direction(double y, double x) {
 
 }  // namespace
 
-int32_t RoundToInt(double value) {
-    return Saturate(std::nearbyint(value));
-}
-
 int32_t FloorToInt(double value) {
     return Saturate(std::floor(value));
 }

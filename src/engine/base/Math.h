@@ -36,8 +36,14 @@ constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-/// These three give 0 for NaN and saturate, where a cast would differ from one processor to the next.
-int32_t RoundToInt(double value);  ///< Ties go to the even number.
+/// These three give 0 for NaN and saturate, where a cast would differ from one processor to the next. Ties go to the
+/// even number. Inline and without a call into the C library, since the battle rounds cells all the time: in range,
+/// adding and taking away 1.5 times 2 to the 52nd leaves the nearest whole number, as `nearbyint` would.
+inline int32_t RoundToInt(double value) {
+    constexpr double Shift = 6755399441055744.0;
+    if (value >= INT32_MIN && value <= INT32_MAX) return static_cast<int32_t>((value + Shift) - Shift);
+    return value < 0 ? INT32_MIN : value > 0 ? INT32_MAX : 0;
+}
 int32_t FloorToInt(double value);
 int32_t CeilToInt(double value);
 

@@ -205,6 +205,41 @@ TEST_F(NavigationTest, ALateSightBlockerCountsFromTheNextBlockersDeath) {
     EXPECT_THAT((std::array{blocked(0), blocked(5), blocked(9)}), ElementsAre(false, true, true));
 }
 
+TEST_F(NavigationTest, SightBlockedWithinABoxAgreesWithItsCells) {
+    std::mt19937 random(3);
+    const auto between = [&](int min, int max) { return min + static_cast<int>(random() % (max - min + 1)); };
+    // Apart from the blocker, so that its death frees no cell closed in.
+    std::vector<BattleFieldObstacle> obstacles(30);
+    for (BattleFieldObstacle& obstacle : obstacles) {
+        const Vector3Int at{between(-70, 70), 0, between(-20, -6)};
+        obstacle = Block(at.x, at.z, at.x + between(0, 2), at.z + between(0, 2));
+    }
+    Init(obstacles);
+    Dummy& blocker = AddBuilding(Block(2, 2, 3, 3));
+    navigation.InitialRegistrationCompleted();
+
+    // Boxes reach past the area, where no cell blocks sight, and both states of the blocker are asked about.
+    for (int round = 0; round < 2; ++round) {
+        int blockedBoxes = 0;
+        for (int box = 0; box < 400; ++box) {
+            const Vector3Int corner{between(-75, 75), between(-1, 1), between(-25, 25)};
+            const Vector3Int otherCorner = corner + Vector3Int{between(-12, 12), 0, between(-12, 12)} * (box % 4);
+            bool anyCellBlocked = false;
+            for (int x = std::min(corner.x, otherCorner.x); x <= std::max(corner.x, otherCorner.x); ++x) {
+                for (int z = std::min(corner.z, otherCorner.z); z <= std::max(corner.z, otherCorner.z); ++z) {
+                    anyCellBlocked |= navigation.IsVisibilityBlocked({x, 0, z});
+                }
+            }
+            ASSERT_EQ(navigation.IsVisibilityBlockedWithin(corner, otherCorner), anyCellBlocked)
+                << corner.ToString() << otherCorner.ToString() << round;
+            blockedBoxes += anyCellBlocked ? 1 : 0;
+        }
+        EXPECT_GT(blockedBoxes, 40);
+        EXPECT_LT(blockedBoxes, 360);
+        blocker.alive.Set(false);
+    }
+}
+
 TEST_F(NavigationTest, PathsTakeTheKnownCells) {
     EXPECT_EQ(navigation.BuildPath({}, {5, 0, 2}), (Cells{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 1}, {5, 0, 2}}));
     EXPECT_EQ(navigation.BuildPath({}, {}), Cells());

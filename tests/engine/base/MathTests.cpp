@@ -26,6 +26,14 @@ TEST(Math, TrigonometryIsExactOnTheAxesAndCloseElsewhere) {
 TEST(Math, RoundingTiesToEvenAndNeverOverflows) {
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(-3.5), -4);
+    for (double value : {0.5, -0.5, 1.5, -0.49999999999999994, 4503599627370497.0, 2147483647.4, 2147483647.5,
+                         -2147483648.5, -2147483648.6, 1e300, -double{INFINITY}, double{NAN}}) {
+        const double whole = std::nearbyint(value);
+        const int32_t expected =
+            std::isnan(whole) ? 0 : static_cast<int32_t>(std::clamp<double>(whole, INT32_MIN, INT32_MAX));
+        EXPECT_EQ(RoundToInt(value), expected) << value;
+    }
+    for (double value = -1000; value < 1000; value += 0.125) EXPECT_EQ(RoundToInt(value), std::nearbyint(value));
     EXPECT_EQ(FloorToInt(1e30), INT32_MAX);
     EXPECT_EQ(CeilToInt(NAN), 0);
     EXPECT_EQ(InverseLerp(3, 3, 5), 0);

@@ -19,7 +19,9 @@ bool IsClear(const Array2D<bool>& map, Vector3Int position) {
 }  // namespace
 
 SeenThroughTracker::SeenThroughTracker(RectInt area)
-    : area(area), defaultSeenThrough(area, true), dynamicSeenThrough(area, true) {}
+    : area(area), defaultSeenThrough(area, true), dynamicSeenThrough(area, true) {
+    CountBlocked();
+}
 
 void SeenThroughTracker::AddEternalObstacles(std::span<const BattleFieldObstacle> obstacles) {
     std::vector<Vector3Int> positions;
@@ -28,6 +30,7 @@ void SeenThroughTracker::AddEternalObstacles(std::span<const BattleFieldObstacle
     }
     Set(positions, false, defaultSeenThrough);
     Set(positions, false, dynamicSeenThrough);
+    CountBlocked();
 }
 
 void SeenThroughTracker::RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle) {
@@ -48,11 +51,41 @@ void SeenThroughTracker::Calculate() {
     dynamicSeenThrough.ResetToValue(true);
     // Every entry writes the same value, so the map's order cannot reach the result.
     for (const auto& [unit, positions] : unitOccupiedAreas) Set(positions, false, dynamicSeenThrough);
+    CountBlocked();
     OnRefresh.Raise();
 }
 
 bool SeenThroughTracker::IsVisibilityBlocked(Vector3Int position) const {
     return !IsClear(defaultSeenThrough, position) || !IsClear(dynamicSeenThrough, position);
+}
+
+bool SeenThroughTracker::IsVisibilityBlockedWithin(Vector3Int corner, Vector3Int otherCorner) const {
+    const int columnFrom = std::max(std::min(corner.x, otherCorner.x), area.xMin) - area.xMin;
+    const int columnTo = std::min(std::max(corner.x, otherCorner.x), area.XMax()) - area.xMin + 1;
+    const int rowFrom = std::max(std::min(corner.z, otherCorner.z), area.yMin) - area.yMin;
+    const int rowTo = std::min(std::max(corner.z, otherCorner.z), area.YMax()) - area.yMin + 1;
+    if (columnFrom >= columnTo || rowFrom >= rowTo) return false;
+    return BlockedBefore(columnTo, rowTo) - BlockedBefore(columnFrom, rowTo) - BlockedBefore(columnTo, rowFrom) +
+               BlockedBefore(columnFrom, rowFrom) >
+           0;
+}
+
+void SeenThroughTracker::CountBlocked() {
+    const int columns = area.width + 1;
+    const int rows = area.height + 1;
+    blockedBefore.assign(static_cast<size_t>(columns + 1) * (rows + 1), 0);
+    for (int column = 1; column <= columns; ++column) {
+        for (int row = 1; row <= rows; ++row) {
+            const Vector3Int cell{area.xMin + column - 1, 0, area.yMin + row - 1};
+            blockedBefore[column * (rows + 1) + row] = (IsVisibilityBlocked(cell) ? 1 : 0) +
+                                                       BlockedBefore(column - 1, row) + BlockedBefore(column, row - 1) -
+                                                       BlockedBefore(column - 1, row - 1);
+        }
+    }
+}
+
+int SeenThroughTracker::BlockedBefore(int column, int row) const {
+    return blockedBefore[column * (area.height + 2) + row];
 }
 
 std::string SeenThroughTracker::GetDetailsAtPosition(Vector3Int position) const {

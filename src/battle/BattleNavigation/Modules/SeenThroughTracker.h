@@ -22,6 +22,9 @@ public:
     void Calculate();
 
     bool IsVisibilityBlocked(Vector3Int position) const;
+    /// Whether a cell of the box that the two cells span, along the ground, blocks sight; without one, no line between
+    /// them is blocked. It costs the same for every box.
+    bool IsVisibilityBlockedWithin(Vector3Int corner, Vector3Int otherCorner) const;
     std::string GetDetailsAtPosition(Vector3Int position) const;
 
 private:
@@ -29,6 +32,12 @@ private:
     Array2D<bool> defaultSeenThrough;
     Array2D<bool> dynamicSeenThrough;
     std::unordered_map<const IBattleUnit*, std::vector<Vector3Int>> unitOccupiedAreas;
+    /// For each corner between cells, how many cells toward lower x and lower z block sight: a summed-area table
+    /// with a row and a column of zeros in front.
+    std::vector<int> blockedBefore;
+
+    void CountBlocked();
+    int BlockedBefore(int column, int row) const;
 };
 
 }  // namespace Vorlen::Battle
