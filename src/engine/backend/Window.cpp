@@ -1,6 +1,7 @@
 #include "engine/backend/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int LeastWidth = 640;
 constexpr int LeastHeight = 360;
+/// Pictures, their copies on the device and the targets are blocks of megabytes. Mapped apart, they give their memory
+/// back to the system when freed; the heap would raise this limit to their size and keep them in its holes.
+constexpr int LeastMappedBlock = 256 << 10;
 
 template <class T>
 T* OrThrow(T* made) {
@@ -61,6 +65,7 @@ Window::Window(const std::string& title, int width, int height, Kind kind)
       window(CreateWindow(title, width, height), SDL_DestroyWindow),
       context(OrThrow(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext),
       device(std::make_unique<GlDevice>()) {
+    mallopt(M_MMAP_THRESHOLD, LeastMappedBlock);
     const bool onScreen = kind == Kind::OnScreen;
     if (onScreen) {
         SDL_SetWindowMinimumSize(window.get(), LeastWidth, LeastHeight);
