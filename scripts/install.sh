@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that are missing: those that every build needs, and any named as arguments.
+# Installs the Debian 12 packages that are missing: those that every build needs, and any named as arguments. Then the
+# npm packages of package.json, whose material the content is packed from.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
     g++ cmake ninja-build ccache mold pkg-config clang-format
@@ -11,15 +13,22 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
     "$@"
 )
+# A Node.js from elsewhere brings its own npm.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
 done
-((${#missing[@]})) || exit 0
+if ((${#missing[@]})); then
+    echo "Installing ${missing[*]}"
+    as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing ${missing[*]}"
-as_root=()
-((EUID == 0)) || as_root=(sudo)
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# npm notes what it installed; the lock file names the versions and their checksums.
+if [[ ! node_modules/.package-lock.json -nt package-lock.json ]]; then
+    npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
+fi

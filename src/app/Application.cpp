@@ -1,9 +1,9 @@
 #include "app/Application.h"
 
-#include <csignal>
 #include <thread>
 
 #include "core/Helpers/CommandLineArgs.h"
+#include "engine/device/QuitSignals.h"
 #include "engine/scene/BuiltInResources.h"
 #include "engine/scene/World.h"
 
@@ -12,8 +12,6 @@ namespace Vorlen::App {
 namespace {
 
 constexpr std::chrono::milliseconds HeadlessFramePause{5};
-
-std::atomic<bool> stopRequested = false;
 
 class RoleResources final : public IAssetSource {
 public:
@@ -39,12 +37,12 @@ void StartApplication(Role role) {
 int RunHeadless(Role role, int argc, char** argv) try {
     CommandLineArgs::Set({argv, argv + argc});
     Log::SetConsoleLevel(LogLevel::Warning);
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = true; });
+    const QuitSignals signals;
 
     World world;
     StartApplication(role);
     while (!world.ExitStatus()) {
-        if (stopRequested) world.Quit();
+        if (QuitSignals::Requested()) world.Quit();
         world.RunFrame();
         std::this_thread::sleep_for(HeadlessFramePause);
     }

@@ -1,14 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "app/support/ClientTest.h"
 #include "core/Helpers/TimeManager.h"
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/ILocalCacheManager.h"
 #include "core/Interfaces/IScenario.h"
+#include "data/Bundles/BundlesFolder.h"
+#include "data/SharedData/Bundles/BundlesStorageIndex.h"
 #include "engine/base/Files.h"
+#include "engine/device/TcpSocket.h"
 #include "engine/device/support/LoopbackHttpServer.h"
 #include "engine/scene/BuiltInResources.h"
 #include "meta/BattleStartDataHelper.h"
+#include "net/Protobuf/client.pb.h"
+#include "net/Transport/Frames.h"
+#include "net/support/Messages.h"
 #include "net/support/WaitForNetwork.h"
 
 namespace Vorlen::Testing {
@@ -18,6 +26,50 @@ using namespace Meta::BattleStartDataHelper;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using ChainOrigin = TutorialConfig::ChainOrigin;
+
+/// A game server that answers each login, and then sends a frame larger than any that the client takes.
+class CuttingPeer {
+public:
+    CuttingPeer() : thread([this] { Run(); }) {}
+    ~CuttingPeer() {
+        const std::lock_guard lock(mutex);
+        listener.Interrupt();
+        if (current) current->Interrupt();
+    }
+
+    ServerAddress Address() const { return {"127.0.0.1", listener.Port()}; }
+    int Connections() const { return connections; }
+
+private:
+    void Run() {
+        const std::string tooLarge = std::string("\x00\x50\x00\x00", 4) + std::string(Net::maxBufferSize, '\0');
+        const std::string login = Net::MakeFrame(MessageFrom<Protobuf::Client::ToClient>(
+            "type: LOGIN login { server_time: 1000 profile { id { value: 7 } } }"));
+        while (std::shared_ptr<TcpSocket> socket = listener.Accept()) {
+            {
+                const std::lock_guard lock(mutex);
+                current = socket;
+            }
+            ++connections;
+            try {
+                Net::FrameReader reader;
+                Protobuf::Client::ToServer request;
+                if (reader.Receive(*socket, request) && socket->Write(login) && socket->Write(tooLarge)) {
+                    while (reader.Receive(*socket, request)) {
+                    }
+                }
+            } catch (const std::exception&) {
+                // The client hung up with bytes unread.
+            }
+        }
+    }
+
+    TcpListener listener{0};
+    std::atomic<int> connections = 0;
+    std::mutex mutex;
+    std::shared_ptr<TcpSocket> current;
+    std::jthread thread;
+};
 
 struct ClientScenarioTest : ClientTest {
     void EnterFort() {
@@ -141,13 +193,63 @@ TEST_F(ClientScenarioTest, ContentAndAddressAreAskedForUntilTheyCome) {
     EXPECT_EQ(Server().address->ToString(), (ServerAddress{"game.example", 9}.ToString()));
 }
 
+TEST_F(ClientScenarioTest, ContentWithoutItsGameSettingsIsAContentErrorAndLosesNoBundle) {
+    const std::filesystem::path packed = ApplicationFolder() / "content";
+    LoopbackHttpServer storage;
+    for (const auto& file : std::filesystem::directory_iterator(packed)) {
+        storage.Serve("/" + file.path().filename().string(), {Files::Read(file)});
+    }
+    const auto publish = [&](const BundlesStorageIndex& index) {
+        storage.Serve("/storage_index.json", {index.GetAsJson()});
+    };
+    const BundlesStorageIndex full = BundlesStorageIndex::GetFromJson(Files::Read(packed / "storage_index.json"));
+    const std::string settings = "configs-gamesettings.bundle";
+    BundlesStorageIndex lacking = full, damaged = full;
+    lacking.RemoveBundles({settings});
+    damaged.Add(settings, BundlesStorageIndex::HashOf("PK damaged"), 10);
+    build->bundles = {.bundlesStorageUrl = storage.Url()};
+
+    const BundlesFolder folder;
+    const auto filesOnDevice = [&] {
+        return std::ranges::distance(std::filesystem::directory_iterator(folder.PathOf("")));
+    };
+    const auto before = filesOnDevice();
+    const auto expectContentError = [&](std::string_view error) {
+        WaitForNetwork([&] { return !screens.empty(); });
+        EXPECT_EQ(TakeScreens(), "#bundles_download_error");
+        EXPECT_GE(log.Take(error), 1);
+    };
+    publish({});
+    Launch();
+    expectContentError("The server's index lists no bundles");
+    EXPECT_EQ(filesOnDevice(), before);
+
+    publish(lacking);
+    answer.Resolve(true);
+    expectContentError("bundle 'configs-gamesettings.bundle' not found");
+    EXPECT_EQ(log.Take("The content has no readable GameSettings"), 1);
+    publish(damaged);
+    storage.Serve("/" + settings, {"PK damaged"});
+    answer.Resolve(true);
+    expectContentError("bundle 'configs-gamesettings.bundle' is damaged");
+    EXPECT_EQ(log.Take("The content has no readable GameSettings"), 1);
+
+    publish(full);
+    storage.Serve("/" + settings, {Files::Read(packed / settings)});
+    storage.Serve("/7/server.json", {R"({"serverAddress": "game.example", "serverPort": 9})"});
+    answer.Resolve(true);
+    WaitForNetwork([] { return Server().address.has_value(); });
+}
+
 TEST_F(ClientScenarioTest, TheSixthLostConnectionInARowAsksThePlayer) {
     Launch();
     LoseConnection(5);
     world.SetFocus(false);
     world.SetFocus(true);
     LoseConnection(5);
+    // A connection that lasts.
     Server().OnConnectedToServer.Raise();
+    RunFrame(30);
     LoseConnection(5);
     EXPECT_EQ(Server().reconnections, 15);
     EXPECT_EQ(TakeScreens(), "");
@@ -161,6 +263,21 @@ TEST_F(ClientScenarioTest, TheSixthLostConnectionInARowAsksThePlayer) {
     Device::Simulated().reachability = Reachability::NotReachable;
     LoseConnection(6);
     EXPECT_EQ(TakeScreens(), "#no_internet_connection");
+}
+
+TEST_F(ClientScenarioTest, ReconnectionsBackOffWhenEveryLoginIsSoonCutOff) {
+    const CuttingPeer peer;
+    serverTemplate = "asset:Services/ServerAPIClient";
+    resources["ServerAddress"] = std::make_shared<ServerAddress>(peer.Address());
+    log.Allow("Server disconnected");
+    Launch();
+    while (clock.Real() < 40) {
+        RunFrame(0.05);
+        // Time for the network: a connect takes longer than no time on a manual clock.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(peer.Connections(), testing::AllOf(testing::Ge(5), testing::Le(8)));
+    EXPECT_GE(log.Take("packet's declared size more than maximum allowed"), 5);
 }
 
 TEST_F(ClientScenarioTest, AnotherLoginAndARetryInSomeTutorialChainsRestart) {

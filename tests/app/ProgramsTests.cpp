@@ -7,6 +7,7 @@
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IScenario.h"
 #include "data/SharedData/Battle/BattleRecord.h"
+#include "data/SharedData/Bundles/BundlesStorageIndex.h"
 #include "devserver/Server.h"
 #include "devserver/headless/BotServer.h"
 #include "devserver/headless/ValidatorServer.h"
@@ -14,6 +15,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Serialisation.h"
 #include "engine/base/support/LogCatcher.h"
+#include "engine/device/support/LoopbackHttpServer.h"
 #include "engine/scene/BuiltInResources.h"
 #include "meta/BattleStartDataHelper.h"
 #include "net/support/WaitForNetwork.h"
@@ -113,6 +115,18 @@ TEST_F(ProgramsTest, TheValidatorSaysWhatWasChangedAndServesTheNextRequest) {
 }
 
 TEST_F(ProgramsTest, AProgramThatCannotDoItsJobSaysWhyAndFails) {
+    const std::filesystem::path packed = ApplicationFolder() / "content";
+    const std::string settings = "configs-gamesettings.bundle";
+    LoopbackHttpServer withoutSettings;
+    for (const auto& file : std::filesystem::directory_iterator(packed)) {
+        if (file.path().filename() != settings) {
+            withoutSettings.Serve("/" + file.path().filename().string(), {Files::Read(file)});
+        }
+    }
+    auto index = BundlesStorageIndex::GetFromJson(Files::Read(packed / "storage_index.json"));
+    index.RemoveBundles({settings});
+    withoutSettings.Serve("/storage_index.json", {index.GetAsJson()});
+
     const std::string botPort = ToText(server.BotAddress().serverPort);
     const auto login = [](std::string port, std::string loginKey) -> std::vector<std::string> {
         return {"-ServerAddress", "127.0.0.1", "-ServerPort", port, "-LoginKey", loginKey};
@@ -125,7 +139,7 @@ TEST_F(ProgramsTest, AProgramThatCannotDoItsJobSaysWhyAndFails) {
         const char* name;
         std::vector<std::string> arguments;
         const char* complaint;
-        const char* storagePath = "";
+        std::string storage = "";
     } cases[] = {
         {"vorlen-bot", login("70000", key), "address and/or port not found in command line arguments"},
         {"vorlen-bot", {"-ServerAddress", "127.0.0.1", "-ServerPort", botPort}, "login key not found"},
@@ -134,12 +148,17 @@ TEST_F(ProgramsTest, AProgramThatCannotDoItsJobSaysWhyAndFails) {
         {"vorlen-bot", loginFrom(folder / "blank-key"), "blank-key is empty"},
         {"vorlen-bot", login(botPort, key), "no DecisionMakerConfig config provided"},
         {"vorlen-bot", login("0", key), "can't be reached"},
-        {"vorlen-bot", login(botPort, key), "Can't get the content from", "/nowhere/at/all"},
+        {"vorlen-bot", login(botPort, key), "Can't get the content from", server.Url() + "/nowhere/at/all"},
+        {"vorlen-bot", login(botPort, key), "The content has no readable GameSettings", withoutSettings.Url()},
         {"vorlen-validator", {}, "address and/or port not found in command line arguments"},
         {"vorlen-validator", login(ToText(server.ValidatorAddress().serverPort), "wrong"), "refuses the login key"},
-        {"vorlen-replay", {}, "Can't find saved battle record"}};
+        {"vorlen-validator", login(ToText(server.ValidatorAddress().serverPort), key),
+         "The content has no readable GameSettings", withoutSettings.Url()},
+        {"vorlen-replay", {}, "Can't find saved battle record"},
+        {"vorlen-replay", {}, "The content has no readable GameSettings", withoutSettings.Url()}};
     for (const auto& each : cases) {
-        Program program(each.name, folder / "device", server.Url() + each.storagePath, each.arguments);
+        Program program(each.name, folder / "device", each.storage.empty() ? server.Url() : each.storage,
+                        each.arguments);
         EXPECT_EQ(program.Wait(), 1) << each.complaint;
         EXPECT_THAT(program.Output(), HasSubstr(each.complaint));
     }

@@ -18,8 +18,10 @@ TEST_F(NotificationBusTest, EachIdHasAFlagOfItsOwnWhoeverNamesItFirst) {
 
     bus.debug = true;
     RunFrames(2);
+    // One message, whose line breaks the log writes as escapes, as it does with every message.
     EXPECT_EQ(
-        log.Take("UnitUpgradeAvailable_b_Level: True\nUnitUpgradeAvailable_a_Level: False\nAnyQuestAvailable: True\n"),
+        log.Take(
+            R"(UnitUpgradeAvailable_b_Level: True\nUnitUpgradeAvailable_a_Level: False\nAnyQuestAvailable: True\n)"),
         1);
 }
 

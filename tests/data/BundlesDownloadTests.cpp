@@ -1,7 +1,11 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <thread>
 
 #include "core/support/MockCommonUI.h"
 #include "data/Bundles/BundlesFolder.h"
+#include "data/Bundles/BundlesHelper.h"
 #include "data/Bundles/BundlesManager.h"
 #include "data/SharedData/Config/ServerAddress.h"
 #include "engine/base/Files.h"
@@ -21,9 +25,36 @@ using Contents = std::map<std::string, std::string>;
 
 const Contents ThreeBundles = {{"a", "first"}, {"b", "second"}, {"c", "third"}};
 
+constexpr std::string_view GameSettingsBundle = "configs-gamesettings.bundle";
+
+/// The game's own bundles, since the content is not ready without the records that every start reads, and what they
+/// refer to.
+const Contents& Essentials() {
+    static const Contents essentials = [] {
+        Contents contents;
+        for (const auto& file :
+             std::filesystem::directory_iterator(ApplicationFolder() / BundlesHelper::PackagedFolderName)) {
+            const std::string name = file.path().filename();
+            if (name != BundlesHelper::StorageIndexFileName) contents.emplace(name, Files::Read(file));
+        }
+        return contents;
+    }();
+    return essentials;
+}
+
+/// The bytes of the first download, which brings the essentials too.
+uint64_t WithEssentials(uint64_t bytes) {
+    for (const auto& [name, content] : Essentials()) bytes += content.size();
+    return bytes;
+}
+
 class BundlesDownloadTest : public SceneTest {
 protected:
-    BundlesDownloadTest() { Restart(); }
+    BundlesDownloadTest() {
+        // The game settings refer to built-in pictures.
+        BuiltInResources::Install();
+        Restart();
+    }
 
     /// Stops the manager wherever it is and makes a new one, as the next run of the game does.
     void Restart(int threads = 2, int thresholdMebibytes = 1) {
@@ -39,7 +70,13 @@ protected:
         manager->OnBundlesUpdateFinished.Add(this, [this] { events.push_back("finished"); });
     }
 
-    void Publish(const Contents& contents) {
+    /// These and the essentials that they do not replace.
+    void Publish(Contents contents) {
+        contents.insert(Essentials().begin(), Essentials().end());
+        PublishExactly(contents);
+    }
+
+    void PublishExactly(const Contents& contents) {
         BundlesStorageIndex index;
         for (const auto& [name, bytes] : contents) {
             index.Add(name, BundlesStorageIndex::HashOf(bytes), std::ssize(bytes));
@@ -71,21 +108,25 @@ protected:
         return Finish(manager->DownloadBundles());
     }
 
-    /// The bundles that the last `Download` asked for.
+    /// The bundles besides the essentials that the last `Download` asked for.
     std::vector<std::string> Fetched() const {
         std::vector<std::string> names;
         for (const LogLine& line : log.Lines()) {
-            if (!line.text.starts_with("downloading file") || line.text.ends_with(".json")) continue;
-            names.push_back(line.text.substr(line.text.rfind('/') + 1));
+            const std::string name = line.text.substr(line.text.rfind('/') + 1);
+            if (line.text.starts_with("downloading file") && !name.ends_with(".json") && !Essentials().contains(name)) {
+                names.push_back(name);
+            }
         }
         return names;
     }
 
+    /// The bundles besides the essentials.
     Contents OnDevice() const {
         Contents contents;
         for (const auto& file : std::filesystem::directory_iterator(folder.PathOf(""))) {
-            if (file.is_regular_file() && file.path().extension() != ".json") {
-                contents[file.path().filename()] = Files::Read(file);
+            const std::string name = file.path().filename();
+            if (file.is_regular_file() && file.path().extension() != ".json" && !Essentials().contains(name)) {
+                contents[name] = Files::Read(file);
             }
         }
         return contents;
@@ -106,8 +147,8 @@ TEST_F(BundlesDownloadTest, FetchesEverythingOnceAndThenOnlyWhatChanged) {
     manager->ReadyState().OnValueChanged.Add(this, [this](bool ready) { events.push_back(ready ? "ready" : "busy"); });
 
     EXPECT_EQ(Download(), "");
-    EXPECT_THAT(events, ElementsAre("stale", "start 16", "finished", "ready"));
-    EXPECT_THAT(progress, testing::Pair(16, 16));
+    EXPECT_THAT(events, ElementsAre("stale", Format("start {0}", WithEssentials(16)), "finished", "ready"));
+    EXPECT_THAT(progress, testing::Pair(WithEssentials(16), WithEssentials(16)));
     EXPECT_EQ(OnDevice(), ThreeBundles);
     EXPECT_TRUE(Files::Read(folder.PathOf("storage_index.json")).starts_with("\xEF\xBB\xBF{"));
 
@@ -139,11 +180,22 @@ TEST_F(BundlesDownloadTest, RepairsTheDevicesCopy) {
     EXPECT_EQ(Download(), "");
     EXPECT_THAT(Fetched(), ElementsAre("b", "c"));
     EXPECT_EQ(OnDevice(), ThreeBundles);
+}
 
-    Files::Replace(folder.PathOf("storage_index.json"), "{\"allBund");
-    EXPECT_EQ(Download(), "");
-    EXPECT_EQ(log.Take("Can't read JSON"), 1);
-    EXPECT_THAT(Fetched(), ElementsAre("a", "b", "c"));
+TEST_F(BundlesDownloadTest, WithoutItsIndexTheDeviceKeepsTheBundlesThatMatchTheServers) {
+    Publish(ThreeBundles);
+    Download();
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        remove(folder.PathOf("storage_index.json"));
+        if (damaged) Files::Replace(folder.PathOf("storage_index.json"), "{\"allBund");
+        Files::Replace(folder.PathOf("b"), "rotten");
+        Files::Replace(folder.PathOf("stray"), "stray");
+        EXPECT_EQ(Download(), "");
+        EXPECT_EQ(log.Take("Can't read JSON"), damaged ? 1 : 0);
+        EXPECT_THAT(Fetched(), ElementsAre("b"));
+        EXPECT_EQ(OnDevice(), ThreeBundles);
+    }
 }
 
 TEST_F(BundlesDownloadTest, OneBadDownloadFailsTheUpdateAndOnlyItIsFetchedAgain) {
@@ -152,6 +204,8 @@ TEST_F(BundlesDownloadTest, OneBadDownloadFailsTheUpdateAndOnlyItIsFetchedAgain)
         {{.body = "secon", .breaksOff = true}, "error: "},
         {{.body = "secon"}, "bundle 'b' arrived damaged"},
         {{.body = "SECOND"}, "bundle 'b' arrived damaged"},
+        {{.body = "second and more"}, "error: The answer is longer than 6 bytes"},
+        {{.body = "second", .endless = true}, "error: The answer is longer than 6 bytes"},
     };
     for (const auto& [response, failure] : cases) {
         SCOPED_TRACE(response.body);
@@ -160,7 +214,7 @@ TEST_F(BundlesDownloadTest, OneBadDownloadFailsTheUpdateAndOnlyItIsFetchedAgain)
         server.Serve("/7/b", response);
         EXPECT_THAT(Download(), testing::StartsWith(failure));
         EXPECT_FALSE(manager->ReadyState().Value());
-        EXPECT_THAT(events, ElementsAre("stale", "start 16"));
+        EXPECT_THAT(events, ElementsAre("stale", Format("start {0}", WithEssentials(16))));
         EXPECT_EQ(OnDevice(), (Contents{{"a", "first"}, {"c", "third"}}));
 
         Publish(ThreeBundles);
@@ -171,15 +225,33 @@ TEST_F(BundlesDownloadTest, OneBadDownloadFailsTheUpdateAndOnlyItIsFetchedAgain)
 
 TEST_F(BundlesDownloadTest, AFileThatCannotBeWrittenFailsTheUpdate) {
     Publish(ThreeBundles);
-    create_directory(folder.PathOf("b"));
+    // No file may grow past one byte, not even the superuser's.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{1, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    log.Allow("Cannot write");
     EXPECT_THAT(Download(), HasSubstr("Cannot write"));
+    setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_FALSE(manager->ReadyState().Value());
+}
+
+TEST_F(BundlesDownloadTest, AFolderInTheIndexOrABundlesPlaceIsSetAside) {
+    Publish(ThreeBundles);
+    for (const char* name : {"storage_index.json", "b"}) create_directories(folder.PathOf(name) / "inside");
+    EXPECT_EQ(Download(), "");
+    EXPECT_EQ(log.Take("is set aside"), 2);
+    EXPECT_EQ(OnDevice(), ThreeBundles);
 }
 
 TEST_F(BundlesDownloadTest, StalledDownloadsHoldTheirSlotsUntilTheyTimeOut) {
     Publish(ThreeBundles);
-    server.Serve("/7/a", {.body = "fi", .stalls = true});
-    server.Serve("/7/b", {.body = "se", .stalls = true});
+    Download();
+    Publish({{"a", "1st"}, {"b", "2nd"}, {"c", "third"}});
+    server.Serve("/7/a", {.body = "1s", .stalls = true});
+    server.Serve("/7/b", {.body = "2n", .stalls = true});
+    log.Take("downloading file");
     uint64_t received = 0;
     manager->OnDownloadProgressChanged.Add(this, [&](uint64_t done, uint64_t) { received = done; });
     const IPromise<> update = manager->DownloadBundles();
@@ -214,6 +286,39 @@ TEST_F(BundlesDownloadTest, AnUpdateInterruptedAnywhereKeepsEveryGoodBundle) {
     }
 }
 
+TEST_F(BundlesDownloadTest, TheContentIsNotReadyWithoutTheRecordsThatEveryStartReads) {
+    const auto without = [](std::string_view name) {
+        Contents contents = Essentials();
+        contents.erase(std::string(name));
+        return contents;
+    };
+    const Contents damagedSettings = {{std::string(GameSettingsBundle), "PK\3\4 damaged"}};
+    const struct {
+        std::function<void()> publish;
+        const char* error;
+        const char* missing;
+    } cases[] = {
+        {[&] { PublishExactly(without("configs-configpathprovider.bundle")); },
+         "bundle 'configs-configpathprovider.bundle' not found", "ConfigPathProvider"},
+        {[&] { PublishExactly(without(GameSettingsBundle)); }, "bundle 'configs-gamesettings.bundle' not found",
+         "GameSettings"},
+        {[&] { Publish(damagedSettings); }, "bundle 'configs-gamesettings.bundle' is damaged", "GameSettings"},
+    };
+    // What has been read stays for the life of the process, so the sound content comes last.
+    for (const auto& [publish, error, missing] : cases) {
+        SCOPED_TRACE(missing);
+        publish();
+        EXPECT_EQ(Download(), Format("The content has no readable {0}", missing));
+        EXPECT_GE(log.Take(error), 1);
+        EXPECT_EQ(log.Take("The content has no readable"), 1);
+        EXPECT_FALSE(manager->ReadyState().Value());
+        EXPECT_THAT(events, testing::Not(testing::Contains("finished")));
+    }
+    Publish({});
+    EXPECT_EQ(Download(), "");
+    EXPECT_TRUE(manager->ReadyState().Value());
+}
+
 TEST_F(BundlesDownloadTest, AnUnusableIndexChangesNothing) {
     Publish(ThreeBundles);
     Download();
@@ -228,6 +333,16 @@ TEST_F(BundlesDownloadTest, AnUnusableIndexChangesNothing) {
         Publish({{name, "evil"}});
         expectRefused("is no bundle name");
     }
+    server.Serve("/7/storage_index.json", {R"({"allBundles": []})"});
+    expectRefused("The server's index lists no bundles");
+    for (const int64_t size : {int64_t{-1}, int64_t{BundlesManager::MaxBundleBytes} + 1}) {
+        BundlesStorageIndex index;
+        index.Add("a", BundlesStorageIndex::HashOf("first"), size);
+        server.Serve("/7/storage_index.json", {index.GetAsJson()});
+        expectRefused(Format("bundle 'a' can't be {0} bytes long", size));
+    }
+    server.Serve("/7/storage_index.json", {.body = std::string(4096, '['), .endless = true});
+    expectRefused("error: The answer is longer than 4194304 bytes");
     server.Serve("/7/storage_index.json", {.status = 503});
     expectRefused("http error code: 503");
     server.Serve("/7/storage_index.json", {R"({"allBundles": 3})"});
@@ -280,7 +395,7 @@ TEST_F(BundlesDownloadTest, OpensOnlyWebAddressesAndItsOwnPackagedFiles) {
     const std::string secret = (ApplicationFolder() / BuiltInResources::FileName).string();
     for (const std::string& url :
          {"file://" + secret, "jar:file://" + secret, manager->GetURL("../resources.bundle")}) {
-        EXPECT_THAT(Finish(manager->DownloadByURL(url)), testing::StartsWith("error: ")) << url;
+        EXPECT_THAT(Finish(manager->DownloadByURL(url, SIZE_MAX)), testing::StartsWith("error: ")) << url;
     }
     EXPECT_EQ(Download(), "");
     EXPECT_TRUE(folder.Has("StreamingAssets"));

@@ -112,6 +112,16 @@ TEST_F(BundlesLookupTest, ADamagedBundleIsNamedAndGivesNothing) {
     expectDamaged();
 }
 
+TEST_F(BundlesLookupTest, AnEntryMayInflateOnlySoFar) {
+    const std::string entry = SignpostEntry("");
+    Place("Templates/Whole", ".template", entry + std::string(Bundle::MaxJsonEntryBytes - entry.size(), ' '));
+    EXPECT_TRUE(bundles.GetAsset<Signpost>("Templates/Whole"));
+
+    Place("Templates/Swollen", ".template", entry + std::string(Bundle::MaxJsonEntryBytes, ' '));
+    EXPECT_FALSE(bundles.GetAsset<Signpost>("Templates/Swollen"));
+    EXPECT_EQ(log.Take("inflates to more than 4194304 bytes"), 1);
+}
+
 TEST_F(BundlesLookupTest, ASceneBundleHoldsExactlyOneScene) {
     const std::string scene = R"({"asset": "Template", "content": {"children": [{"name": "Hill"}]}})";
     Place("Locations/Lone", ".scene", scene);

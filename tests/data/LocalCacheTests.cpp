@@ -36,7 +36,23 @@ TEST_F(LocalCacheTest, KeepsOnePrivateFileForAType) {
         Files::Replace(file, damaged);
         EXPECT_TRUE(localCache.FileExists<Note>());
         EXPECT_EQ(localCache.Load<Note>().page, 0);
+        EXPECT_EQ(log.Take("Vorlen.Diary+Note.json is damaged"), 1);
     }
+}
+
+TEST_F(LocalCacheTest, AFolderInAFilesPlaceIsSetAside) {
+    const std::filesystem::path file = Device::DataFolder() / "Vorlen.Diary+Note.json";
+    for (int time = 1; time <= 2; ++time) {
+        std::filesystem::remove(file);
+        create_directories(file / "inside");
+        EXPECT_FALSE(localCache.FileExists<Note>());
+        EXPECT_FALSE(localCache.TryLoad<Note>());
+        EXPECT_TRUE(localCache.Save(Note{time}, false));
+        EXPECT_EQ(localCache.Load<Note>().page, time);
+        EXPECT_EQ(log.Take("is set aside"), 1);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file.string() + ".damaged/inside"));
+    EXPECT_TRUE(std::filesystem::is_directory(file.string() + ".damaged-2/inside"));
 }
 
 TEST_F(LocalCacheTest, KeepsNamedFilesInATypesFolder) {

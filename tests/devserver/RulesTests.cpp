@@ -162,7 +162,7 @@ TEST_F(RulesTest, OnlyTheProofIssuedWithALinkBringsTheAccountsPlayerOrTellsWhoIt
 }
 
 TEST_F(RulesTest, EveryBoxOfTheContentOpensAndListsWhatItGave) {
-    std::mt19937_64 random;
+    Dice random;
     for (const LinkToLootBox& box : content.All<LinkToLootBox>()) {
         for (int round = 0; round < 20; ++round) {
             Player player;

@@ -22,7 +22,7 @@ protected:
     }
 
     static HttpRequest Fetch(const std::string& url) {
-        HttpRequest request = HttpRequest::Get(url);
+        HttpRequest request = HttpRequest::Get(url, SIZE_MAX);
         WaitForNetwork([&] { return request.Poll(); });
         return request;
     }

@@ -4,15 +4,21 @@
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileBattle.h"
 #include "core/Interfaces/IProfileManager.h"
+#include "core/Interfaces/IServerAPIClient.h"
 #include "core/Services.h"
+#include "data/support/ContentTest.h"
+#include "devserver/rules/Content.h"
+#include "engine/canvas/Text/Markup.h"
 #include "engine/canvas/Widgets/InputField.h"
 #include "engine/canvas/Widgets/Slider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/BuiltInResources.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/GameTest.h"
 #include "services/SocialManager/Authenticator.h"
 #include "ui/Windows/Account/NicknameCheck.h"
+#include "ui/Windows/Account/WordList.h"
 
 namespace Vorlen::Testing {
 
@@ -34,6 +40,30 @@ TEST(Nickname, IsCheckedForItsLengthThenItsCharactersThenBadWords) {
     };
     for (const auto& [name, error] : cases) {
         EXPECT_EQ(UI::FindNicknameError(name, 3, {"Grot weasel", "жмыхля"}), error) << name;
+    }
+}
+
+using BadWords = ContentTest;
+
+TEST_F(BadWords, TheBuiltInListRefusesOffensiveNamesOfEitherScriptAndNoOrdinaryOne) {
+    const auto list = Resources::Load<UI::WordList>("UI/Account/BadWords");
+    ASSERT_TRUE(list);
+    EXPECT_GE(list->words.size(), 1000u);
+    const auto refused = [&](std::string_view name) {
+        return UI::FindNicknameError(name, 3, list->words) == "#nick_name_try_again_error";
+    };
+
+    const DevServer::Content content(ApplicationFolder());
+    const DevServer::LocalServerSettings& sample = content.ServerSettings();
+    std::vector<std::string> ordinary = {"Tester",  "Cassandra",    "Scunthorpe",       "Hercules",    "Sniper Wolf",
+                                         "Glasgow", "Jürgen",       "Анастасия",        "Иван Петров", "Мария_7",
+                                         "Sakura",  "Black Knight", sample.startingName};
+    for (const auto& rival : sample.rivals) ordinary.push_back(rival.name);
+    for (const std::string& name : ordinary) EXPECT_FALSE(refused(name)) << name;
+
+    for (const std::string_view name : {"BigAsshole", "xXbitchXx", "Mother Fucker", "Hurensohn", "Vaffanculo 9",
+                                        "Kurwa", "Klootzak", "Hijo de puta", "блядь", "ТЫ ХУЙ"}) {
+        EXPECT_TRUE(refused(name)) << name;
     }
 }
 
@@ -75,7 +105,7 @@ TEST_F(AccountShots, NameAvatarVolumesAndQualityHoldAfterARestart) {
     StartGame();
     Services::MetaUI().ShowPlayerProfile(Own().id);
     driver.Tap("PlayerProfile/ChangeName");
-    EnterName("Old Flarn");
+    EnterName("Old Bastard");
     EXPECT_EQ(driver.TextOf("EnterName/Error"), "Please choose another name.");
     Shoot("EnterName");
     server->RefuseNextRequest();
@@ -115,6 +145,22 @@ TEST_F(AccountShots, NameAvatarVolumesAndQualityHoldAfterARestart) {
     EXPECT_NEAR(Services::AudioManager().MusicVolume(), 0.25f, 0.01f);
     EXPECT_NEAR(Services::AudioManager().SfxVolume(), 0.75f, 0.01f);
     EXPECT_EQ(Screen::QualityLevel(), 1);
+}
+
+TEST_F(AccountShots, AHugeNameFromTheServerIsShownCutShort) {
+    server.options.onNewPlayer = [](Profile& profile) {
+        profile.mutable_name()->set_value(std::string(4'000'000, 'W'));
+    };
+    StartGame();
+    EXPECT_EQ(Own().displayName.size(), 4'000'000u);
+    EXPECT_LE(driver.TextOf("MainMenu/Profile/Name").size(), Markup::MaxCharacters + 3);
+    Shoot("MainMenuHugeName");
+
+    std::string reason;
+    while (reason.size() < 1'000'000) reason += "Banned for cheating, again and again. ";
+    Services::ServerAPIClient().OnBanReceived.Raise(Own().id, reason);
+    EXPECT_LE(driver.TextOf("ErrorPanel/Reason").size(), 500u);
+    Shoot("BanHugeReason");
 }
 
 TEST_F(AccountShots, OnlyTheOwnProfileHasRewardsAndNoneKeepsTheLastOnesHero) {
@@ -187,6 +233,7 @@ TEST_F(AccountShots, TheOptionsLinkAndUnlinkAnAccountAndShowThePersonalData) {
     driver.Tap("OptionsWindow/PersonalData");
     Shoot("PlayerPersonalData");
     EXPECT_THAT(driver.TextOf("PlayerPersonalData/Data"), HasSubstr("Name: Commander"));
+    EXPECT_THAT(driver.TextOf("PlayerPersonalData/Data"), HasSubstr("Avatar: Warden")) << "a name, not an id";
     driver.Tap("PlayerPersonalData/Erase");
     EXPECT_THAT(openedUrls, ElementsAre(AllOf(HasSubstr("privacy"), testing::Not(HasSubstr("empty")))));
     driver.Tap("PlayerPersonalData/Done");

@@ -55,7 +55,7 @@ protected:
         StartGame();
     }
 
-    void Open(const std::string& id) {
+    void OpenUnit(const std::string& id) {
         driver.Tap("MainMenu/Army");
         driver.Tap("UpgradeHub/" + id);
         Settle();
@@ -120,7 +120,7 @@ TEST_F(ArmyShots, AUnitIsLevelledUpAndPromotedAndIsStillThereAfterARestart) {
 
 TEST_F(Army, PagingWrapsRoundTheOwnedUnitsAndOutlastsAWindowOnTop) {
     const auto owned = Services::ProfileManager().Units().GetAvailableUnits();
-    Open(owned.front().linkToUnit.LinkedObjectId());
+    OpenUnit(owned.front().linkToUnit.LinkedObjectId());
     driver.Tap("Showcase/Previous");
     EXPECT_THAT(owned.back().linkToUnit.LinkedObjectId(), testing::EndsWith("/" + Model()));
 
@@ -176,7 +176,7 @@ TEST_F(ArmyShots, AHeroStaysAmongHeroesWhenAUnitIsUnlocked) {
 }
 
 TEST_F(Army, ALevelThatCannotBePaidOrATierThatIsRefusedChangesNothing) {
-    Open("Humanity/buggy");
+    OpenUnit("Humanity/buggy");
     driver.Tap("About/LevelUp");
     driver.Tap("LevelPanel/Buy");
     Settle();
@@ -217,7 +217,7 @@ TEST_F(ArmyShots, EveryUnitHasAModelAndADescriptionThatFit) {
     });
     driver.WaitUntil([] { return Services::ProfileManager().Units().GetAvailableGorlasses().size() > 1; });
     const auto owned = Services::ProfileManager().Units().GetAllUnitsOfCurrentRace(false);
-    Open(owned.front().linkToUnit.LinkedObjectId());
+    OpenUnit(owned.front().linkToUnit.LinkedObjectId());
     EXPECT_TRUE(Driver::TryFind("Showcase/Next/Unseen"));
     EXPECT_FALSE(Driver::TryFind("Showcase/Previous/Unseen"));
 

@@ -8,9 +8,12 @@
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IScenario.h"
 #include "data/SharedData/Config/GameSettings.h"
+#include "data/SharedData/Config/Unit.h"
 #include "engine/base/Serialisation.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphics/Image.h"
 #include "engine/input/Clipboard.h"
+#include "engine/input/Input.h"
 #include "meta/CampaignMap/CampaignMap.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
@@ -35,6 +38,18 @@ protected:
         server.options.onNewPlayer = [](Profile& profile) {
             for (auto& unit : *profile.mutable_units()) unit.set_level(9);
         };
+    }
+
+    /// The content outlives the test, in a process that runs others after it, so the settings are put back at its end.
+    /// Change a part of them by giving them a new part.
+    GameSettings& ChangeSettings() {
+        auto& settings = const_cast<GameSettings&>(*Services::ConfigManager().GameSettings());
+        if (!settingsBefore) settingsBefore.emplace(&settings, settings);
+        return settings;
+    }
+
+    void TearDown() override {
+        if (settingsBefore) *settingsBefore->first = settingsBefore->second;
     }
 
     static IProfileCampaign& Campaign() { return Services::ProfileManager().Campaign(); }
@@ -165,6 +180,9 @@ protected:
         }
         return letters;
     }
+
+private:
+    std::optional<std::pair<GameSettings*, GameSettings>> settingsBefore;
 };
 
 TEST_F(CampaignTest, IsWonThroughEveryKindOfBattleAndEachReplaysToItsResult) {
@@ -241,11 +259,14 @@ TEST_F(CampaignTest, TheProgressionCopesWithoutASeriesOrACycle) {
     OpenMap();
     CollectVictory();
 
-    auto& settings = const_cast<GameSettings&>(*Services::ConfigManager().GameSettings());
-    const_cast<GameSettingsCampaign&>(*settings.campaign).campaignsSerieLength = 0;
-    auto& player = const_cast<GameSettingsPlayer&>(*settings.player);
+    GameSettings& settings = ChangeSettings();
+    GameSettingsCampaign campaign = *settings.campaign;
+    campaign.campaignsSerieLength = 0;
+    settings.campaign = std::make_shared<GameSettingsCampaign>(campaign);
+    GameSettingsPlayer player = *settings.player;
     player.firstStartCampaigns.clear();
     player.cycledCampaigns.clear();
+    settings.player = std::make_shared<GameSettingsPlayer>(player);
     OpenMap();
     EXPECT_EQ(TopWindow(), "CampaignProgression");
     EXPECT_EQ(log.Take("current campaign red_canyons not found in campaigns list"), 1);
@@ -320,6 +341,52 @@ TEST_F(CampaignTest, ThePanelFollowsTapsAndTheTutorialButNotDrags) {
     Settle();
     EXPECT_THAT(Selected(), testing::IsEmpty());
     EXPECT_EQ(PanelWidth(), 0);
+
+    Pick(0);
+    driver.Press(Key::Back);
+    Settle();
+    EXPECT_EQ(TopWindow(), "CampaignWindow") << "the back key closes the panel in front first";
+    EXPECT_THAT(Selected(), testing::IsEmpty());
+    EXPECT_EQ(PanelWidth(), 0);
+    driver.Press(Key::Back);
+    Settle();
+    EXPECT_NE(TopWindow(), "CampaignWindow");
+}
+
+/// The side whose colour a unit's picture mostly wears.
+std::string_view SideOf(const Sprite& picture) {
+    const Texture& texture = *picture.GetTexture();
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < texture.Height(); ++y) {
+        for (int x = 0; x < texture.Width(); ++x) {
+            const Color color = texture.GetPixel(x, y);
+            red += color.r > color.b + 0.25f;
+            blue += color.b > color.r + 0.25f;
+        }
+    }
+    return red > blue ? "red" : "blue";
+}
+
+TEST_F(CampaignTest, TheForcesThatAProvinceHoldsWearTheEnemysColour) {
+    StartGame();
+    Edit([](ServerCampaign& campaign) { campaign.mutable_players(2)->mutable_pawn()->set_target_sector(5); },
+         [] { return Campaign().WhoTargetsProvince(5).has_value(); });
+    OpenMap();
+    for (const uint32_t province : {0u, 5u}) {
+        Pick(province);
+        std::vector<std::string_view> sides;
+        for (const auto& [forces, picture] :
+             {std::pair("ProvincePanel/Units", "Picture"), {"ProvincePanel/Buildings", "Icon"}}) {
+            for (const SceneObject* force : driver.Find(forces).Children()) {
+                if (force->ActiveSelf())
+                    sides.push_back(SideOf(*force->Find(picture)->GetComponent<Image>()->GetSprite()));
+            }
+        }
+        EXPECT_THAT(sides, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each("red"))) << province;
+    }
+    const Unit& rifleman = *Services::BundlesManager().GetByLink<Unit>(LinkToUnit("Humanity/rifleman"));
+    EXPECT_EQ(SideOf(*rifleman.infoIcon), "blue") << "the player's own";
 }
 
 TEST_F(CampaignTest, AFallenHeroLeavesTheMapAndAProvinceWithoutASectorIsSkipped) {

@@ -67,6 +67,24 @@ TEST_F(FortEditing, TheMarksOverBuildingsFollowTheWindowsShape) {
     EXPECT_LT(glm::distance(markOfTheTower(), shown), 1);
 }
 
+TEST_F(FortEditing, AGarrisonAtTheBackOfTheFortStaysClearOfThePanelsAboveIt) {
+    buildings.push_back(Building("camp", "Humanity/barracks", Vector2(-56, 13), 1));
+    buildings.back().units = {LinkToUnit("Humanity/rifleman"), LinkToUnit("Humanity/tank")};
+    EnterFort();
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {1680, 720}}) {
+        window.Resize(width, height);
+        Play(0.2);
+        const float panels = RectTransform::Of(driver.Find("FortHud/Top/Points")).ScreenRect().y;
+        std::vector<float> tops;
+        for (UI::FortObjectHud* hud : world.FindComponents<UI::FortObjectHud>()) {
+            if (hud->GetPlaceholderValue(NotificationTypePlaceholder::InstanceID)->Value() != "camp") continue;
+            const Rect garrison = RectTransform::Of(*hud->GetObject().Find("Markers/Garrison")).ScreenRect();
+            tops.push_back(garrison.y + garrison.height);
+        }
+        EXPECT_THAT(tops, ElementsAre(testing::Le(panels))) << width;
+    }
+}
+
 TEST_F(FortEditing, AFortIsBuiltAndStandsTheSameAfterARestart) {
     const Vector2 camp(-57, 10);
     buildings.push_back(Building("camp", "Humanity/barracks", camp, 1));

@@ -79,7 +79,28 @@ TEST_F(FortWindowShots, ABarrackIsFilledAndKeepsOneSquad) {
 
     Tap("FortHud/Manage");
     Tap("Slots/Slot#1");
-    Shoot("SelectBarrackUnits");
+    const Texture screen = Shoot("SelectBarrackUnits");
+    // Down both sides of a card, where a locked slot shows only its background.
+    const auto sides = [this, &screen](std::string_view card) {
+        const Rect rect = RectTransform::Of(driver.Find(card)).ScreenRect();
+        std::vector<Color> colors;
+        for (const float height : {0.4f, 0.5f, 0.6f}) {
+            for (const float x : {rect.x + 6, rect.x + rect.width - 7}) {
+                colors.push_back(screen.GetPixel(int(x), int(rect.y + rect.height * height)));
+            }
+        }
+        return colors;
+    };
+    const std::vector<Color> background = sides("Slots/Slot#2");
+    for (int unit = 0; unit < 4; ++unit) {
+        const std::vector<Color> seen = sides(Format("Collection/Unit#{0}", unit));
+        for (size_t spot = 0; spot < seen.size(); ++spot) {
+            EXPECT_NEAR(glm::distance(Vector3(seen[spot].r, seen[spot].g, seen[spot].b),
+                                      Vector3(background[spot].r, background[spot].g, background[spot].b)),
+                        0, 0.05f)
+                << "the picture of unit " << unit << " runs over the card's edge at " << spot;
+        }
+    }
     Tap("Collection/Clear");
     Tap("Slots/Slot#1");
     EXPECT_TRUE(Driver::TryFind("Collection")) << "a cleared slot opens again at the first tap";

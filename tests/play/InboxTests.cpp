@@ -188,6 +188,32 @@ TEST_F(InboxShots, ADefenceIsReplayedWithItsRecordedResultAndAvenged) {
     Shoot("InboxWindowAttacks");
 }
 
+TEST_F(InboxShots, ARevengeWonWhileTheServerWasDownShowsItsRewardsOnceItIsBack) {
+    StartGame();
+    Services::MetaUI().ShowInboxWindow();
+    driver.Tap("InboxWindow/Tabs/Tab#1");
+    driver.Tap("Defences/Log/Revenge");
+    driver.Tap("BattlePrepare/Fight");
+    player.AwaitHud();
+    server.Stop();
+    ASSERT_EQ(player.Fight().endData.resultType, BattleResultType::Victory);
+    driver.Reach("ErrorPanel/Action");
+    Play(10);
+    EXPECT_FALSE(driver.Get<Button>("BattleResults/Continue").Interactable()) << "the answer is still to come";
+
+    server.Start();
+    driver.Tap("ErrorPanel/Action");
+    driver.WaitUntil(
+        [] {
+            SceneObject* drops = Driver::TryFind("BattleResults/Drops");
+            SceneObject* book = Driver::TryFind("BattleResults/Book");
+            return drops && RectTransform::Of(*book).ContainsScreenPoint(Vector2(drops->Position()));
+        },
+        "the rewards");
+    Shoot("BattleResultsLateRewards");
+    player.CloseResults();
+}
+
 TEST_F(InboxShots, TheMenuShowsAnnouncementsAndCountsDownToARestart) {
     StartGame();
     IServerAPIClient& client = Services::ServerAPIClient();

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/Interfaces/ICommonUI.h"
+#include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileLootBoxes.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IProfileUnits.h"
 #include "devserver/support/Program.h"
 #include "engine/base/Files.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "net/Protobuf/Namespaces.h"
 #include "net/Protobuf/client.pb.h"
@@ -137,7 +140,7 @@ TEST_F(MainRoad, ALadderBattleIsWonAndValidatedAndWhatItBroughtOutlastsARestart)
 
 /// Shows the windows of this process on a display of its own.
 struct OnAVirtualDisplay {
-    OnAVirtualDisplay() {
+    explicit OnAVirtualDisplay(glm::ivec2 size = {1280, 720}) : display(size) {
         setenv("DISPLAY", display.Name().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
     }
@@ -145,7 +148,7 @@ struct OnAVirtualDisplay {
     VirtualDisplay display;
 };
 
-class RealWindow : private OnAVirtualDisplay, public GameTest {
+class RealWindow : protected OnAVirtualDisplay, public GameTest {
 protected:
     RealWindow() : GameTest(Window::Kind::OnScreen) {}
 
@@ -158,6 +161,79 @@ protected:
         });
     }
 };
+
+TEST_F(RealWindow, TheNameFieldKeepsKeysThatComeTogetherAndEnterConfirmsIt) {
+    StartGame();
+    Services::MetaUI().ShowPlayerProfile(Services::ProfileManager().PlayerInfo().Value().id);
+    Click("PlayerProfile/ChangeName", "EnterName");
+    display.Click(driver.Reach("EnterName/Name"));
+    WaitForNetwork([&] {
+        window.ReadEvents();
+        return Input::Current().WantsText();
+    });
+    window.ReadEvents();
+    // The game reads none of these until they are all there, as when a slow frame meets quick fingers.
+    display.Press("End");
+    display.Press("BackSpace", 20);
+    display.Type("Tester");
+    display.Press("Return");
+    WaitForNetwork([&] {
+        window.ReadEvents();
+        return Services::ProfileManager().PlayerInfo().Value().displayName == "Tester";
+    });
+    EXPECT_EQ(TopWindow(), "PlayerProfile");
+}
+
+/// Puts an opener of web pages and mail in front of the desktop's own, which answers as the real one does when it has
+/// nothing to open an address with.
+class OpenerThatFindsNothing {
+public:
+    OpenerThatFindsNothing() : path(getenv("PATH")) {
+        Files::Replace(folder / "xdg-open", "#!/bin/sh\nexit 3\n");
+        std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+        setenv("PATH", Format("{0}:{1}", folder.Path(), path).c_str(), 1);
+    }
+    ~OpenerThatFindsNothing() { setenv("PATH", path.c_str(), 1); }
+
+private:
+    TemporaryFolder folder;
+    std::string path;
+};
+
+TEST_F(RealWindow, AMailThatCannotBeWrittenShowsItsAddress) {
+    StartGame();
+    const OpenerThatFindsNothing opener;
+    Services::CommonUI().ShowPauseWindow();
+    Click("PauseWindow/Feedback", "Message");
+    Shoot("Message");
+    EXPECT_EQ(driver.TextOf("Message/Words"),
+              "This computer has no program that opens feedback@example.com. Open it elsewhere, by hand.");
+    Click("Message/Ok", "PauseWindow");
+}
+
+class SmallDisplay : protected OnAVirtualDisplay, public GameTest {
+protected:
+    SmallDisplay() : OnAVirtualDisplay({1024, 768}), GameTest(Window::Kind::OnScreen) {}
+
+    Vector2 AfterPressing(std::string_view key) {
+        const Vector2 before = Screen::Size();
+        display.Press(key);
+        WaitForNetwork([&] {
+            window.ReadEvents();
+            return Screen::Size() != before;
+        });
+        return Screen::Size();
+    }
+};
+
+TEST_F(SmallDisplay, TheWindowFitsTheDisplayAndF11FillsIt) {
+    window.ReadEvents();
+    const Vector2 fitted = Screen::Size();
+    EXPECT_LE(fitted.x, 1024);
+    EXPECT_NEAR(fitted.x / fitted.y, 16.0f / 9, 0.01f);
+    EXPECT_EQ(AfterPressing("F11"), Vector2(1024, 768));
+    EXPECT_EQ(AfterPressing("F11"), fitted);
+}
 
 TEST_F(RealWindow, TheMouseLeadsFromTheMenuToThePreparation) {
     StartGame();

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IProfileQuests.h"
 #include "core/Interfaces/IServerAPIClient.h"
 #include "core/Services.h"
+#include "data/SharedData/Config/LootBox.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphics/Image.h"
 #include "engine/canvas/Widgets/Button.h"
 #include "engine/canvas/Widgets/Slider.h"
 #include "engine/input/Input.h"
@@ -93,6 +96,24 @@ TEST_F(QuestShots, TheDailyRewardIsClaimedOnceHoweverOftenItIsTapped) {
     driver.WaitUntilGone("DailyRewards");
 }
 
+TEST_F(QuestShots, AChestThatTheDailyRewardBringsAtTheStartIsOpenedForThePlayerToSee) {
+    server.options.onNewPlayer = [](Profile& profile) { profile.mutable_daily_rewards()->set_claim_counter(4); };
+    Launch();
+    AgreeToTheTermsAtTheLogin();
+    driver.Tap("DailyRewards/Claim");
+    driver.WaitUntil([] { return TopWindow() != "DailyRewards"; }, "the fifth claim");
+    ASSERT_EQ(TopWindow(), "OpenLootBox") << "the menu, which presents new units at once, stays covered";
+    const auto chest = Services::BundlesManager().GetByLink<LootBox>(LinkToLootBox("silver_chest"));
+    EXPECT_EQ(driver.Get<Image>("OpenLootBox/Opened").GetSprite(), chest->lootBoxOpenedImage);
+    EXPECT_GE(std::ranges::count_if(driver.Find("OpenLootBox/Rewards").Children(), &SceneObject::ActiveSelf), 2)
+        << "the day's reward and what was in the chest";
+    Shoot("OpenLootBoxDailyReward");
+    driver.Tap("OpenLootBox/Collect");
+    driver.WaitUntilGone("OpenLootBox");
+    for (Settle(); TopWindow() == "UnitPresentation"; Settle()) driver.Tap("UnitPresentation/Continue");
+    EXPECT_EQ(TopWindow(), "MainMenu");
+}
+
 TEST_F(QuestShots, ClaimedMissionsFillTheBarTowardsTheChest) {
     StartGame();
     SetProgress({{"mission_arena", 2}, {"mission_campaign", 2}, {"mission_chests", 1}});
@@ -173,7 +194,7 @@ TEST_F(QuestShots, AMissionLeadsToADailyBattleWhoseRewardIsThenClaimed) {
     driver.Tap("Battles/Battle#0");
     driver.Tap("Difficulties/Difficulty#2");
     Shoot("SelectDailyBattleDifficulty");
-    EXPECT_EQ(driver.TextOf("Briefing/Drop"), "1000");
+    EXPECT_EQ(driver.TextOf("Briefing/Drop"), "1 000");
     driver.Tap("Difficulties/Difficulty#0");
     driver.Tap("Briefing/Fight");
     driver.Tap("BattlePrepare/Fight");

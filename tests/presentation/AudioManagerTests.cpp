@@ -90,6 +90,15 @@ TEST_F(AudioManagerTest, RefusesCrowdedCopiesAndWarnsEverMoreRarelyOfAnEmptyPool
     EXPECT_NE(audio.PlayLoop(Request("step")), -1);
 }
 
+TEST_F(AudioManagerTest, CopiesOfAFlatSoundCrowdEachOtherWhereverTheirSourcesStand) {
+    audio.Init(clips, localCache);
+    for (const SoundType type : {SoundType::UISFX, SoundType::Music}) {
+        for (int card = 0; card < 4; ++card) audio.PlayOnce(Request("step", 200.0f * float(card), type));
+    }
+    EXPECT_EQ(Sounding().size(), 2u);
+    EXPECT_EQ(log.Take("no free players"), 0);
+}
+
 TEST_F(AudioManagerTest, ALoopFadesOutAndItsIdStopsNothingLater) {
     audio.Init(clips, localCache);
     const int32_t loop = audio.PlayLoop(Request("step", 0, SoundType::BattleSFX, 1));

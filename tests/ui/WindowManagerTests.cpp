@@ -194,6 +194,26 @@ TEST_F(WindowManagerTest, TheSceneCameraIsOffBehindABackdropAndComesBack) {
     EXPECT_EQ(log.Take("unknown background type: 5"), 1);
 }
 
+TEST_F(WindowManagerTest, ACameraThatOutlivesItsSceneIsCaughtAgainInTheNext) {
+    SceneObject& camera = *ReadTemplate(R"({"components": {"Camera": {"main": true}}})").Clone();
+    Show<ScreenProbe>();
+    ASSERT_FALSE(camera.ActiveSelf());
+    uiManager.ClearStack();
+    Show<PopupProbe>();
+    // Like the services, the camera and the windows stay.
+    for (SceneObject* kept : world.TopObjects()) kept->KeepAcrossScenes();
+    ReadTemplate("{}");
+    world.AddScene("Next", templates.back());
+    world.LoadScene("Next");
+    RunFrame();
+
+    int pictures = 0;
+    camera.GetComponent<Camera>()->OnAfterRender.Add(this, [&pictures] { ++pictures; });
+    uiManager.ClearStack();
+    Show<ScreenProbe>();
+    EXPECT_TRUE(RunUntil([&] { return pictures > 0 && !camera.ActiveSelf(); })) << "the backdrop shows the new scene";
+}
+
 using DialogTest = UITest;
 
 TEST_F(DialogTest, ADialogIsHeardOnceAsItOpensAndOnceAsItCloses) {

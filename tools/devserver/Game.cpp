@@ -40,7 +40,7 @@ Game::Game(Options options, std::string httpUrl)
       random(options.seed) {}
 
 Client::LoginResponse Game::LogIn(const Client::LoginRequest& request) {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(gate);
     Client::LoginResponse answer;
     database.InTransaction([&] {
         Player player = FindPlayer(request, answer);
@@ -89,7 +89,9 @@ Player Game::NewPlayer() {
 Game::Messages Game::Handle(uint64_t playerId, const Client::ToServer& request) {
     Client::ToClient answer;
     std::optional<FinishedBattle> finished;
-    Client::Profile changes = Update(playerId, [&](Turn& turn) {
+    // These two also read other players, or write accounts.
+    const bool reachesFurther = request.type() == Client::LINK_ACCOUNT || request.type() == Client::GET_PUBLIC_PROFILE;
+    Client::Profile changes = Update(playerId, reachesFurther ? Reach::Game : Reach::Player, [&](Turn& turn) {
         if (request.type() == Client::FINISH_BATTLE && turn.player.battle().request().has_pvp()) {
             finished = {turn.Profile(), turn.player.battle().answer(), request.finish_battle()};
         }
@@ -106,23 +108,37 @@ Game::Messages Game::Handle(uint64_t playerId, const Client::ToServer& request) 
 }
 
 Game::Messages Game::Edit(uint64_t playerId, const ProfileEdit& edit) {
-    return PushOf(Update(playerId, [&](Turn& turn) { edit(turn.Profile()); }));
+    return PushOf(Update(playerId, Reach::Game, [&](Turn& turn) { edit(turn.Profile()); }));
 }
 
-Client::Profile Game::Update(uint64_t playerId, const std::function<void(Turn&)>& change) {
-    const std::lock_guard lock(mutex);
+Client::Profile Game::Update(uint64_t playerId, Reach reach, const std::function<void(Turn&)>& change) {
     Client::Profile changes;
-    database.InTransaction([&] {
-        Player player = database.LoadPlayer(playerId).value();
-        const Client::Profile before = player.profile();
-        Turn turn = TurnOf(player);
-        Rules::CatchUp(turn);
-        change(turn);
-        Rules::CatchUp(turn);
-        database.SavePlayer(player);
-        changes = Rules::Changes(before, player.profile());
-    });
+    if (reach == Reach::Game) {
+        const std::lock_guard lock(gate);
+        database.InTransaction([&] {
+            Player player = database.LoadPlayer(playerId).value();
+            changes = Change(player, change);
+            database.SavePlayer(player);
+        });
+        return changes;
+    }
+
+    const std::shared_lock lock(gate);
+    const std::lock_guard turn(turns[playerId % turns.size()]);
+    Player player = database.LoadPlayer(playerId).value();
+    changes = Change(player, change);
+    // A single write is a transaction of its own.
+    database.SavePlayer(player);
     return changes;
+}
+
+Client::Profile Game::Change(Player& player, const std::function<void(Turn&)>& change) {
+    const Client::Profile before = player.profile();
+    Turn turn = TurnOf(player);
+    Rules::CatchUp(turn);
+    change(turn);
+    Rules::CatchUp(turn);
+    return Rules::Changes(before, player.profile());
 }
 
 void Game::Attempt(Turn& turn, const Client::ToServer& request, Client::ToClient& answer) {
@@ -189,7 +205,6 @@ Client::PublicProfile Game::PublicProfileOf(Turn& turn, uint64_t id) {
 }
 
 Client::Profile Game::BotProfile() {
-    const std::lock_guard lock(mutex);
     Player bot;
     Turn turn = TurnOf(bot);
     Account::Found(turn);
@@ -197,7 +212,6 @@ Client::Profile Game::BotProfile() {
 }
 
 Client::StartBattleResponse Game::BotBattle(size_t index) {
-    const std::lock_guard lock(mutex);
     Player bot;
     Turn turn = TurnOf(bot);
     const auto& rivals = content.ServerSettings().rivals;
@@ -209,7 +223,7 @@ Client::StartBattleResponse Game::BotBattle(size_t index) {
 }
 
 std::optional<std::string> Game::Replay(const std::string& name) {
-    const std::lock_guard lock(mutex);
+    const std::shared_lock lock(gate);
     return database.LoadReplay(name);
 }
 

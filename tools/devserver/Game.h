@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <mutex>
 
+#include "devserver/Gate.h"
 #include "devserver/Options.h"
 #include "devserver/rules/Turn.h"
 #include "devserver/storage/Database.h"
@@ -17,6 +19,7 @@ struct FinishedBattle {
 };
 
 /// The rules joined to the stored players, without any network. Each call is one transaction; any thread may call.
+/// Requests that concern only their own player are carried out side by side, one at a time for each player.
 class Game {
 public:
     /// What to send, in order: the changes of the profile, if there are any, and then the answer.
@@ -51,8 +54,14 @@ private:
     /// By the first account that the login proves, or else by its device. Lists the accounts that it fails to prove.
     Player FindPlayer(const Client::LoginRequest& request, Client::LoginResponse& answer);
     Player NewPlayer();
+    /// Whether a change reads or writes any more than its own player, or also other players and accounts.
+    enum class Reach { Player, Game };
+
+    /// Runs `change` on the stored player, and stores what it made. With the `Reach` of a player, it has the player
+    /// to itself, and shares the game with the other players' changes.
+    Client::Profile Update(uint64_t playerId, Reach reach, const std::function<void(Turn&)>& change);
     /// Runs `change` between two catch-ups, and gives what the client has not seen.
-    Client::Profile Update(uint64_t playerId, const std::function<void(Turn&)>& change);
+    Client::Profile Change(Player& player, const std::function<void(Turn&)>& change);
     void Attempt(Turn& turn, const Client::ToServer& request, Client::ToClient& answer);
     void Answer(Turn& turn, const Client::ToServer& request, Client::ToClient& answer);
 
@@ -66,10 +75,14 @@ private:
     const Options options;
     const std::string httpUrl;
 
-    std::mutex mutex;
+    /// Held alone by all but the changes of one player's own, and so by every transaction; those share it, and take
+    /// their player's turn.
+    Gate gate;
+    /// Ids are counted up, so players rarely share one.
+    std::array<std::mutex, 256> turns;
     Content content;
     Database database;
-    std::mt19937_64 random;
+    Dice random;
 };
 
 }  // namespace Vorlen::DevServer

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <map>
+#include <shared_mutex>
 
 #include "devserver/Game.h"
 #include "devserver/SocketServer.h"
@@ -13,7 +16,7 @@ public:
     /// What a test can make happen to the next request.
     enum class Mishap { None, Refusal, LostAnswer };
 
-    GameServer(Game& game, uint16_t port, RequestWatch onRequest = {});
+    GameServer(Game& game, uint16_t port, const Limits& limits, RequestWatch onRequest = {});
 
     uint16_t Port() const { return sockets.Port(); }
 
@@ -23,20 +26,25 @@ public:
     void EditProfile(const ProfileEdit& edit);
 
 private:
-    void Serve(TcpSocket& socket);
-    Game::Messages Respond(TcpSocket& socket, const Client::ToServer& request);
-    Client::LoginResponse LogIn(TcpSocket& socket, const Client::LoginRequest& request);
-    void LogOut(TcpSocket& socket);
+    void Serve(Connection& connection);
+    void Respond(Connection& connection, const Client::ToServer& request);
+    void LogIn(Connection& connection, const Client::LoginRequest& request);
+    void LogOut(Connection& connection);
+    /// Held while a change of the player's profile is made and queued, so that pushes and answers keep their order.
+    std::mutex& TurnOf(uint64_t playerId) { return turns[playerId % turns.size()]; }
 
     Game& game;
     RequestWatch onRequest;
 
-    /// Held while a request is answered, so that pushes and answers keep their order.
-    std::mutex mutex;
-    /// By player: the one connection that may act for them.
-    std::map<uint64_t, TcpSocket*> sessions;
+    /// Ids are counted up, so players rarely share one.
+    std::array<std::mutex, 256> turns;
+    /// Guards what follows; never held while a request is carried out.
+    std::shared_mutex mutex;
+    /// By player: the one connection that may act for them; and the other way round.
+    std::map<uint64_t, Connection*> sessions;
+    std::map<const Connection*, uint64_t> players;
     uint64_t latestPlayer = 0;
-    Mishap nextMishap = Mishap::None;
+    std::atomic<Mishap> nextMishap = Mishap::None;
 
     SocketServer sockets;
 };

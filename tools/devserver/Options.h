@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -14,6 +15,19 @@ using ProfileEdit = std::function<void(Protobuf::Client::Profile&)>;
 /// Hears a content file's name before the file is sent, and a game request's type (as "START_BATTLE") once it has been
 /// answered. It is called on the thread that serves the request, which waits for it.
 using RequestWatch = std::function<void(const std::string& name)>;
+
+/// What one peer may cost the server. A peer past a limit is hung up on, alone.
+struct Limits {
+    /// Open at once on each port: the game's, the bots' and the validator's. More are hung up on at once.
+    size_t connections = 256;
+    /// Between two frames. A bot or validator that has logged in may stay silent for as long as it likes.
+    std::chrono::milliseconds idle = std::chrono::seconds(60);
+    /// From a frame's first byte to its last; and while answers wait, the longest the peer may take none of them.
+    std::chrono::milliseconds stall = std::chrono::seconds(20);
+    /// Of answers and pushes that a peer has not yet taken, besides the first. Reading requests on regardless, a
+    /// peer that never reads would otherwise cost the server all its memory.
+    size_t queuedBytes = 1 << 20;
+};
 
 struct Options {
     /// Where the players are kept.
@@ -35,6 +49,7 @@ struct Options {
     uint64_t seed = std::random_device()();
     /// For tests.
     RequestWatch onRequest;
+    Limits limits;
 };
 
 }  // namespace Vorlen::DevServer

@@ -13,9 +13,9 @@ struct Server::Parts {
         : web(options.httpPort),
           game(options, web.Url()),
           loginKey(options.dataFolder),
-          validatorServer(loginKey, options.validatorPort),
-          botServer(game, loginKey, options.botPort),
-          gameServer(game, options.gamePort, options.onRequest) {
+          validatorServer(loginKey, options.validatorPort, options.limits),
+          botServer(game, loginKey, options.botPort, options.limits),
+          gameServer(game, options.gamePort, options.limits, options.onRequest) {
         game.OnLadderBattleFinished.Add(&validatorServer, &ValidatorServer::Submit);
     }
 

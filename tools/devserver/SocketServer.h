@@ -5,17 +5,18 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/device/TcpSocket.h"
+#include "devserver/Connection.h"
 
 namespace Vorlen::DevServer {
 
-/// Listens on a loopback port and serves each connection on a thread of its own, until it is destroyed.
+/// Listens on a loopback port and serves each connection on a thread of its own, until it is destroyed. Past the
+/// `Limits` on connections, a new one is hung up on at once.
 class SocketServer {
 public:
     /// Returns when the connection has ended. An exception ends only that connection.
-    using Serve = std::function<void(TcpSocket&)>;
+    using Serve = std::function<void(Connection&)>;
 
-    SocketServer(uint16_t port, Serve serve);
+    SocketServer(uint16_t port, const Limits& limits, Serve serve);
     ~SocketServer();
 
     uint16_t Port() const { return listener.Port(); }
@@ -25,17 +26,19 @@ public:
 private:
     struct Guest {
         /// Null once it has been served.
-        std::unique_ptr<TcpSocket> socket;
+        std::unique_ptr<Connection> connection;
         std::jthread thread;
     };
 
     void AcceptGuests();
     void ServeGuest(Guest& guest);
 
+    const Limits limits;
     const Serve serve;
     TcpListener listener;
     std::mutex mutex;
     std::list<Guest> guests;
+    bool isFull = false;
     std::thread acceptor;
 };
 

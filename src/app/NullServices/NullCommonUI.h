@@ -24,6 +24,7 @@ public:
         return Deferred<>::Resolved();
     }
     IPromise<> ShowMessage(const std::string&, const std::string&) override { return Deferred<>::Resolved(); }
+    IPromise<> ShowLinkNotOpened(const std::string&) override { return Deferred<>::Resolved(); }
     IPromise<bool> ShowQuestion(const std::string&, const std::string&) override {
         return Deferred<bool>::GetFromPool();
     }

@@ -2,12 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "engine/device/Device.h"
+#include "core/Helpers/OutsideLink.h"
 
 namespace Vorlen::inline Core::EmailSender {
 
-void SendEmail(std::string_view recipient, std::string_view subject, std::string_view body) {
-    Device::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", recipient, MyEscapeURL(subject), MyEscapeURL(body)));
+IPromise<> SendEmail(const std::string& recipient, std::string_view subject, std::string_view body) {
+    return OutsideLink::Open(
+        fmt::format("mailto:{}?subject={}&body={}", recipient, MyEscapeURL(subject), MyEscapeURL(body)), recipient);
 }
 
 std::string MyEscapeURL(std::string_view url) {

@@ -42,6 +42,8 @@ public:
     virtual IPromise<> ShowUpdateRequiredMessage() = 0;
     virtual IPromise<> ShowForceReloadGameMessage(const std::string& reasonKey, const std::string& headerKey) = 0;
     virtual IPromise<> ShowMessage(const std::string& headerkey, const std::string& messageKey) = 0;
+    /// Says that nothing on the device could open an address, and shows it.
+    virtual IPromise<> ShowLinkNotOpened(const std::string& address) = 0;
 
     virtual IPromise<bool> ShowQuestion(const std::string& message, const std::string& customCancelButton = {}) = 0;
     virtual IPromise<bool> ShowLargeDownloadConfirmation(uint64_t totalBytes) = 0;

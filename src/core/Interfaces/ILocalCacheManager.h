@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/base/Serialisation.h"
 
 namespace Vorlen::inline Core {
@@ -9,15 +10,16 @@ namespace Vorlen::inline Core {
 /// Small records kept on the device between runs: one JSON file for a type, or a folder of named files. Both are
 /// named by the type's `TypeName`.
 ///
-/// A file that is missing or damaged reads, silently, as nothing. A save answers false when a file is there and may
-/// not be overwritten, and throws when the file cannot be written.
+/// A file that is missing or damaged reads as nothing; a damaged one is logged, and set aside when it cannot even be
+/// read. A save answers false when a file is there and may not be overwritten, and throws when the file cannot be
+/// written.
 class ILocalCacheManager {
 public:
     virtual ~ILocalCacheManager() = default;
 
     template <class T>
     std::optional<T> TryLoad() {
-        return Parse<T>(Read(GetFilePath(T::TypeName)));
+        return LoadAt<T>(GetFilePath(T::TypeName));
     }
 
     /// The default record when nothing is stored.
@@ -38,7 +40,7 @@ public:
 
     template <class T>
     T LoadFromTypedFolder(std::string_view filename) {
-        return Parse<T>(Read(GetFileInFolderPath(T::TypeName, filename))).value_or(T{});
+        return LoadAt<T>(GetFileInFolderPath(T::TypeName, filename)).value_or(T{});
     }
 
     template <class T>
@@ -63,16 +65,20 @@ protected:
     virtual std::filesystem::path GetFileInFolderPath(std::string_view typeName, std::string_view filename) = 0;
     virtual std::vector<std::string> ListFolder(std::string_view typeName) = 0;
     virtual bool Exists(const std::filesystem::path& path) = 0;
-    /// Empty when the file cannot be read.
-    virtual std::string Read(const std::filesystem::path& path) = 0;
+    /// Nothing when there is no file, or when it cannot be read.
+    virtual std::optional<std::string> Read(const std::filesystem::path& path) = 0;
     virtual bool SaveAtPath(const Json& data, const std::filesystem::path& path, bool allowOverwrite) = 0;
 
 private:
     template <class T>
-    static std::optional<T> Parse(std::string_view text) {
+    std::optional<T> LoadAt(const std::filesystem::path& path) {
+        const std::optional<std::string> text = Read(path);
+        if (!text) return std::nullopt;
         try {
-            return FromJson<T>(Json::Parse(text));
-        } catch (const JsonError&) {
+            return FromJson<T>(Json::Parse(*text));
+        } catch (const JsonError& error) {
+            // The next save replaces it.
+            Log::Warning("{0} is damaged, and reads as nothing: {1}", path.filename().string(), error.what());
             return std::nullopt;
         }
     }

@@ -40,6 +40,7 @@ void BundlesFolder::SaveStorageIndex(const BundlesStorageIndex& index) const {
 
 BundlesStorageIndex BundlesFolder::LoadAndValidateLocalStorage() const {
     BundlesStorageIndex index = LoadLocalStorageIndex();
+    if (index.allBundles.empty()) return index;
     DeleteAllUnknownFiles(index);
     ValidateHashes(index);
     DeleteAllUnknownIndices(index);

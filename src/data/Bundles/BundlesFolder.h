@@ -25,6 +25,7 @@ public:
     void SaveStorageIndex(const BundlesStorageIndex& index) const;
 
     /// Leaves just the files that the device's index lists with their digests, and just the entries that have a file.
+    /// When the index is missing, damaged or empty it leaves every file, for the server's index to judge.
     BundlesStorageIndex LoadAndValidateLocalStorage() const;
     /// Leaves just the files that match `index`, and makes it the device's own.
     void Adopt(const BundlesStorageIndex& index) const;

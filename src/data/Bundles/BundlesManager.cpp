@@ -3,12 +3,30 @@
 #include "core/Interfaces/ICommonUI.h"
 #include "data/Bundles/BundleCache.h"
 #include "data/Bundles/BundlesHelper.h"
+#include "data/SharedData/Config/BuildingLevels.h"
 #include "data/SharedData/Config/ConfigPathProvider.h"
+#include "data/SharedData/Config/DailyRewardsConfig.h"
+#include "data/SharedData/Config/GameSettings.h"
+#include "data/SharedData/Config/PlayerLevels.h"
+#include "data/SharedData/Config/TutorialConfig.h"
 #include "engine/scene/World.h"
 
 namespace Vorlen::inline Data {
 
 VORLEN_COMPONENT(BundlesManager);
+
+namespace {
+
+/// The kind of the first of these records that cannot be read; empty when all can.
+template <class... Records>
+std::string_view FirstUnreadable(IBundlesManager& bundles) {
+    std::string_view missing;
+    // Stops at the first that is missing, so that only it is logged.
+    static_cast<void>(((bundles.GetByType<Records>() || (missing = Records::Kind, false)) && ...));
+    return missing;
+}
+
+}  // namespace
 
 void BundlesManager::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -29,10 +47,23 @@ IPromise<> BundlesManager::UnloadBundles() {
 }
 
 bool BundlesManager::CheckReady() const {
-    if (!readyState.Value()) {
-        Log::Error("GetAsset request came before BundlesDownloader completed bundles download process");
-    }
-    return readyState.Value();
+    if (readyState.Value() || isCheckingContent) return true;
+    Log::Error("GetAsset request came before BundlesDownloader completed bundles download process");
+    return false;
+}
+
+void BundlesManager::RequireEssentialRecords() {
+    isCheckingContent = true;
+    const std::string_view missing =
+        PathProvider()
+            ? FirstUnreadable<GameSettings, BuildingLevels, DailyRewardsConfig, PlayerLevels, TutorialConfig>(*this)
+            : "ConfigPathProvider";
+    isCheckingContent = false;
+    if (missing.empty()) return;
+
+    // The next try may bring other files, which have to be opened anew.
+    BundleCache::Shared().UnloadBundles();
+    throw std::runtime_error(Format("The content has no readable {0}", missing));
 }
 
 AnyAsset BundlesManager::FindAsset(std::string_view assetPath, const AssetKind& kind) {
@@ -49,9 +80,13 @@ AnyAsset BundlesManager::FindAsset(std::string_view assetPath, const AssetKind& 
     return asset.value_or(AnyAsset());
 }
 
-std::string BundlesManager::GetPath(std::string_view typeName) {
+const ConfigPathProvider* BundlesManager::PathProvider() {
     if (!pathProvider) pathProvider = GetAsset<ConfigPathProvider>(BundlesHelper::PathProviderAssetPath);
-    if (pathProvider) return pathProvider->GetPath(typeName);
+    return pathProvider.get();
+}
+
+std::string BundlesManager::GetPath(std::string_view typeName) {
+    if (const ConfigPathProvider* provider = PathProvider()) return provider->GetPath(typeName);
     Log::Error("ConfigPathProvider not found! Should be inside Configs/ folder!");
     return "";
 }

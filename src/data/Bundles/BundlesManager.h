@@ -26,11 +26,18 @@ public:
     IPromise<bool> CheckForUpdates();
     IPromise<BundlesStorageIndex> GetStorageIndexFromCDN();
 
+    /// What a bundle file may be, whatever the server's index says.
+    static constexpr uint64_t MaxBundleBytes = 256 << 20;
+    /// What a JSON document from outside may be, the server's index among them.
+    static constexpr uint64_t MaxDocumentBytes = 4 << 20;
+
     /// The address of a file of this build's content.
     std::string GetURL(std::string_view fileName) const;
-    /// Only http and https addresses are opened, and those of packaged files that `GetURL` makes.
-    IPromise<std::string> DownloadByURL(const std::string& url, Progress onBytesDownloaded = {});
-    IPromise<std::string> DownloadByFileName(std::string_view fileName, Progress onBytesDownloaded = {});
+    /// Only http and https addresses are opened, and those of packaged files that `GetURL` makes. A file longer than
+    /// `maxBytes` fails.
+    IPromise<std::string> DownloadByURL(const std::string& url, uint64_t maxBytes, Progress onBytesDownloaded = {});
+    IPromise<std::string> DownloadByFileName(std::string_view fileName, uint64_t maxBytes,
+                                             Progress onBytesDownloaded = {});
 
     template <class T>
     IPromise<T> DownloadJsonByFileName(std::string_view fileName) {
@@ -40,11 +47,14 @@ public:
 private:
     struct BulkDownload;
 
-    IPromise<std::string> DownloadText(const std::string& url) override { return DownloadByURL(url); }
+    IPromise<std::string> DownloadText(const std::string& url) override { return DownloadByURL(url, MaxDocumentBytes); }
     AnyAsset FindAsset(std::string_view assetPath, const AssetKind& kind) override;
     std::string GetPath(std::string_view typeName) override;
 
     bool CheckReady() const;
+    const ConfigPathProvider* PathProvider();
+    /// Throws when the path provider or a record that the game cannot start without is missing or damaged.
+    void RequireEssentialRecords();
 
     static bool UpdateRequired(const BundlesStorageIndex& cdnIndex, const BundlesStorageIndex& localIndex);
     void Update(const Deferred<>& deferred, const BundlesStorageIndex& cdnIndex, const BundlesStorageIndex& localIndex);
@@ -52,7 +62,8 @@ private:
     Routine DownloadAllMissingBundlesRoutine(Deferred<> deferred, BundlesStorageIndex cdnIndex);
     Routine AskAboutCarrierData(std::shared_ptr<BulkDownload> bulk);
     void StartDownload(const BundlesStorageIndex::BundleInfo& info, const std::shared_ptr<BulkDownload>& bulk);
-    Routine DownloadFile(std::string url, Deferred<std::string> deferred, Progress onBytesDownloaded);
+    Routine DownloadFile(std::string url, uint64_t maxBytes, Deferred<std::string> deferred,
+                         Progress onBytesDownloaded);
     std::optional<std::filesystem::path> PackagedFileOf(std::string_view url) const;
 
     int32_t maxDownloadThreads = 1;
@@ -60,6 +71,8 @@ private:
     float downloadTimeoutSeconds = 0;
 
     StatefulEventInt<bool> readyState{false};
+    /// The files are in place and their content is being read, before it is ready.
+    bool isCheckingContent = false;
     uint64_t buildNumber = 0;
     BundlesSettings settings;
     Handle<ICommonUI> commonUI;

@@ -29,9 +29,16 @@ void LogAndReject(const Deferred<>& deferred, const Failure& failure) {
     deferred.Reject(failure);
 }
 
-void RequirePlainNames(const BundlesStorageIndex& index) {
-    for (const std::string& name : index.GetAllBundleNames()) {
-        if (!BundlesFolder::IsPlainFileName(name)) throw std::runtime_error(Format("'{0}' is no bundle name", name));
+/// Refuses a server's index that would lead the device's files astray, or have them all deleted.
+void RequireUsableIndex(const BundlesStorageIndex& index) {
+    if (index.allBundles.empty()) throw std::runtime_error("The server's index lists no bundles");
+    for (const BundlesStorageIndex::BundleInfo& info : index.allBundles) {
+        if (!BundlesFolder::IsPlainFileName(info.bundleName)) {
+            throw std::runtime_error(Format("'{0}' is no bundle name", info.bundleName));
+        }
+        if (info.size < 0 || static_cast<uint64_t>(info.size) > BundlesManager::MaxBundleBytes) {
+            throw std::runtime_error(Format("bundle '{0}' can't be {1} bytes long", info.bundleName, info.size));
+        }
     }
 }
 
@@ -103,12 +110,15 @@ IPromise<> BundlesManager::DownloadBundles() {
 
 void BundlesManager::Update(const Deferred<>& deferred, const BundlesStorageIndex& cdnIndex,
                             const BundlesStorageIndex& localIndex) {
-    if (const auto failure = FailureOf([&] { RequirePlainNames(cdnIndex); })) return LogAndReject(deferred, *failure);
+    if (const auto failure = FailureOf([&] { RequireUsableIndex(cdnIndex); })) return LogAndReject(deferred, *failure);
 
     const bool updateRequired = UpdateRequired(cdnIndex, localIndex);
     OnStorageValidated.Raise(updateRequired);
     if (!updateRequired) {
         Log::Info("bundles update not required");
+        if (const auto failure = FailureOf([this] { RequireEssentialRecords(); })) {
+            return LogAndReject(deferred, *failure);
+        }
         deferred.Resolve();
         return;
     }
@@ -120,6 +130,9 @@ void BundlesManager::Update(const Deferred<>& deferred, const BundlesStorageInde
     DownloadAllMissingBundles(cdnIndex)
         .Done(this,
               [this, deferred] {
+                  if (const auto failure = FailureOf([this] { RequireEssentialRecords(); })) {
+                      return LogAndReject(deferred, *failure);
+                  }
                   OnBundlesUpdateFinished.Raise();
                   deferred.Resolve();
                   Log::Info("bundles update completed");
@@ -175,7 +188,7 @@ void BundlesManager::StartDownload(const BundlesStorageIndex::BundleInfo& info,
         OnDownloadProgressChanged.Raise(bulk->downloadedBytes, bulk->totalBytes);
     };
     ++bulk->usedThreadsCount;
-    DownloadByFileName(info.bundleName, handleDownloadedBytes)
+    DownloadByFileName(info.bundleName, static_cast<uint64_t>(info.size), handleDownloadedBytes)
         .Done(this,
               [info, bulk](const std::string& bytes) {
                   if (const auto failure = FailureOf([&] { StoreBundle(info, bytes); })) bulk->lastFailure = failure;
@@ -184,16 +197,18 @@ void BundlesManager::StartDownload(const BundlesStorageIndex::BundleInfo& info,
         .Always(this, [bulk] { --bulk->usedThreadsCount; });
 }
 
-IPromise<std::string> BundlesManager::DownloadByFileName(std::string_view fileName, Progress onBytesDownloaded) {
-    return DownloadByURL(GetURL(fileName), std::move(onBytesDownloaded));
+IPromise<std::string> BundlesManager::DownloadByFileName(std::string_view fileName, uint64_t maxBytes,
+                                                         Progress onBytesDownloaded) {
+    return DownloadByURL(GetURL(fileName), maxBytes, std::move(onBytesDownloaded));
 }
 
-IPromise<std::string> BundlesManager::DownloadByURL(const std::string& url, Progress onBytesDownloaded) {
+IPromise<std::string> BundlesManager::DownloadByURL(const std::string& url, uint64_t maxBytes,
+                                                    Progress onBytesDownloaded) {
     Log::Info("downloading file: {0}", url);
     const auto deferred = Deferred<std::string>::GetFromPool();
     const auto packaged = PackagedFileOf(url);
     if (!packaged) {
-        StartRoutine(DownloadFile(url, deferred, std::move(onBytesDownloaded)));
+        StartRoutine(DownloadFile(url, maxBytes, deferred, std::move(onBytesDownloaded)));
         return deferred;
     }
 
@@ -201,12 +216,14 @@ IPromise<std::string> BundlesManager::DownloadByURL(const std::string& url, Prog
     if (const auto failure = FailureOf([&] { bytes = Files::Read(*packaged); })) {
         return deferred.Reject("error: {0}", failure->Message());
     }
+    if (bytes.size() > maxBytes) return deferred.Reject("error: {0} is longer than {1} bytes", *packaged, maxBytes);
     if (onBytesDownloaded) onBytesDownloaded(bytes.size());
     return deferred.Resolve(std::move(bytes));
 }
 
-Routine BundlesManager::DownloadFile(std::string url, Deferred<std::string> deferred, Progress onBytesDownloaded) {
-    HttpRequest request = HttpRequest::Get(url);
+Routine BundlesManager::DownloadFile(std::string url, uint64_t maxBytes, Deferred<std::string> deferred,
+                                     Progress onBytesDownloaded) {
+    HttpRequest request = HttpRequest::Get(url, maxBytes);
     uint64_t bytesDownloadedReported = 0;
     double timeoutTime = Time::Real() + downloadTimeoutSeconds;
     while (true) {

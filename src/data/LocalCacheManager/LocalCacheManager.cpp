@@ -44,12 +44,9 @@ bool LocalCacheManager::Exists(const std::filesystem::path& path) {
     return is_regular_file(path, unreachable);
 }
 
-std::string LocalCacheManager::Read(const std::filesystem::path& path) {
-    try {
-        return Files::Read(path);
-    } catch (const std::system_error&) {
-        return {};
-    }
+std::optional<std::string> LocalCacheManager::Read(const std::filesystem::path& path) {
+    // Set aside when it cannot be read, so that the next save finds the place free.
+    return Files::ReadIfSound(path);
 }
 
 bool LocalCacheManager::SaveAtPath(const Json& data, const std::filesystem::path& path, bool allowOverwrite) {

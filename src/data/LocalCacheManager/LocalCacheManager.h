@@ -12,7 +12,7 @@ private:
     std::filesystem::path GetFileInFolderPath(std::string_view typeName, std::string_view filename) override;
     std::vector<std::string> ListFolder(std::string_view typeName) override;
     bool Exists(const std::filesystem::path& path) override;
-    std::string Read(const std::filesystem::path& path) override;
+    std::optional<std::string> Read(const std::filesystem::path& path) override;
     bool SaveAtPath(const Json& data, const std::filesystem::path& path, bool allowOverwrite) override;
 };
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -21,6 +24,12 @@ constexpr int LeastHeight = 360;
 /// Pictures, their copies on the device and the targets are blocks of megabytes. Mapped apart, they give their memory
 /// back to the system when freed; the heap would raise this limit to their size and keep them in its holes.
 constexpr int LeastMappedBlock = 256 << 10;
+constexpr const char* DesktopOpener = "xdg-open";
+/// It takes this long at most, in real seconds, to find that nothing can open an address.
+constexpr double OpenerVerdictSeconds = 1.5;
+
+/// Of the display's room, what a window that would not fit takes up, so that its frame and title fit too.
+constexpr float FittedShare = 0.9f;
 
 template <class T>
 T* OrThrow(T* made) {
@@ -29,13 +38,25 @@ T* OrThrow(T* made) {
         Format("The game needs OpenGL ES 3.0, which this graphics driver does not offer: {0}", SDL_GetError()));
 }
 
-SDL_Window* CreateWindow(const std::string& title, int width, int height) {
+/// The size asked for, or a smaller one of the same shape when that would not fit on the first display.
+glm::ivec2 FittedSize(glm::ivec2 size) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || (size.x <= room.w && size.y <= room.h)) return size;
+    const float scale = FittedShare * std::min(float(room.w) / float(size.x), float(room.h) / float(size.y));
+    return {std::max(LeastWidth, int(float(size.x) * scale)), std::max(LeastHeight, int(float(size.y) * scale))};
+}
+
+SDL_Window* CreateWindow(const std::string& title, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    return OrThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    return OrThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+bool IsFullScreenKey(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat;
 }
 
 }  // namespace
@@ -62,7 +83,8 @@ Window::Video::~Video() {
 Window::Window(const std::string& title, int width, int height, Kind kind)
     : kind(kind),
       video(kind),
-      window(CreateWindow(title, width, height), SDL_DestroyWindow),
+      window(CreateWindow(title, kind == Kind::OnScreen ? FittedSize({width, height}) : glm::ivec2(width, height)),
+             SDL_DestroyWindow),
       context(OrThrow(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext),
       device(std::make_unique<GlDevice>()) {
     mallopt(M_MMAP_THRESHOLD, LeastMappedBlock);
@@ -87,6 +109,7 @@ void Window::Resize(int width, int height) {
 }
 
 void Window::ReadEvents() {
+    std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
     const bool wantsText = Input::Current().WantsText();
     if (wantsText != bool(SDL_IsTextInputActive())) wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
     if (const auto copied = Clipboard::TakeCopied()) SDL_SetClipboardText(copied->c_str());
@@ -95,7 +118,30 @@ void Window::ReadEvents() {
     glm::ivec2 sizeInPoints;
     SDL_GetWindowSize(window.get(), &sizeInPoints.x, &sizeInPoints.y);
     Screen::SetSize(SizeInPixels().x, SizeInPixels().y);
-    for (SDL_Event event; SDL_PollEvent(&event);) ReportEvent(event, Vector2(sizeInPoints));
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        IsFullScreenKey(event) ? ToggleFullScreen() : ReportEvent(event, Vector2(sizeInPoints));
+    }
+}
+
+void Window::ToggleFullScreen() {
+    // The desktop's own resolution, as a phone's whole screen; the window comes back as it was. Without a window
+    // manager nothing else moves it to the screen's corner and back, and it moves only while it is not full screen.
+    SDL_Window* const shown = window.get();
+    const bool full = SDL_GetWindowFlags(shown) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Rect screen;
+    if (!full && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(shown), &screen) == 0) {
+        SDL_GetWindowPosition(shown, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(shown, &windowed.w, &windowed.h);
+        SDL_SetWindowPosition(shown, screen.x, screen.y);
+        SDL_SetWindowSize(shown, screen.w, screen.h);
+    }
+    if (SDL_SetWindowFullscreen(shown, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        return Log::Warning("The window cannot switch to full screen: {0}", SDL_GetError());
+    }
+    if (full) {
+        SDL_SetWindowSize(shown, windowed.w, windowed.h);
+        SDL_SetWindowPosition(shown, windowed.x, windowed.y);
+    }
 }
 
 FrameCost Window::Present() {
@@ -110,8 +156,27 @@ Texture Window::Capture() {
     return device->ReadScreen();
 }
 
-void Window::Open(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Can't open {0}: {1}", url, SDL_GetError());
+bool Window::Open(const std::string& url) {
+    // The library's own opener reports success whether or not anything could open the address, so the desktop's
+    // opener is asked directly, and given a moment to say that it found nothing.
+    const char* arguments[] = {DesktopOpener, url.c_str(), nullptr};
+    pid_t opener = 0;
+    if (posix_spawnp(&opener, DesktopOpener, nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
+        Log::Warning("Can't open {0}: there is no {1}", url, DesktopOpener);
+        return false;
+    }
+    for (const double end = Time::Real() + OpenerVerdictSeconds; Time::Real() < end;) {
+        int status = 0;
+        if (waitpid(opener, &status, WNOHANG) == opener) {
+            const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (!opened) Log::Warning("Can't open {0}: {1} found nothing to open it with", url, DesktopOpener);
+            return opened;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // It has started a program that stays in the foreground, so it has found one.
+    openers.push_back(opener);
+    return true;
 }
 
 glm::ivec2 Window::SizeInPixels() const {

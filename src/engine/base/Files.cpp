@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/base/FileDescriptor.h"
+#include "engine/base/Log.h"
 
 namespace Vorlen::inline Engine::Files {
 namespace {
@@ -43,6 +44,7 @@ std::string Read(const std::filesystem::path& path) {
 
 void Replace(const std::filesystem::path& path, std::string_view bytes, Access access) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    if (is_directory(std::filesystem::symlink_status(path))) SetAside(path);
     const std::string action = "Cannot write " + path.string();
     // Beside the target, because a rename is atomic only within one file system.
     std::string draft = path.string() + ".XXXXXX";
@@ -54,6 +56,33 @@ void Replace(const std::filesystem::path& path, std::string_view bytes, Access a
         unlink(draft.c_str());
         throw error;
     }
+}
+
+std::optional<std::string> ReadIfSound(const std::filesystem::path& path,
+                                       const std::function<bool(std::string_view)>& isSound) {
+    std::error_code unreachable;
+    if (!exists(std::filesystem::symlink_status(path, unreachable))) return std::nullopt;
+    try {
+        std::string bytes = Read(path);
+        if (!isSound || isSound(bytes)) return bytes;
+    } catch (const std::system_error& error) {
+        Log::Warning("{0}", error.what());
+    }
+    try {
+        SetAside(path);
+    } catch (const std::system_error& error) {
+        Log::Warning("{0}", error.what());
+    }
+    return std::nullopt;
+}
+
+void SetAside(const std::filesystem::path& path) {
+    std::filesystem::path aside = path.string() + ".damaged";
+    for (int number = 2; exists(std::filesystem::symlink_status(aside)); ++number) {
+        aside = path.string() + ".damaged-" + std::to_string(number);
+    }
+    std::filesystem::rename(path, aside);
+    Log::Warning("{0} was damaged, and is set aside as {1}", path.filename().string(), aside.filename().string());
 }
 
 }  // namespace Vorlen::inline Engine::Files

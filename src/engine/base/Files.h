@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,16 @@ enum class Access { Shared, OwnerOnly };
 std::string Read(const std::filesystem::path& path);
 
 /// Writes a file, and any folder missing above it, so that a crash leaves the old content or the new, never a part.
-/// Throws std::system_error when it cannot be written.
+/// A folder in the file's place is set aside. Throws std::system_error when it cannot be written.
 void Replace(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Shared);
+
+/// The content of a file; nothing when there is none. A file that cannot be read, or whose content `isSound`
+/// refuses, is logged and set aside.
+std::optional<std::string> ReadIfSound(const std::filesystem::path& path,
+                                       const std::function<bool(std::string_view)>& isSound = nullptr);
+
+/// Moves what is at the path, a damaged file or a folder where a file belongs, to a free name beside it, and logs
+/// that: the path is free again and nothing is lost. Throws std::system_error when it cannot be moved.
+void SetAside(const std::filesystem::path& path);
 
 }  // namespace Vorlen::inline Engine::Files

@@ -19,7 +19,12 @@ struct LogLine {
 std::string MessageOf(const std::exception_ptr& failure);
 
 /// The process's log, for use from any thread. A message without arguments is written as it stands.
+///
+/// A line is one line of text however it was made: control characters and bytes that are not UTF-8 are written as
+/// escapes (\n, \x1B), and a line longer than `MaxLineBytes` is cut, saying how much was left out.
 namespace Log {
+
+inline constexpr size_t MaxLineBytes = 16 * 1024;
 
 /// The sinks. They are called on the thread that writes, one line at a time.
 Event<LogLine>& OnLine();

@@ -78,4 +78,13 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return text;
 }
 
+std::string Shortened(std::string_view text, size_t characters) {
+    constexpr size_t LongestCharacter = 4;
+    // Enough bytes for one character more than is kept, which tells that the text goes on.
+    std::u32string kept = DecodeUtf8(text.substr(0, (characters + 1) * LongestCharacter));
+    if (kept.size() <= characters) return std::string(text);
+    kept.resize(characters);
+    return EncodeUtf8(kept + U'\u2026');
+}
+
 }  // namespace Vorlen::inline Engine

@@ -18,5 +18,7 @@ std::string ToUpper(std::string_view text);
 /// A damaged sequence reads as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
+/// The text, or its first `characters` characters and an ellipsis.
+std::string Shortened(std::string_view text, size_t characters);
 
 }  // namespace Vorlen::inline Engine

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 
 namespace Vorlen::inline Engine::Device {
 namespace {
@@ -70,6 +71,33 @@ utsname SystemNames() {
     return names;
 }
 
+/// Hexadecimal digits, as `UniqueId` makes them.
+constexpr size_t DeviceIdLength = 32;
+
+/// Nothing when the file is missing or damaged; a damaged one is set aside.
+std::optional<std::string> ReadDeviceId(const std::filesystem::path& path) {
+    const auto idOf = [](std::string_view text) { return text.substr(0, text.find('\n')); };
+    const auto isId = [&](std::string_view text) {
+        const auto isDigit = [](char each) { return (each >= '0' && each <= '9') || (each >= 'a' && each <= 'f'); };
+        return idOf(text).size() == DeviceIdLength && std::ranges::all_of(idOf(text), isDigit);
+    };
+    const std::optional<std::string> text = Files::ReadIfSound(path, isId);
+    return text ? std::optional<std::string>(idOf(*text)) : std::nullopt;
+}
+
+/// A device id that cannot be written still serves this run.
+void KeepDeviceId(const std::filesystem::path& path, const std::string& id) {
+    const std::string text = id + "\n";
+    try {
+        std::error_code unreachable;
+        if (!is_regular_file(path, unreachable) || Files::Read(path) != text) {
+            Files::Replace(path, text, Files::Access::OwnerOnly);
+        }
+    } catch (const std::system_error& error) {
+        Log::Error("The device id is not kept: {0}", error.what());
+    }
+}
+
 }  // namespace
 
 std::filesystem::path DataFolder() {
@@ -79,16 +107,17 @@ std::filesystem::path DataFolder() {
 }
 
 std::string UniqueId() {
-    const std::filesystem::path path = UserFolder("XDG_CONFIG_HOME", ".config") / "device-id";
-    // A file that is there but cannot be read throws: a new id in its place would lose the player's account.
-    std::string id = std::filesystem::exists(path) ? Files::Read(path) : "";
-    id = id.substr(0, id.find('\n'));
-    if (id.empty()) {
+    const std::filesystem::path folder = UserFolder("XDG_CONFIG_HOME", ".config");
+    // The player's account hangs on it, so it is kept twice: one damaged copy is mended from the other.
+    const std::filesystem::path copies[] = {folder / "device-id", folder / "device-id.copy"};
+    const std::optional<std::string> read[] = {ReadDeviceId(copies[0]), ReadDeviceId(copies[1])};
+    std::optional<std::string> id = read[0] ? read[0] : read[1];
+    if (!id) {
         std::random_device random;
         id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-        Files::Replace(path, id + "\n", Files::Access::OwnerOnly);
     }
-    return id;
+    for (const std::filesystem::path& copy : copies) KeepDeviceId(copy, *id);
+    return *id;
 }
 
 SystemLanguage Language() {
@@ -118,8 +147,8 @@ std::string Model() {
     return product.empty() ? SystemNames().machine : product;
 }
 
-void OpenUrl(const std::string& url) {
-    if (urlOpener) urlOpener->Open(url);
+bool OpenUrl(const std::string& url) {
+    return urlOpener && urlOpener->Open(url);
 }
 
 void SetUrlOpener(IUrlOpener* opener) {

@@ -16,7 +16,8 @@ enum class Reachability { NotReachable, ViaCarrierData, ViaLocalNetwork };
 class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
-    virtual void Open(const std::string& url) = 0;
+    /// False when the device has nothing to open it with.
+    virtual bool Open(const std::string& url) = 0;
 };
 
 /// What the game knows of the device that it runs on.
@@ -35,8 +36,8 @@ Reachability InternetReachability();
 std::string OperatingSystem();
 std::string Model();
 
-/// Hands the address to the opener; a program without one ignores it.
-void OpenUrl(const std::string& url);
+/// Hands the address to the opener. False when it could not be opened, as in a program without an opener.
+bool OpenUrl(const std::string& url);
 /// The opener must be taken back, with null, before it dies.
 void SetUrlOpener(IUrlOpener* opener);
 

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <stdexcept>
 
+#include "engine/base/Format.h"
+
 namespace Vorlen::inline Engine {
 namespace {
 
@@ -11,11 +13,6 @@ constexpr long maxRedirects = 8;
 constexpr long receiveBufferBytes = 256 * 1024;
 /// Bounds the work of one frame on a fast link.
 constexpr int maxReadsPerPoll = 32;
-
-size_t AppendToBody(char* bytes, size_t, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, count);
-    return count;
-}
 
 }  // namespace
 
@@ -27,13 +24,25 @@ struct HttpRequest::Transfer {
         curl_slist_free_all(headers);
     }
 
+    static size_t AppendToBody(char* bytes, size_t, size_t count, void* self) {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        if (count > transfer.maxBodyBytes - transfer.body.size()) {
+            transfer.isTooLong = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        transfer.body.append(bytes, count);
+        return count;
+    }
+
     void Finish(CURLcode outcome) {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         statusCode = static_cast<int>(status);
         result = outcome;
         isDone = true;
-        if (result != CURLE_OK) {
+        if (isTooLong || result == CURLE_FILESIZE_EXCEEDED) {
+            error = Format("The answer is longer than {0} bytes", maxBodyBytes);
+        } else if (result != CURLE_OK) {
             error = curl_easy_strerror(result);
         } else if (statusCode >= 400) {
             error = "HTTP " + std::to_string(statusCode);
@@ -43,6 +52,8 @@ struct HttpRequest::Transfer {
     CURL* easy = curl_easy_init();
     CURLM* multi = curl_multi_init();
     curl_slist* headers = nullptr;
+    size_t maxBodyBytes = 0;
+    bool isTooLong = false;
     bool isDone = false;
     CURLcode result = CURLE_OK;
     int statusCode = 0;
@@ -50,9 +61,10 @@ struct HttpRequest::Transfer {
     std::string error;
 };
 
-HttpRequest::HttpRequest(const std::string& url, std::chrono::milliseconds timeout) {
+HttpRequest::HttpRequest(const std::string& url, size_t maxBodyBytes, std::chrono::milliseconds timeout) {
     static const CURLcode startUp = curl_global_init(CURL_GLOBAL_DEFAULT);
     transfer = std::make_unique<Transfer>();
+    transfer->maxBodyBytes = maxBodyBytes;
     CURL* easy = transfer->easy;
     if (startUp != CURLE_OK || !easy || !transfer->multi) throw std::runtime_error("Cannot start the HTTP client");
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -67,8 +79,11 @@ HttpRequest::HttpRequest(const std::string& url, std::chrono::milliseconds timeo
     // Abandoning a request must not wait for a slow name lookup.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, receiveBufferBytes);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+    // Refuses at once an answer that says it is too long.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(std::min<uint64_t>(maxBodyBytes, INT64_MAX)));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::AppendToBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_multi_add_handle(transfer->multi, easy);
 }
 
@@ -76,13 +91,13 @@ HttpRequest::HttpRequest(HttpRequest&&) noexcept = default;
 HttpRequest& HttpRequest::operator=(HttpRequest&&) noexcept = default;
 HttpRequest::~HttpRequest() = default;
 
-HttpRequest HttpRequest::Get(const std::string& url, std::chrono::milliseconds timeout) {
-    return {url, timeout};
+HttpRequest HttpRequest::Get(const std::string& url, size_t maxBodyBytes, std::chrono::milliseconds timeout) {
+    return {url, maxBodyBytes, timeout};
 }
 
 HttpRequest HttpRequest::Post(const std::string& url, const std::string& body, const std::string& contentType,
-                              std::chrono::milliseconds timeout) {
-    HttpRequest request(url, timeout);
+                              size_t maxBodyBytes, std::chrono::milliseconds timeout) {
+    HttpRequest request(url, maxBodyBytes, timeout);
     Transfer& transfer = *request.transfer;
     transfer.headers = curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str());
     curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headers);

@@ -10,10 +10,11 @@ namespace Vorlen::inline Engine {
 /// Only http and https addresses are followed. Destroying the request abandons the transfer.
 class HttpRequest {
 public:
+    /// An answer whose body would be longer than `maxBodyBytes` ends as a network error, at its first byte too many.
     /// `timeout` bounds the whole transfer, in real time; zero sets no bound.
-    static HttpRequest Get(const std::string& url, std::chrono::milliseconds timeout = {});
+    static HttpRequest Get(const std::string& url, size_t maxBodyBytes, std::chrono::milliseconds timeout = {});
     static HttpRequest Post(const std::string& url, const std::string& body, const std::string& contentType,
-                            std::chrono::milliseconds timeout = {});
+                            size_t maxBodyBytes, std::chrono::milliseconds timeout = {});
 
     HttpRequest(HttpRequest&&) noexcept;
     HttpRequest& operator=(HttpRequest&&) noexcept;
@@ -36,7 +37,7 @@ public:
 private:
     struct Transfer;
 
-    HttpRequest(const std::string& url, std::chrono::milliseconds timeout);
+    HttpRequest(const std::string& url, size_t maxBodyBytes, std::chrono::milliseconds timeout);
 
     std::unique_ptr<Transfer> transfer;
 };

@@ -37,6 +37,8 @@ public:
     void Interrupt() { stop.Set(); }
     /// Hangs up ahead of destruction. No thread may still be reading or writing.
     void Close() { socket = {}; }
+    /// For a wait of one's own on this and more; the socket never blocks. `Interrupt` does not reach such a wait.
+    const FileDescriptor& Descriptor() const { return socket; }
 
 private:
     friend class TcpListener;

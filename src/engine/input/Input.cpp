@@ -30,6 +30,20 @@ bool Input::WasReleased(Key key) const {
     return std::ranges::count(now.released, key) > 0;
 }
 
+void Input::PressKey(Key key) {
+    next.pressed.push_back(key);
+    next.keystrokes.emplace_back(key);
+}
+
+void Input::TypeText(std::string_view text) {
+    auto* typed = next.keystrokes.empty() ? nullptr : std::get_if<std::string>(&next.keystrokes.back());
+    if (typed) {
+        typed->append(text);
+    } else {
+        next.keystrokes.emplace_back(std::string(text));
+    }
+}
+
 void Input::PressTouch(int id, Vector2 position) {
     reports.push_back({id, TouchPhase::Began, position});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <variant>
 
 #include "engine/base/Vector.h"
 
@@ -21,6 +22,9 @@ struct Touch {
 
 enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, C };
 
+/// A key pressed, or text typed or pasted in UTF-8.
+using Keystroke = std::variant<Key, std::string>;
+
 struct WheelTurn {
     Vector2 position;
     float notches = 0;  ///< Positive away from the user.
@@ -39,7 +43,9 @@ public:
     bool WasReleased(Key key) const;
     /// In order, with repeats.
     std::span<const Key> PressedKeys() const { return now.pressed; }
-    const std::string& TypedText() const { return now.text; }
+    /// The keys and the text together, in the order they came, so that a field can tell a letter typed after a
+    /// Backspace from one before it.
+    std::span<const Keystroke> Keystrokes() const { return now.keystrokes; }
 
     const std::optional<WheelTurn>& Wheel() const { return now.wheel; }
     /// Keeps this frame's turn of the wheel from becoming a pinch.
@@ -57,16 +63,16 @@ public:
     void ReleaseTouch(int id, Vector2 position);
     void CancelTouches();
     void TurnWheel(Vector2 position, float notches);
-    void PressKey(Key key) { next.pressed.push_back(key); }
+    void PressKey(Key key);
     void ReleaseKey(Key key) { next.released.push_back(key); }
     /// Typed or pasted UTF-8.
-    void TypeText(std::string_view text) { next.text += text; }
+    void TypeText(std::string_view text);
 
 private:
     struct Keys {
         std::vector<Key> pressed;
         std::vector<Key> released;
-        std::string text;
+        std::vector<Keystroke> keystrokes;
         std::optional<WheelTurn> wheel;
     };
 

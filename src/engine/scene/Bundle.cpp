@@ -30,13 +30,18 @@ void Require(bool succeeded, zip_t* archive) {
     if (!succeeded) throw std::runtime_error(archive ? zip_strerror(archive) : "cannot make an archive");
 }
 
-/// Reads up to the end, where the checksum is tested, and so trusts no size that the archive states.
+/// Reads up to the end, where the checksum is tested, and so trusts no size that the archive states. Nothing when the
+/// stream fails; throws when it goes on past `maxBytes`.
 template <class Stream>
-std::optional<std::string> ReadToEnd(Stream* stream, zip_int64_t (*read)(Stream*, void*, zip_uint64_t)) {
+std::optional<std::string> ReadToEnd(Stream* stream, zip_int64_t (*read)(Stream*, void*, zip_uint64_t),
+                                     size_t maxBytes) {
     std::string bytes;
     std::array<char, 65536> chunk;
     while (const zip_int64_t count = read(stream, chunk.data(), chunk.size())) {
         if (count < 0) return std::nullopt;
+        if (static_cast<size_t>(count) > maxBytes - bytes.size()) {
+            throw std::runtime_error(Format("it inflates to more than {0} bytes", maxBytes));
+        }
         bytes.append(chunk.data(), static_cast<size_t>(count));
     }
     return bytes;
@@ -90,7 +95,7 @@ std::string Bundle::Write(const std::map<std::string, std::string>& entries) {
     archive.release();
 
     Require(zip_source_open(memory.get()) == 0, nullptr);
-    return ReadToEnd(memory.get(), zip_source_read).value();
+    return ReadToEnd(memory.get(), zip_source_read, SIZE_MAX).value();
 }
 
 Bundle::Bundle(const std::filesystem::path& file) : archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr)) {
@@ -115,7 +120,8 @@ std::vector<std::string> Bundle::EntryNames() const {
 std::string Bundle::ReadEntry(const std::string& name) const {
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen(archive, name.c_str(), 0), zip_fclose);
     Require(entry != nullptr, archive);
-    std::optional<std::string> bytes = ReadToEnd(entry.get(), zip_fread);
+    const bool isJson = HoldsJson(name) || name.ends_with(".json");
+    std::optional<std::string> bytes = ReadToEnd(entry.get(), zip_fread, isJson ? MaxJsonEntryBytes : MaxEntryBytes);
     if (!bytes) throw std::runtime_error(zip_file_strerror(entry.get()));
     return std::move(*bytes);
 }

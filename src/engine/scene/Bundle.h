@@ -28,7 +28,12 @@ public:
     ~Bundle();
 
     std::vector<std::string> EntryNames() const;
-    /// Throws when the entry is missing or damaged.
+    /// What an entry may inflate to, so that a small file cannot fill the memory. JSON is parsed into several times
+    /// its size, and so has a lower bound.
+    static constexpr size_t MaxEntryBytes = 64 << 20;
+    static constexpr size_t MaxJsonEntryBytes = 4 << 20;
+
+    /// Throws when the entry is missing, damaged or too long.
     std::string ReadEntry(const std::string& name) const;
 
     /// A new asset from the entry that has this path and any extension; empty when there is none. What it refers to

@@ -1,5 +1,6 @@
 #include "meta/ProfileManager/ProfileManager.h"
 
+#include "core/Helpers/OutsideLink.h"
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/ILocalCacheManager.h"
@@ -7,7 +8,6 @@
 #include "core/Interfaces/IServerProfileAPI.h"
 #include "data/SharedData/Config/GameSettings.h"
 #include "data/SharedData/Config/PlayerLevels.h"
-#include "engine/device/Device.h"
 #include "meta/ProfileManager/ProfileAbilities.h"
 #include "meta/ProfileManager/ProfileBattle.h"
 #include "meta/ProfileManager/ProfileBuildings.h"
@@ -258,7 +258,7 @@ void ProfileManager::CountVictory(const BattleTotalData& battle) {
 void ProfileManager::RateGame(const RateUsResult& result) {
     readyToRateGame = false;
     if (result.rated && result.stars >= StarsThatOpenTheStore)
-        Device::OpenUrl(configManager->GameSettings()->rateUsUrl);
+        OutsideLink::Open(configManager->GameSettings()->rateUsUrl, configManager->GameSettings()->rateUsUrl);
     OnGameRated.Raise(result);
 }
 

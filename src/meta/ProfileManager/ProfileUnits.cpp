@@ -38,7 +38,7 @@ void ProfileUnits::Init(IProfileManager& profile, IServerProfileAPI& server, ICo
 }
 
 void ProfileUnits::ForgetLastPlayer() {
-    units.clear();
+    Clear();
     unlockedFamilies.clear();
     pendingUnitPresentation.clear();
     cachedAlreadySeenUnits.reset();
@@ -68,19 +68,35 @@ int64_t ProfileUnits::GetBestRatingForCurrentRace() const {
 }
 
 void ProfileUnits::UpdateUnit(const UnitState& state) {
-    if (ReplaceOrAppend(units, state, &UnitState::linkToUnit)) return;
-    std::ranges::sort(units, std::bind_front(&ProfileUnits::CompareUnits, this));
+    if (!configManager->GetUnit(state.linkToUnit)) {
+        // Nothing could show it or take it to battle, and so a profile of made-up units costs no more than its size.
+        Log::Warning("The profile's unit {0} is not in the content, and is left out", state.linkToUnit);
+        return;
+    }
+    if (UnitState* owned = FindOwned(state.linkToUnit)) {
+        *owned = state;
+        return;
+    }
+    if (unitsInOrder) {
+        const auto rank = [this](const UnitState& owned) { return RankOf(owned.linkToUnit); };
+        units.insert(std::ranges::upper_bound(units, RankOf(state.linkToUnit), {}, rank), state);
+    } else {
+        units.push_back(state);
+        std::ranges::sort(units, std::bind_front(&ProfileUnits::CompareUnits, this));
+        unitsInOrder = true;
+    }
     UnlockFamilyOf(state.linkToUnit);
     OnUnitUnlocked.Raise(state.linkToUnit);
     RefreshNotifications();
 }
 
+ProfileUnits::Rank ProfileUnits::RankOf(const LinkToUnit& link) const {
+    const auto& unit = configManager->GetUnit(link);
+    return {unit ? unit->displayOrder : 0, ToLower(link.LinkedObjectId()), link.LinkedObjectId()};
+}
+
 bool ProfileUnits::CompareUnits(const UnitState& a, const UnitState& b) const {
-    const auto rank = [this](const LinkToUnit& link) {
-        const auto& unit = configManager->GetUnit(link);
-        return std::tuple(unit ? unit->displayOrder : 0, ToLower(link.LinkedObjectId()), link);
-    };
-    return rank(a.linkToUnit) < rank(b.linkToUnit);
+    return RankOf(a.linkToUnit) < RankOf(b.linkToUnit);
 }
 
 void ProfileUnits::UnlockFamilyOf(const LinkToUnit& unit) {
@@ -92,6 +108,10 @@ void ProfileUnits::UnlockFamilyOf(const LinkToUnit& unit) {
 }
 
 const UnitState* ProfileUnits::FindOwned(const LinkToUnit& unit) const {
+    return FindBy(units, unit, &UnitState::linkToUnit);
+}
+
+UnitState* ProfileUnits::FindOwned(const LinkToUnit& unit) {
     return FindBy(units, unit, &UnitState::linkToUnit);
 }
 
@@ -197,7 +217,9 @@ void ProfileUnits::ReplaceTier(const LinkToUnit& oldUnit, const UnitState& newTi
     std::erase_if(units, [&](const UnitState& state) {
         return state.linkToUnit == newTier.linkToUnit && state.linkToUnit != oldUnit;
     });
-    *FindBy(units, oldUnit, &UnitState::linkToUnit) = newTier;
+    *FindOwned(oldUnit) = newTier;
+    // The new tier keeps the old one's place until the next new unit puts the list in order.
+    unitsInOrder = false;
     OnUnitUnlocked.Raise(newTier.linkToUnit);
     OnUnitTierUpgraded.Raise(oldUnit, newTier.linkToUnit);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <tuple>
 
 #include "core/Interfaces/IProfileUnits.h"
 #include "data/SharedData/DTO/PublicProfile.h"
@@ -36,7 +37,10 @@ public:
 
     void Init(IProfileManager& profile, IServerProfileAPI& server, IConfigManager& config, IBundlesManager& bundles,
               ILocalCacheManager& localCache, INotificationBus& bus);
-    void Clear() { units.clear(); }
+    void Clear() {
+        units.clear();
+        unitsInOrder = true;
+    }
     void RefreshNotifications();
     int64_t GetBestRatingForCurrentRace() const;
 
@@ -79,9 +83,13 @@ private:
     void UpdateUnit(const UnitState& state);
     void UnlockFamilyOf(const LinkToUnit& unit);
     void ReplaceTier(const LinkToUnit& oldUnit, const UnitState& newTier);
+    /// The order of the list: display order, then id as a reader sorts, then id.
+    using Rank = std::tuple<int32_t, std::string, std::string>;
+    Rank RankOf(const LinkToUnit& link) const;
     bool CompareUnits(const UnitState& a, const UnitState& b) const;
 
     const UnitState* FindOwned(const LinkToUnit& unit) const;
+    UnitState* FindOwned(const LinkToUnit& unit);
     std::vector<UnitState> GetOwned(bool gorlasses) const;
     LinkToUnitFamily GetFamilyLinkForUnit(const LinkToUnit& unit) const;
     bool CanUnitLevelUp(const UnitState& state) const;
@@ -100,6 +108,8 @@ private:
     std::shared_ptr<const GameSettingsPlayer> playerSettings;
 
     std::vector<UnitState> units;
+    /// False while a new tier stands in its old tier's place.
+    bool unitsInOrder = true;
     std::vector<LinkToUnitFamily> unlockedFamilies;
     std::deque<LinkToUnit> pendingUnitPresentation;
     std::optional<AlreadySeenUnits> cachedAlreadySeenUnits;

@@ -24,6 +24,8 @@ std::string MakeFrame(const Protobuf::Message& message);
 class FrameReader {
 public:
     void Append(std::string_view bytes) { buffer.append(bytes); }
+    /// After `Take` gave nothing: whether no frame has begun.
+    bool IsEmpty() const { return buffer.empty(); }
 
     /// Parses the next frame and gives its size; nothing while some of its bytes are missing.
     std::optional<size_t> Take(Protobuf::Message& message);

@@ -137,13 +137,16 @@ int32_t AudioManager::Play(const SFXData& sfxData, bool loop) {
 }
 
 int32_t AudioManager::CountSimilarSounds(const SFXData& sfxData) const {
+    // A flat sound is heard alike wherever its source stands, as the cards of a hand that all light up at once.
+    const bool heardEverywhere = sfxData.type != SoundType::BattleSFX;
     const Vector3 position = AudioPlayer::PositionOf(sfxData);
     int32_t count = 0;
     for (const SoundSetting& setting : soundSettings) {
         for (const auto& player : setting.allPlayers) {
             if (!player->IsPlaying() || player->ClipLink() != sfxData.linkToAudioClip) continue;
             const Vector3 offset = player->GetObject().Position() - position;
-            if (glm::dot(offset, offset) < similarSoundDetectionDistance * similarSoundDetectionDistance) ++count;
+            const float reach = similarSoundDetectionDistance * similarSoundDetectionDistance;
+            if (heardEverywhere || glm::dot(offset, offset) < reach) ++count;
         }
     }
     return count;

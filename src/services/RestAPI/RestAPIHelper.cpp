@@ -9,6 +9,9 @@ namespace Vorlen::Platform {
 
 namespace {
 
+/// The trackers' endpoints answer with a status and at most a short note.
+constexpr size_t MaxAnswerBytes = 64 * 1024;
+
 RestResponse ResponseOf(const HttpRequest& request) {
     if (request.IsNetworkError()) return {500, request.Error(), false};
     return {request.StatusCode(), request.StatusCode() / 100 == 2 ? request.Body() : ""};
@@ -46,13 +49,14 @@ private:
 }  // namespace
 
 void RestAPIHelper::Get(const std::string& url, const Object* owner, Callback callback, int timeoutMsc) {
-    World::Current().System<RestClient>().Add(HttpRequest::Get(url, std::chrono::milliseconds(timeoutMsc)), owner,
-                                              std::move(callback));
+    World::Current().System<RestClient>().Add(
+        HttpRequest::Get(url, MaxAnswerBytes, std::chrono::milliseconds(timeoutMsc)), owner, std::move(callback));
 }
 
 void RestAPIHelper::Post(const std::string& url, const Json::Map& values, const Object* owner, Callback callback,
                          const std::string& contentType, int timeoutMsc) {
-    auto request = HttpRequest::Post(url, Json(values).Compact(), contentType, std::chrono::milliseconds(timeoutMsc));
+    auto request = HttpRequest::Post(url, Json(values).Compact(), contentType, MaxAnswerBytes,
+                                     std::chrono::milliseconds(timeoutMsc));
     World::Current().System<RestClient>().Add(std::move(request), owner, std::move(callback));
 }
 

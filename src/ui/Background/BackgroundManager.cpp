@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GetOrAddComponent.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "ui/Background/CameraGrabber.h"
 
 namespace Vorlen::UI {
@@ -81,14 +82,28 @@ void BackgroundManager::GrabCamera() {
         cameraView = Texture::Target("camera view render texture", std::max(Screen::Width() / BlurredViewShrink, 1),
                                      std::max(Screen::Height() / BlurredViewShrink, 1));
     }
+    if (grabbedCamera && grabbedInScene != World::Current().SceneName()) return GrabAgain();
     if (grabbedCamera) return;
     grabbedCamera = Camera::Main();
     if (!grabbedCamera) return SwitchBackgroundCamera(true);
+    grabbedInScene = World::Current().SceneName();
 
     GetOrAddComponent<CameraGrabber>(grabbedCamera->GetObject()).GrabOne(cameraView).Done(this, [this] {
         if (grabbedCamera) SwitchBackgroundCamera(true);
         blurer->Blur(cameraView);
     });
+}
+
+/// The camera that follows the player outlives scenes, and its picture would show the last one, or the empty scene of
+/// the loading between. It goes back on, and is caught in this scene.
+void BackgroundManager::GrabAgain() {
+    FreeUpCamera();
+    onOffCycle = StartRoutine(GrabOnceFree(onOffCycle));
+}
+
+Routine BackgroundManager::GrabOnceFree(RoutineHandle before) {
+    co_await before;
+    if (!grabbedCamera && transitionEndType != BackgroundType::None) GrabCamera();
 }
 
 void BackgroundManager::FreeUpCamera() {

@@ -30,6 +30,8 @@ private:
     IPromise<> GoBackground(BackgroundType type);
     std::shared_ptr<const Texture> RollSplashScreen() const;
     void GrabCamera();
+    void GrabAgain();
+    Routine GrabOnceFree(RoutineHandle before);
     void FreeUpCamera();
     void SwitchBackgroundCamera(bool on);
     Routine Switch(RoutineHandle before, bool on, Handle<SceneObject> sceneCamera);
@@ -43,6 +45,7 @@ private:
 
     std::shared_ptr<const Texture> cameraView;
     Handle<Camera> grabbedCamera;
+    std::string grabbedInScene;
     BackgroundType transitionEndType = BackgroundType::None;
     StepChain transitions;
     RoutineHandle onOffCycle;

@@ -78,6 +78,11 @@ IPromise<> CommonUI::ShowMessage(const std::string& headerKey, const std::string
     return AskWindow(&Message::Promise, Message::InitData{Localized(messageKey), Localized(headerKey)});
 }
 
+IPromise<> CommonUI::ShowLinkNotOpened(const std::string& address) {
+    return AskWindow(&Message::Promise, Message::InitData{Localized("#link_not_opened", Markup::Literal(address)),
+                                                          Localized("#link_not_opened_header")});
+}
+
 IPromise<bool> CommonUI::ShowModalYesNo(const std::string& messageText, const std::string& customCancelTitle) {
     return AskWindow(&ModalYesNo::UserResponsePromise, ModalYesNo::InitData{messageText, customCancelTitle});
 }

@@ -22,6 +22,7 @@ public:
     IPromise<> ShowUpdateRequiredMessage() override;
     IPromise<> ShowForceReloadGameMessage(const std::string& reasonKey, const std::string& headerKey) override;
     IPromise<> ShowMessage(const std::string& headerKey, const std::string& messageKey) override;
+    IPromise<> ShowLinkNotOpened(const std::string& address) override;
 
     /// Takes texts, not keys.
     IPromise<bool> ShowModalYesNo(const std::string& messageText, const std::string& customCancelTitle = {});

@@ -79,6 +79,7 @@ private:
     IPromise<> ShowUpdateRequiredMessage() override { return {}; }
     IPromise<> ShowForceReloadGameMessage(Text, Text) override { return {}; }
     IPromise<> ShowMessage(Text, Text) override { return {}; }
+    IPromise<> ShowLinkNotOpened(Text) override { return {}; }
     IPromise<bool> ShowQuestion(Text, Text) override { return {}; }
     IPromise<bool> ShowLargeDownloadConfirmation(uint64_t) override { return {}; }
     IPromise<bool> ShowEnterAnotherAccountQuestion(AccountType, Text, uint32_t) override { return {}; }

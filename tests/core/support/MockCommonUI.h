@@ -19,6 +19,7 @@ public:
     MOCK_METHOD(IPromise<>, ShowUpdateRequiredMessage, (), (override));
     MOCK_METHOD(IPromise<>, ShowForceReloadGameMessage, (const std::string&, const std::string&), (override));
     MOCK_METHOD(IPromise<>, ShowMessage, (const std::string&, const std::string&), (override));
+    MOCK_METHOD(IPromise<>, ShowLinkNotOpened, (const std::string&), (override));
     MOCK_METHOD(IPromise<bool>, ShowQuestion, (const std::string&, const std::string&), (override));
     MOCK_METHOD(IPromise<bool>, ShowLargeDownloadConfirmation, (uint64_t), (override));
     MOCK_METHOD(IPromise<bool>, ShowEnterAnotherAccountQuestion, (AccountType, const std::string&, uint32_t),

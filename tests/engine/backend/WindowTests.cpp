@@ -43,7 +43,7 @@ TEST_F(WindowTest, EscapeGoesBackOncePasteTypesAndClosingQuits) {
 
     SDL_SetClipboardText("Åsa");
     Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
-    EXPECT_EQ(input.TypedText(), "Åsa");
+    EXPECT_THAT(input.Keystrokes(), testing::ElementsAre(Keystroke("Åsa")));
 
     Send({.type = SDL_QUIT});
     EXPECT_EQ(world.ExitStatus(), 0);

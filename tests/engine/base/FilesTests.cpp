@@ -2,6 +2,7 @@
 
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
+#include "engine/base/support/LogCatcher.h"
 #include "engine/base/support/TemporaryFolder.h"
 
 namespace Vorlen::Testing {
@@ -25,11 +26,25 @@ TEST(Files, ReplaceMakesFoldersAndKeepsEveryByte) {
 TEST(Files, FailuresThrowAndLeaveNoDraft) {
     const TemporaryFolder folder;
     fs::create_directory(folder / "taken");
+    Files::Replace(folder / "plain", "text");
 
     EXPECT_THROW(Files::Read(folder / "missing"), std::system_error);
     EXPECT_THROW(Files::Read(folder / "taken"), std::system_error);
-    EXPECT_THROW(Files::Replace(folder / "taken", "text"), std::system_error);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+    EXPECT_THROW(Files::Replace(folder / "plain/file", "text"), std::system_error);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST(Files, AFolderInTheWayIsSetAsideWithWhatItHolds) {
+    const TemporaryFolder folder;
+    LogCatcher log;
+    for (const char* aside : {"file.damaged", "file.damaged-2"}) {
+        fs::remove(folder / "file");
+        fs::create_directories(folder / "file/inside");
+        Files::Replace(folder / "file", "text");
+        EXPECT_EQ(Files::Read(folder / "file"), "text");
+        EXPECT_TRUE(fs::is_directory(folder / aside / "inside"));
+    }
+    EXPECT_EQ(log.Take("file was damaged, and is set aside as file.damaged-2"), 1);
 }
 
 TEST(Digest, Md5MatchesKnownValues) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/base/Files.h"
+#include "engine/base/support/LogCatcher.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/support/TemporaryDevice.h"
 
@@ -23,6 +25,43 @@ TEST(Device, IdIsPrivateOutlastsAWipeAndDiffersBetweenDevices) {
     }
     const TemporaryDevice another;
     EXPECT_NE(Device::UniqueId(), first);
+}
+
+TEST(Device, OneDamagedCopyOfTheIdIsMendedFromTheOther) {
+    const std::function<void(const fs::path&)> damages[] = {
+        [](const fs::path& file) { Files::Replace(file, ""); },
+        [](const fs::path& file) { Files::Replace(file, Files::Read(file).substr(0, 20)); },
+        [](const fs::path& file) { Files::Replace(file, "not an id at all, but a line of text\n"); },
+        [](const fs::path& file) { Files::Replace(file, "\xff\xfe" + Files::Read(file).substr(2)); },
+        [](const fs::path& file) { fs::remove(file), fs::create_directories(file / "inside"); },
+        [](const fs::path& file) { fs::remove(file); },
+    };
+    for (const char* name : {"device-id", "device-id.copy"}) {
+        for (size_t kind = 0; kind < std::size(damages); ++kind) {
+            SCOPED_TRACE(Format("{0}, damage {1}", name, kind));
+            const TemporaryDevice device;
+            LogCatcher log;
+            const std::string id = Device::UniqueId();
+            const fs::path folder = fs::path(std::getenv("XDG_CONFIG_HOME")) / "vorlen";
+            damages[kind](folder / name);
+
+            EXPECT_EQ(Device::UniqueId(), id);
+            for (const char* copy : {"device-id", "device-id.copy"}) EXPECT_EQ(Files::Read(folder / copy), id + "\n");
+            EXPECT_EQ(log.Take("set aside"), kind + 1 < std::size(damages) ? 1 : 0);
+        }
+    }
+}
+
+TEST(Device, ANewIdIsMadeOnlyWhenBothCopiesAreDamaged) {
+    const TemporaryDevice device;
+    LogCatcher log;
+    const std::string id = Device::UniqueId();
+    const fs::path folder = fs::path(std::getenv("XDG_CONFIG_HOME")) / "vorlen";
+    for (const char* copy : {"device-id", "device-id.copy"}) Files::Replace(folder / copy, "cut");
+
+    EXPECT_THAT(Device::UniqueId(), testing::AllOf(testing::Ne(id), testing::MatchesRegex("[0-9a-f]{32}")));
+    EXPECT_EQ(log.Take("set aside"), 2);
+    EXPECT_EQ(Files::Read(folder / "device-id.damaged"), "cut");
 }
 
 TEST(Device, LanguageFollowsTheLocale) {

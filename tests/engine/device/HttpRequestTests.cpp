@@ -12,6 +12,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr size_t Unbounded = SIZE_MAX;
+
 HttpRequest Finished(HttpRequest request) {
     while (!request.Poll()) std::this_thread::sleep_for(1ms);
     return request;
@@ -23,13 +25,13 @@ TEST(HttpRequest, GetFollowsARedirectAndPostSendsItsBody) {
     server.Serve("/old", {.status = 302, .location = "/new"});
     server.Serve("/new", {.body = large});
 
-    const HttpRequest get = Finished(HttpRequest::Get(server.Url("/old")));
+    const HttpRequest get = Finished(HttpRequest::Get(server.Url("/old"), large.size()));
     EXPECT_EQ(get.StatusCode(), 200);
     EXPECT_EQ(get.Error(), "");
     EXPECT_TRUE(get.Body() == large);
 
     const std::string body("{\0}", 3);
-    Finished(HttpRequest::Post(server.Url("/new?x=1"), body, "application/json"));
+    Finished(HttpRequest::Post(server.Url("/new?x=1"), body, "application/json", large.size()));
     const auto seen = server.Requests().back();
     EXPECT_EQ(seen.method + " " + seen.target + " " + seen.contentType, "POST /new?x=1 application/json");
     EXPECT_EQ(seen.body, body);
@@ -37,7 +39,7 @@ TEST(HttpRequest, GetFollowsARedirectAndPostSendsItsBody) {
 
 TEST(HttpRequest, TellsAnErrorStatusFromANetworkError) {
     LoopbackHttpServer server;
-    const HttpRequest missing = Finished(HttpRequest::Get(server.Url("/missing")));
+    const HttpRequest missing = Finished(HttpRequest::Get(server.Url("/missing"), Unbounded));
     EXPECT_TRUE(missing.IsHttpError());
     EXPECT_FALSE(missing.IsNetworkError());
     EXPECT_EQ(missing.StatusCode(), 404);
@@ -47,7 +49,7 @@ TEST(HttpRequest, TellsAnErrorStatusFromANetworkError) {
     const std::string refused = "http://127.0.0.1:" + std::to_string(TcpListener(0).Port());
     for (const std::string& url :
          {std::string("file:///etc/passwd"), server.Url("/to-file"), server.Url("/loop"), refused, std::string()}) {
-        const HttpRequest request = Finished(HttpRequest::Get(url));
+        const HttpRequest request = Finished(HttpRequest::Get(url, Unbounded));
         EXPECT_TRUE(request.IsNetworkError()) << url;
         EXPECT_NE(request.Error(), "") << url;
         EXPECT_EQ(request.Body(), "") << url;
@@ -59,11 +61,25 @@ TEST(HttpRequest, AStalledTransferShowsProgressAndHoldsUpNoOther) {
     server.Serve("/slow", {.body = "half", .stalls = true});
     server.Serve("/quick", {.body = "whole"});
 
-    HttpRequest slow = HttpRequest::Get(server.Url("/slow"));
+    HttpRequest slow = HttpRequest::Get(server.Url("/slow"), Unbounded);
     while (slow.Body() != "half") ASSERT_FALSE(slow.Poll());
-    EXPECT_EQ(Finished(HttpRequest::Get(server.Url("/quick"))).Body(), "whole");
-    EXPECT_TRUE(Finished(HttpRequest::Get(server.Url("/slow"), 20ms)).IsNetworkError());
+    EXPECT_EQ(Finished(HttpRequest::Get(server.Url("/quick"), Unbounded)).Body(), "whole");
+    EXPECT_TRUE(Finished(HttpRequest::Get(server.Url("/slow"), Unbounded, 20ms)).IsNetworkError());
     EXPECT_FALSE(slow.Poll());
+}
+
+TEST(HttpRequest, AnAnswerLongerThanItsBoundEndsAtTheFirstByteTooMany) {
+    LoopbackHttpServer server;
+    server.Serve("/endless", {.body = std::string(1000, 'e'), .endless = true});
+    server.Serve("/long", {.body = std::string(1001, 'l')});
+    for (const char* path : {"/endless", "/long"}) {
+        const HttpRequest request = Finished(HttpRequest::Get(server.Url(path), 1000));
+        EXPECT_TRUE(request.IsNetworkError()) << path;
+        EXPECT_EQ(request.Error(), "The answer is longer than 1000 bytes") << path;
+        EXPECT_LE(request.Body().size(), 1000u) << path;
+    }
+    EXPECT_EQ(Finished(HttpRequest::Get(server.Url("/long"), 1001)).Body().size(), 1001u);
+    EXPECT_EQ(Finished(HttpRequest::Post(server.Url("/long"), "", "text/plain", 1001)).Error(), "");
 }
 
 }  // namespace

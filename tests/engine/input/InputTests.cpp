@@ -7,6 +7,7 @@ namespace Vorlen::Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using enum TouchPhase;
 
 class InputTest : public SceneTest {
@@ -47,16 +48,18 @@ TEST_F(InputTest, MovesOfOneFrameAddUpAndLosingFocusCancels) {
     EXPECT_THAT(PlayOut(), ElementsAre(Canceled));
 }
 
-TEST_F(InputTest, KeysAndTextLastOneFrame) {
-    input.PressKey(Key::Back);
+TEST_F(InputTest, KeysAndTextLastOneFrameInTheOrderTheyCame) {
+    input.TypeText("a");
+    input.PressKey(Key::Backspace);
     input.TypeText("é");
-    EXPECT_FALSE(input.WasPressed(Key::Back));
+    input.TypeText("b");
+    EXPECT_FALSE(input.WasPressed(Key::Backspace));
     RunFrame();
-    EXPECT_TRUE(input.WasPressed(Key::Back));
-    EXPECT_EQ(input.TypedText(), "é");
+    EXPECT_TRUE(input.WasPressed(Key::Backspace));
+    EXPECT_THAT(input.Keystrokes(), ElementsAre(Keystroke("a"), Keystroke(Key::Backspace), Keystroke("éb")));
     RunFrame();
-    EXPECT_FALSE(input.WasPressed(Key::Back));
-    EXPECT_EQ(input.TypedText(), "");
+    EXPECT_FALSE(input.WasPressed(Key::Backspace));
+    EXPECT_THAT(input.Keystrokes(), IsEmpty());
 }
 
 TEST_F(InputTest, TheWheelIsAPinchUnlessSomeoneTakesIt) {

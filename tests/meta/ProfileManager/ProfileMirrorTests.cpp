@@ -32,7 +32,7 @@ class BlankCache final : public ILocalCacheManager {
     std::filesystem::path GetFileInFolderPath(std::string_view, std::string_view) override { return {}; }
     std::vector<std::string> ListFolder(std::string_view) override { return {}; }
     bool Exists(const std::filesystem::path&) override { return false; }
-    std::string Read(const std::filesystem::path&) override { return {}; }
+    std::optional<std::string> Read(const std::filesystem::path&) override { return std::nullopt; }
     bool SaveAtPath(const Json&, const std::filesystem::path&, bool) override { return true; }
 };
 

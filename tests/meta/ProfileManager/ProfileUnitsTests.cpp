@@ -146,7 +146,7 @@ TEST_F(ProfileArmy, AUnitThatTheContentLacksIsLeftOut) {
     const LinkToUnit unknown("unknown");
     LogInWith(unknown);
     Push(Rifle);
-    EXPECT_THAT(Links(Units().GetAvailableUnits()), ElementsAre(Rifle));
+    EXPECT_THAT(Links(Units().GetStatesWrapper().states), ElementsAre(Rifle));
     EXPECT_FALSE(Units().IsMaxTierReached(unknown) || Units().HasReachedMaxLevel(unknown) ||
                  Units().GetNextTierUnit(unknown).HasValue());
     EXPECT_EQ(Units().GetNextTierUnlockCost(unknown), Cost::Zero());

@@ -10,8 +10,6 @@ namespace Vorlen::Testing {
 
 namespace {
 
-constexpr int Width = 1280;
-constexpr int Height = 720;
 constexpr int DragSteps = 12;
 
 /// The screen as the display keeps it in its folder: an X window dump, whose header is big-endian words.
@@ -49,15 +47,15 @@ private:
 };
 
 /// The display writes its process and its number once it is ready, and its screen to the folder.
-FILE* Start(const std::filesystem::path& folder) {
+FILE* Start(const std::filesystem::path& folder, glm::ivec2 size) {
     const std::string command = Format(
-        "echo $$; exec timeout 900 Xvfb -displayfd 1 -noreset -screen 0 {0}x{1}x24 -fbdir {2}", Width, Height, folder);
+        "echo $$; exec timeout 900 Xvfb -displayfd 1 -noreset -screen 0 {0}x{1}x24 -fbdir {2}", size.x, size.y, folder);
     return popen(command.c_str(), "r");
 }
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay() : output(Start(folder.Path())) {
+VirtualDisplay::VirtualDisplay(glm::ivec2 size) : size(size), output(Start(folder.Path(), size)) {
     int number = 0;
     if (!output || std::fscanf(output, "%d %d", &process, &number) != 2) throw std::runtime_error("Xvfb did not start");
     name = Format(":{0}", number);
@@ -84,8 +82,12 @@ void VirtualDisplay::Drag(Vector2 from, Vector2 to) const {
     Send(actions + " mouseup 1");
 }
 
-void VirtualDisplay::Press(std::string_view key) const {
-    Send(Format("key {0}", key));
+void VirtualDisplay::Press(std::string_view key, int times) const {
+    Send(Format("key --delay 0 --repeat {0} {1}", times, key));
+}
+
+void VirtualDisplay::Type(std::string_view text) const {
+    Send(Format("type --delay 0 '{0}'", text));
 }
 
 void VirtualDisplay::Send(std::string_view actions) const {
@@ -94,7 +96,7 @@ void VirtualDisplay::Send(std::string_view actions) const {
 }
 
 std::string VirtualDisplay::OnScreen(Vector2 point) const {
-    return Format("{0:0} {1:0}", point.x, Height - point.y);
+    return Format("{0:0} {1:0}", point.x, float(size.y) - point.y);
 }
 
 }  // namespace Vorlen::Testing

@@ -9,11 +9,12 @@
 
 namespace Vorlen::Testing {
 
-/// An X display of 1280 by 720 that nobody sees, for as long as this lives. It takes a number that no other display
+/// An X display that nobody sees, for as long as this lives. It takes a number that no other display
 /// has, so that tests in parallel each have their own. Points are in pixels from the bottom left, as on `Screen`.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    /// In pixels.
+    explicit VirtualDisplay(glm::ivec2 size = {1280, 720});
     VirtualDisplay(const VirtualDisplay&) = delete;
     ~VirtualDisplay();
 
@@ -27,13 +28,16 @@ public:
     void Click(Vector2 point) const;
     /// Presses, moves in steps, and lets go.
     void Drag(Vector2 from, Vector2 to) const;
-    /// A key by its X name, as "Escape".
-    void Press(std::string_view key) const;
+    /// A key by its X name, as "Escape", as fast as the display takes it.
+    void Press(std::string_view key, int times = 1) const;
+    /// Each letter of it, as fast as the display takes them.
+    void Type(std::string_view text) const;
 
 private:
     void Send(std::string_view actions) const;
     std::string OnScreen(Vector2 point) const;
 
+    glm::ivec2 size;
     TemporaryFolder folder;
     FILE* output;
     int process = 0;

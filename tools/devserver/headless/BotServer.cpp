@@ -1,7 +1,6 @@
 #include "devserver/headless/BotServer.h"
 
 #include "net/Protobuf/battlebot.pb.h"
-#include "net/Transport/Frames.h"
 
 namespace Vorlen::DevServer {
 
@@ -24,10 +23,10 @@ void DescribeBattle(const Client::StartBattleResponse& battle, Bot::StartBattleR
 
 }  // namespace
 
-BotServer::BotServer(Game& game, const LoginKey& key, uint16_t port)
-    : game(game), key(key), sockets(port, [this](TcpSocket& socket) { Serve(socket); }) {}
+BotServer::BotServer(Game& game, const LoginKey& key, uint16_t port, const Limits& limits)
+    : game(game), key(key), sockets(port, limits, [this](Connection& connection) { Serve(connection); }) {}
 
-void BotServer::Serve(TcpSocket& socket) {
+void BotServer::Serve(Connection& connection) {
     Bot::ToBattleBot letsBattle;
     letsBattle.set_type(Bot::LETS_BATTLE);
     letsBattle.mutable_lets_battle();
@@ -36,8 +35,7 @@ void BotServer::Serve(TcpSocket& socket) {
     std::optional<Client::StartBattleResponse> battle;
     size_t battlesStarted = 0;
 
-    Net::FrameReader reader;
-    for (Bot::ToServer request; reader.Receive(socket, request);) {
+    for (Bot::ToServer request; connection.Receive(request);) {
         if (request.type() == Bot::LETS_BATTLE) continue;
 
         // As it stands, with a type and no body, this is a refusal.
@@ -46,6 +44,7 @@ void BotServer::Serve(TcpSocket& socket) {
         if (request.type() == Bot::LOGIN && key.Matches(request.login().key())) {
             army = game.BotProfile();
             DescribeArmy(*army, *answer.mutable_login());
+            connection.AllowSilence();
         } else if (request.type() == Bot::START_BATTLE && army) {
             battle = game.BotBattle(battlesStarted++);
             battle->set_battle_id(++lastBattleId);
@@ -59,8 +58,8 @@ void BotServer::Serve(TcpSocket& socket) {
             answer.mutable_finish_battle();
         }
 
-        socket.Write(Net::MakeFrame(answer));
-        if (answer.has_login() || answer.has_finish_battle()) socket.Write(Net::MakeFrame(letsBattle));
+        connection.Send(answer);
+        if (answer.has_login() || answer.has_finish_battle()) connection.Send(letsBattle);
     }
 }
 

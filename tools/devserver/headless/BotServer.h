@@ -10,12 +10,12 @@ namespace Vorlen::DevServer {
 /// bot is stored.
 class BotServer {
 public:
-    BotServer(Game& game, const LoginKey& key, uint16_t port);
+    BotServer(Game& game, const LoginKey& key, uint16_t port, const Limits& limits = {});
 
     uint16_t Port() const { return sockets.Port(); }
 
 private:
-    void Serve(TcpSocket& socket);
+    void Serve(Connection& connection);
 
     Game& game;
     const LoginKey& key;

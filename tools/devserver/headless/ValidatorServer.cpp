@@ -2,14 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "net/Protobuf/validator.pb.h"
-#include "net/Transport/Frames.h"
 
 namespace Vorlen::DevServer {
 
 namespace Validator = Protobuf::Validator;
 
-ValidatorServer::ValidatorServer(const LoginKey& key, uint16_t port)
-    : key(key), sockets(port, [this](TcpSocket& socket) { Serve(socket); }) {}
+ValidatorServer::ValidatorServer(const LoginKey& key, uint16_t port, const Limits& limits)
+    : key(key), sockets(port, limits, [this](Connection& connection) { Serve(connection); }) {}
 
 void ValidatorServer::Submit(const FinishedBattle& battle) {
     Validator::ToValidator message;
@@ -26,41 +25,37 @@ void ValidatorServer::Submit(const FinishedBattle& battle) {
     const std::lock_guard lock(mutex);
     if (!validator) return;
     awaitedBattles.push_back(battle.start.battle_id());
-    try {
-        validator->Write(Net::MakeFrame(message));
-    } catch (const std::system_error&) {
-        validator->Interrupt();
-    }
+    validator->Send(message);
 }
 
-void ValidatorServer::Serve(TcpSocket& socket) {
-    Net::FrameReader reader;
+void ValidatorServer::Serve(Connection& connection) {
     Validator::ToServer received;
-    if (!reader.Receive(socket, received)) return;
+    if (!connection.Receive(received)) return;
 
     Validator::ToValidator welcome;
     welcome.set_type(Validator::LOGIN);
     if (received.type() != Validator::LOGIN || !key.Matches(received.login().key())) {
-        socket.Write(Net::MakeFrame(welcome));
+        connection.Send(welcome);
         return;
     }
 
-    const auto leave = [this](TcpSocket* leaver) {
+    const auto leave = [this](Connection* leaver) {
         const std::lock_guard lock(mutex);
         if (validator == leaver) validator = nullptr;
     };
-    const std::unique_ptr<TcpSocket, decltype(leave)> atTheEnd(&socket, leave);
+    const std::unique_ptr<Connection, decltype(leave)> atTheEnd(&connection, leave);
     {
         const std::lock_guard lock(mutex);
-        if (TcpSocket* const earlier = std::exchange(validator, &socket)) earlier->Interrupt();
+        if (Connection* const earlier = std::exchange(validator, &connection)) earlier->Close();
         awaitedBattles.clear();
         welcome.mutable_login();
-        socket.Write(Net::MakeFrame(welcome));
+        connection.Send(welcome);
     }
+    connection.AllowSilence();
 
-    while (reader.Receive(socket, received)) {
+    while (connection.Receive(received)) {
         const std::lock_guard lock(mutex);
-        if (validator != &socket || received.type() != Validator::VALIDATE || awaitedBattles.empty()) continue;
+        if (validator != &connection || received.type() != Validator::VALIDATE || awaitedBattles.empty()) continue;
         if (received.validate().success()) {
             Log::Info("The validator accepts battle {0}", awaitedBattles.front());
         } else {

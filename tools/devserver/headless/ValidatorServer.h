@@ -11,7 +11,7 @@ namespace Vorlen::DevServer {
 /// Has finished battles checked by the validator that logged in last, and logs its verdicts. They change no reward.
 class ValidatorServer final : public Object {
 public:
-    ValidatorServer(const LoginKey& key, uint16_t port);
+    ValidatorServer(const LoginKey& key, uint16_t port, const Limits& limits = {});
 
     uint16_t Port() const { return sockets.Port(); }
 
@@ -19,12 +19,12 @@ public:
     void Submit(const FinishedBattle& battle);
 
 private:
-    void Serve(TcpSocket& socket);
+    void Serve(Connection& connection);
 
     const LoginKey& key;
 
     std::mutex mutex;
-    TcpSocket* validator = nullptr;
+    Connection* validator = nullptr;
     /// A verdict names no battle; they come in the order asked.
     std::deque<uint64_t> awaitedBattles;
 

@@ -22,6 +22,13 @@ void SetText(google::protobuf::StringValue& target, const google::protobuf::Stri
     target = text;
 }
 
+/// An avatar is named after the picture that it shows, as "warden" or "drop_turret"; a player reads "Drop turret".
+std::string NameOfAvatar(std::string id) {
+    std::ranges::replace(id, '_', ' ');
+    if (!id.empty()) id.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(id.front())));
+    return id;
+}
+
 }  // namespace
 
 void Found(Turn& turn) {
@@ -91,8 +98,9 @@ Client::GetPersonalDataResponse PersonalData(Turn& turn) {
     const Client::Profile& profile = turn.Profile();
     Client::GetPersonalDataResponse answer;
     answer.set_personal_data(Format("Player id: {0}\nName: {1}\nAvatar: {2}\nLevel: {3}\nSessions: {4}",
-                                    profile.id().value(), profile.name().value(), profile.avatar_id().value(),
-                                    profile.level_info().level(), turn.player.session_count()));
+                                    profile.id().value(), profile.name().value(),
+                                    NameOfAvatar(profile.avatar_id().value()), profile.level_info().level(),
+                                    turn.player.session_count()));
     return answer;
 }
 

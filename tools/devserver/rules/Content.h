@@ -9,29 +9,34 @@
 
 namespace Vorlen::DevServer {
 
-/// The records of the packed content, with a blank in place of every picture.
+/// The records of the packed content, with a blank in place of every picture. Any thread may read them.
 class Content final : private ContentReader {
 public:
     /// Throws when the packer has not written its files into the folder.
     explicit Content(const std::filesystem::path& applicationFolder);
 
-    const GameSettings& Settings() { return Get<GameSettings>(); }
-    const LocalServerSettings& ServerSettings() { return At<LocalServerSettings>(LocalServerSettings::AssetPath); }
+    const GameSettings& Settings() const { return Get<GameSettings>(); }
+    const LocalServerSettings& ServerSettings() const {
+        return At<LocalServerSettings>(LocalServerSettings::AssetPath);
+    }
 
     /// These refuse the request when there is no such record.
     template <class T>
-    const T& Get() {
-        return At<T>(paths->GetPath(T::Kind));
+    const T& Get() const {
+        return At<T>(PathOf(T::Kind));
     }
     template <class T, ILink L>
-    const T& Get(const L& link) {
-        return At<T>(paths->GetPath(L::Kind) + link.LinkedObjectId());
+    const T& Get(const L& link) const {
+        // Each thread's own, which spares an allocation in each of the many lookups of a request.
+        thread_local std::string path;
+        path.assign(PathOf(L::Kind)).append(link.LinkedObjectId());
+        return At<T>(path);
     }
 
     template <ILink L>
     std::vector<L> All() const {
         std::vector<L> links;
-        const std::string folder = paths->GetPath(L::Kind);
+        const std::string& folder = PathOf(L::Kind);
         for (const auto& [path, text] : texts) {
             if (path.starts_with(folder)) links.emplace_back(path.substr(folder.size()));
         }
@@ -40,11 +45,15 @@ public:
 
 private:
     template <class T>
-    const T& At(std::string_view path) {
-        const auto record = LoadAsset(path).template As<T>();
-        Require(record != nullptr, "there is no record " + std::string(path));
-        return *record;
+    const T& At(std::string_view path) const {
+        // Without a copy of the pointer, whose count every thread would be changing.
+        const auto record = records.find(path);
+        const bool isThere = record != records.end() && record->second && *record->second.type == typeid(T);
+        Require(isThere, "there is no record " + std::string(path));
+        return *static_cast<const T*>(record->second.value.get());
     }
+    /// Where the records of a kind lie, as the content's own record of paths says; the empty path for an unknown kind.
+    const std::string& PathOf(std::string_view kind) const;
 
     void AddRecordsOf(const std::filesystem::path& file);
     AnyAsset LoadAsset(std::string_view path) override;
@@ -52,7 +61,9 @@ private:
     /// Both by asset path.
     std::map<std::string, std::string, std::less<>> texts;
     std::map<std::string, AnyAsset, std::less<>> records;
-    const ConfigPathProvider* paths = nullptr;
+    /// Once every record that can be read has been.
+    bool isComplete = false;
+    std::map<std::string, std::string, std::less<>> paths;
 };
 
 }  // namespace Vorlen::DevServer

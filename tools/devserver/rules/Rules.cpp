@@ -114,6 +114,8 @@ void Answer(Turn& turn, const Client::ToServer& request, Client::ToClient& answe
 
 Client::Profile Changes(const Client::Profile& before, const Client::Profile& after) {
     Client::Profile changes;
+    // Most requests change nothing, which the whole shows at a fraction of the cost of comparing entry by entry.
+    if (before.SerializeAsString() == after.SerializeAsString()) return changes;
     const auto& fields = *Client::Profile::descriptor();
     const auto& access = *Client::Profile::GetReflection();
     for (int index = 0; index < fields.field_count(); ++index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <random>
 
 #include "devserver/rules/Content.h"
@@ -29,13 +30,32 @@ auto* Find(Items& items, Field field, const Value& value) {
     return found != items.end() ? &*found : nullptr;
 }
 
+/// The server's one random sequence, from which any thread may draw.
+class Dice {
+public:
+    using result_type = std::mt19937_64::result_type;
+
+    explicit Dice(uint64_t seed = std::mt19937_64::default_seed) : engine(seed) {}
+
+    static constexpr result_type min() { return std::mt19937_64::min(); }
+    static constexpr result_type max() { return std::mt19937_64::max(); }
+    result_type operator()() {
+        const std::lock_guard lock(mutex);
+        return engine();
+    }
+
+private:
+    std::mutex mutex;
+    std::mt19937_64 engine;
+};
+
 /// All that a rule works with: one player, at one moment.
 struct Turn {
     Content& content;
     Player& player;
     /// In Unix seconds.
     uint64_t now;
-    std::mt19937_64& random;
+    Dice& random;
 
     const GameSettings& Settings() const { return content.Settings(); }
     Client::Profile& Profile() const { return *player.mutable_profile(); }

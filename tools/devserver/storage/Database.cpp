@@ -1,13 +1,30 @@
 #include "devserver/storage/Database.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <sqlite3.h>
 
 #include "engine/base/Digest.h"
-#include "storage/player.pb.h"
 
 namespace Vorlen::DevServer {
 
 using messages::devserver::Player;
+
+namespace {
+
+/// The same player always gives the same bytes, in whatever order its maps were filled.
+std::string BytesOf(const Player& player) {
+    std::string bytes;
+    {
+        google::protobuf::io::StringOutputStream stream(&bytes);
+        google::protobuf::io::CodedOutputStream coded(&stream);
+        coded.SetSerializationDeterministic(true);
+        player.SerializeToCodedStream(&coded);
+    }
+    return bytes;
+}
+
+}  // namespace
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
     std::filesystem::create_directories(file.parent_path());
@@ -27,13 +44,19 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
 
 void Database::InTransaction(const std::function<void()>& work) {
     Run("BEGIN IMMEDIATE");
+    isInTransaction = true;
     try {
         work();
         Run("COMMIT");
     } catch (...) {
+        isInTransaction = false;
+        written.clear();
         if (!sqlite3_get_autocommit(connection.get())) Run("ROLLBACK");
         throw;
     }
+    isInTransaction = false;
+    for (auto& [id, player] : written) Keep(id, std::move(player));
+    written.clear();
 }
 
 uint64_t Database::AddPlayer() {
@@ -42,15 +65,39 @@ uint64_t Database::AddPlayer() {
 }
 
 std::optional<Player> Database::LoadPlayer(uint64_t id) {
-    const auto bytes = Run("SELECT state FROM players WHERE id = ?", {id});
+    if (const Kept kept = Find(id)) return kept->player;
+    auto bytes = Run("SELECT state FROM players WHERE id = ?", {id});
     if (!bytes) return std::nullopt;
     Player player;
     if (!player.ParseFromString(*bytes)) throw std::runtime_error("Player " + std::to_string(id) + " is damaged");
+    // Within a transaction the row may be one that it has only just added.
+    if (!isInTransaction) Keep(id, std::make_shared<const Stored>(player, std::move(*bytes)));
     return player;
 }
 
 void Database::SavePlayer(const Player& player) {
-    Run("UPDATE players SET state = ? WHERE id = ?", {player.SerializeAsString(), player.profile().id().value()});
+    const uint64_t id = player.profile().id().value();
+    std::string bytes = BytesOf(player);
+    if (const Kept kept = Find(id); kept && kept->bytes == bytes) return;
+    Run("UPDATE players SET state = ? WHERE id = ?", {bytes, id});
+    Kept stored = std::make_shared<const Stored>(player, std::move(bytes));
+    if (isInTransaction) {
+        written.insert_or_assign(id, std::move(stored));
+    } else {
+        Keep(id, std::move(stored));
+    }
+}
+
+Database::Kept Database::Find(uint64_t id) {
+    if (const auto found = written.find(id); found != written.end()) return found->second;
+    const std::shared_lock lock(keptMutex);
+    const auto found = players.find(id);
+    return found != players.end() ? found->second : nullptr;
+}
+
+void Database::Keep(uint64_t id, Kept player) {
+    const std::lock_guard lock(keptMutex);
+    players.insert_or_assign(id, std::move(player));
 }
 
 std::optional<uint64_t> Database::PlayerOf(const std::string& credential) {
@@ -71,6 +118,7 @@ void Database::SaveReplay(const std::string& name, const std::string& json) {
 }
 
 std::optional<std::string> Database::Run(const char* sql, std::initializer_list<Value> values) {
+    const std::lock_guard lock(statementsMutex);
     sqlite3_stmt* prepared = nullptr;
     sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);

@@ -3,9 +3,11 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sun.h"
 #include "engine/render/View.h"
+#include "meta/Art/PickMaterialByFaction.h"
 
 namespace Vorlen::Pack {
 namespace {
@@ -146,6 +148,25 @@ Picture Outlined(const Picture& picture, Color color) {
     return result;
 }
 
+/// Dresses a template for a side while it is drawn, and then as it was, for other pictures of it.
+class Dressed {
+public:
+    Dressed(const SceneObject& root, std::optional<Factions> side) {
+        if (!side) return;
+        for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+            worn.emplace_back(renderer, renderer->Materials());
+        }
+        Meta::PickMaterialByFactionHelper::Apply(root, *side);
+    }
+    Dressed(const Dressed&) = delete;
+    ~Dressed() {
+        for (auto& [renderer, materials] : worn) renderer->SetMaterials(std::move(materials));
+    }
+
+private:
+    std::vector<std::pair<MeshRenderer*, MeshRenderer::MaterialList>> worn;
+};
+
 }  // namespace
 
 void Portrait::Describe(Fields& fields) {
@@ -156,9 +177,11 @@ void Portrait::Describe(Fields& fields) {
     fields.Add("focus", focus);
     fields.Add("outline", outline);
     fields.Add("lighting", lighting);
+    fields.Add("side", side);
 }
 
 Picture Portrait::Draw(glm::ivec2 size) const {
+    const Dressed dressed(of->Root(), side);
     const View view = Frame(*this, float(size.x) / size.y);
     Rasteriser rasteriser(size * 2, view.viewProjection);
     for (const auto& [mesh, instances] : view.solids) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
+#include "data/SharedData/Battle/BattleEnums.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/scene/Template.h"
 #include "pack/picture/Picture.h"
@@ -19,6 +21,8 @@ struct Portrait {
     Vector2 focus{0.5f};  ///< The point of the model's outline box that lands in the middle.
     Color outline{0, 0, 0, 0};
     Lighting lighting;
+    /// Whose colours it wears; by default those that the template has.
+    std::optional<Factions> side;
 
     void Describe(Fields& fields);
     Picture Draw(glm::ivec2 size) const;

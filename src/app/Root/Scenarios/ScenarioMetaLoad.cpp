@@ -21,6 +21,8 @@ namespace {
 
 constexpr float SilentRetrySeconds = 1;
 constexpr std::chrono::seconds AddressTimeout{15};
+/// The document holds a host and a port.
+constexpr size_t MaxAddressBytes = 64 * 1024;
 
 const char* GetBundleErrorMessage() {
     const bool offline = Device::InternetReachability() == Reachability::NotReachable;
@@ -142,7 +144,7 @@ IPromise<ServerAddress> ScenarioMetaLoad::FetchServerAddress() {
 
     const std::string location = Format("{0}/{1}/server.json", storage.bundlesStorageUrl, Services::BuildNumber());
     Log::Info("Fetching server address from: {0}", location);
-    const auto request = std::make_shared<HttpRequest>(HttpRequest::Get(location, AddressTimeout));
+    const auto request = std::make_shared<HttpRequest>(HttpRequest::Get(location, MaxAddressBytes, AddressTimeout));
     const auto result = Deferred<ServerAddress>::GetFromPool();
     Timers::Instance().WaitForTrue(this, [request] { return request->Poll(); }).Done(this, [request, location, result] {
         ReadServerAddress(*request, location, result);

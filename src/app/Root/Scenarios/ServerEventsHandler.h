@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/Object.h"
@@ -16,7 +17,9 @@ public:
 private:
     static constexpr int maxSilentReconnectionAttemptsCount = 5;
 
+    void HandleConnectedToServer();
     void HandleConnectionError();
+    float SilentReconnectionDelay() const;
     void HandleRetryAnswer(bool retry);
     void HandleBan(uint64_t userId, const std::string& reason);
     void HandleUpdateRequiredReceived();
@@ -24,6 +27,10 @@ private:
 
     int silentReconnectionAttemptsCount = 0;
     bool isReconnectingSilently = false;
+    /// Logins in a row whose connection was soon lost again: each doubles the wait before the next reconnection.
+    int shortConnectionsInARow = 0;
+    /// Real time, in seconds, of the login of the connection that is up.
+    std::optional<double> connectedAt;
 };
 
 }  // namespace Vorlen::App

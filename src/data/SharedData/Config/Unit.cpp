@@ -148,6 +148,7 @@ void Unit::AbilityOverrride::Describe(Fields& fields) {
 void Unit::Describe(Fields& fields) {
     fields.Add("templateLinks", templateLinks);
     fields.Add("infoIcon", infoIcon);
+    fields.Add("enemyInfoIcon", enemyInfoIcon);
     fields.Add("cardIcon", cardIcon);
     fields.Add("shopIcon", shopIcon);
     fields.Add("shopPrice", shopPrice);

@@ -86,6 +86,7 @@ struct Unit {
 
     std::vector<TemplateLinks> templateLinks;
     std::shared_ptr<const Sprite> infoIcon;
+    std::shared_ptr<const Sprite> enemyInfoIcon;  ///< The same in the enemy's colours.
     std::shared_ptr<const Sprite> cardIcon;
     std::shared_ptr<const Sprite> shopIcon;
     Cost shopPrice;

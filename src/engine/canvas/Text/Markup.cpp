@@ -6,23 +6,47 @@ namespace Vorlen::inline Engine {
 
 namespace {
 
+/// The bytes of at least that many characters, or all, cut between two characters.
+std::string_view PrefixOf(std::string_view text, size_t characters) {
+    constexpr size_t LongestCharacter = 4;
+    size_t end = characters * LongestCharacter;
+    if (end >= text.size()) return text;
+    const auto continues = [&] { return (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; };
+    for (size_t back = 1; back < LongestCharacter && continues(); ++back) --end;
+    return text.substr(0, end);
+}
+
 class Parser {
 public:
     StyledText Parse(std::string_view text) {
-        while (!text.empty()) {
-            const size_t close = text.starts_with('<') ? text.find('>') : std::string_view::npos;
-            if (close != std::string_view::npos && ReadTag(text.substr(1, close - 1))) {
-                text.remove_prefix(close + 1);
-                continue;
+        size_t at = 0;
+        size_t nextClose = 0;  // No '>' lies from `at` to there, so that no stretch of the text is searched twice.
+        // One character more than is shown tells that the text goes on.
+        while (at < text.size() && result.characters.size() <= Markup::MaxCharacters) {
+            if (text[at] == '<') {
+                if (nextClose <= at) nextClose = std::min(text.find('>', at), text.size());
+                if (nextClose < text.size() && ReadTag(text.substr(at + 1, nextClose - at - 1))) {
+                    at = nextClose + 1;
+                    continue;
+                }
             }
-            const std::string_view plain = text.substr(0, text.find('<', 1));
+            const std::string_view plain = Prefix(text.substr(at, text.find('<', at + 1) - at));
             for (const char32_t code : DecodeUtf8(plain)) Append(code);
-            text.remove_prefix(plain.size());
+            at += plain.size();
+        }
+        if (result.characters.size() > Markup::MaxCharacters) {
+            result.characters.resize(Markup::MaxCharacters);
+            Append(U'\u2026');
         }
         return std::move(result);
     }
 
 private:
+    /// Enough of the plain text to fill the characters that are left.
+    std::string_view Prefix(std::string_view plain) const {
+        return PrefixOf(plain, Markup::MaxCharacters + 1 - result.characters.size());
+    }
+
     /// False for what is no tag.
     bool ReadTag(std::string_view tag) {
         if (tag == "lt") {
@@ -69,7 +93,8 @@ StyledText Markup::Parse(std::string_view text) {
 }
 
 std::string Markup::Literal(std::string_view text) {
-    return ReplaceAll(text, "<", "<lt>");
+    // What could never be shown is not kept either.
+    return ReplaceAll(PrefixOf(text, MaxCharacters + 1), "<", "<lt>");
 }
 
 }  // namespace Vorlen::inline Engine

@@ -20,6 +20,10 @@ struct StyledText {
 /// Anything else in angle brackets is shown as it stands.
 namespace Markup {
 
+/// A text shows no more characters than would fill a screen at a small size; the rest of a longer one gives way to
+/// an ellipsis, so that a text from outside costs no more to show than any other.
+inline constexpr size_t MaxCharacters = 10'000;
+
 StyledText Parse(std::string_view text);
 
 /// Makes text from outside, such as a player's name, show as it stands wherever it is inserted.

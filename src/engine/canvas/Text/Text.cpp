@@ -33,6 +33,8 @@ struct Text::Fitting {
     float size;
     std::vector<Paragraph::Line> lines;
     bool fits;
+    /// The glyph that stands for the end of a line that was cut short.
+    std::optional<Paragraph::Glyph> ellipsis;
 };
 
 Text::Text() = default;
@@ -53,6 +55,7 @@ void Text::Describe(Fields& fields) {
 
 void Text::SetLiteral(std::string_view plain) {
     text = Markup::Literal(plain);
+    fromOutside = true;
 }
 
 std::string Text::PlainText() const {
@@ -86,8 +89,28 @@ Text::Fitting Text::Fit(Vector2 room) const {
         const bool fits =
             static_cast<float>(lines.size() - 1) * LineHeight + 1 <= limit.y &&
             std::ranges::none_of(lines, [&](auto line) { return line.splitsWord || line.width > limit.x; });
-        if (fits || tried <= smallest) return {tried, std::move(lines), fits};
+        if (fits || tried <= smallest) {
+            Fitting fitting{tried, std::move(lines), fits};
+            if (!fits && !wrap && fromOutside) CutShort(fitting, limit);
+            return fitting;
+        }
     }
+}
+
+void Text::CutShort(Fitting& fitting, Vector2 limit) const {
+    const std::vector<Paragraph::Glyph>& glyphs = Glyphs().Glyphs();
+    // The air above and below the line may lie outside, as in `Fit`.
+    if (fitting.lines.size() != 1 || glyphs.empty() || limit.y < 1) return;
+    const Font& font = *glyphs.front().font;
+    const uint32_t index = font.GlyphOf(U'\u2026');
+    Paragraph::Glyph ellipsis{glyphs.front().character, &font, index, font.Advance(index)};
+    Paragraph::Line& line = fitting.lines.front();
+    line.width = ellipsis.advance;
+    for (line.end = 0; line.end < glyphs.size() && line.width + glyphs[line.end].advance <= limit.x; ++line.end) {
+        line.width += glyphs[line.end].advance;
+    }
+    fitting.ellipsis = ellipsis;
+    fitting.fits = true;
 }
 
 float Text::FittedSize() const {
@@ -131,8 +154,10 @@ void Text::Draw(const Painter& painter, const Rect& rect) const {
     const std::vector<Paragraph::Glyph>& glyphs = Glyphs().Glyphs();
 
     const auto drawAll = [&](float drop, const auto& colorOf) {
-        for (size_t index = 0; index < glyphs.size(); ++index) {
-            const Paragraph::Glyph& glyph = glyphs[index];
+        // The last box is the end's, where an ellipsis goes.
+        const size_t shown = boxes.size() - (fitting.ellipsis ? 0 : 1);
+        for (size_t index = 0; index < shown; ++index) {
+            const Paragraph::Glyph& glyph = index + 1 < boxes.size() ? glyphs[index] : *fitting.ellipsis;
             const Vector2 pen = boxes[index].Min() + Vector2(0, (Baseline - drop) * fitting.size);
             Color color = colorOf(glyph.character);
             color.a *= GetColor().a;

@@ -19,8 +19,11 @@ public:
     void Describe(Fields& fields) override;
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string markup) { text = std::move(markup); }
-    /// For text from outside, in which nothing is a tag.
+    void SetText(std::string markup) {
+        text = std::move(markup);
+        fromOutside = false;
+    }
+    /// For text from outside, in which nothing is a tag. On one line, what is too long for it ends in an ellipsis.
     void SetLiteral(std::string_view plain);
     /// What the player reads: the text without its tags.
     std::string PlainText() const;
@@ -49,11 +52,15 @@ private:
 
     const Paragraph& Glyphs() const;
     Fitting Fit(Vector2 room) const;
+    /// A line from outside that is too long even at the smallest size ends, where it fits, in an ellipsis.
+    void CutShort(Fitting& fitting, Vector2 limit) const;
     /// The box of each character, and after them an empty one for the end of the text.
     std::vector<Rect> Boxes(const Fitting& fitting, const Rect& rect) const;
     std::vector<Rect> Boxes() const;
 
     std::string text;
+    /// Set by `SetLiteral`. Text of the game's own that does not fit is a fault of its layout, and is left to show.
+    bool fromOutside = false;
     float size = 32;
     float minScale = 0.5f;  ///< 1 keeps it from shrinking.
     bool bold = false;

@@ -22,11 +22,12 @@ void EnterName::Describe(Fields& fields) {
     fields.Required("cancelButton", cancelButton);
     fields.Required("errorText", errorText);
     fields.Add("errorLifetime", errorLifetime);
-    fields.Add("badWords", badWords);
+    fields.Required("badWords", badWords);
 }
 
 void EnterName::OnLoad() {
     okButton->OnClick.Add(this, &EnterName::Submit);
+    inputField->OnSubmit.Add(this, [this](const std::string&) { Submit(); });
     cancelButton->OnClick.Add(this, [this] { answer.Cancel(); });
 }
 
@@ -40,7 +41,7 @@ void EnterName::OnShowing() {
 void EnterName::Submit() {
     const std::string name = inputField->GetText();
     const std::string error(
-        initData.useNicknameValidation ? FindNicknameError(name, initData.characterLimitMin, badWords) : "");
+        initData.useNicknameValidation ? FindNicknameError(name, initData.characterLimitMin, badWords->words) : "");
     errorRoutine.Stop();
     if (error.empty()) {
         errorText->SetText("");

@@ -3,6 +3,7 @@
 #include "engine/canvas/Text/Text.h"
 #include "engine/canvas/Widgets/Button.h"
 #include "engine/canvas/Widgets/InputField.h"
+#include "ui/Windows/Account/WordList.h"
 #include "ui/Windows/Answer.h"
 
 namespace Vorlen::UI {
@@ -38,7 +39,7 @@ private:
     Handle<Button> cancelButton;
     Handle<Text> errorText;
     float errorLifetime = 2;  ///< In real seconds.
-    std::vector<std::string> badWords;
+    std::shared_ptr<const WordList> badWords;
 
     Answer<std::string> answer{*this};
     RoutineHandle errorRoutine;

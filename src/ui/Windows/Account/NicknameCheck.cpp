@@ -37,14 +37,16 @@ std::u32string InLowerCase(std::string_view text) {
 
 std::string_view FindNicknameError(std::string_view nickname, int minLength, const std::vector<std::string>& badWords) {
     const std::u32string name = InLowerCase(nickname);
-    const auto occurs = [&name](const std::string& word) {
-        return name.find(InLowerCase(ReplaceAll(word, " ", ""))) != std::u32string::npos;
-    };
     if (std::ranges::all_of(name, IsBlank)) return "#nick_name_illegal_chars";
     if (std::ssize(name) < minLength) return "#nick_name_too_short_error";
     if (!std::ranges::all_of(name, IsAllowedInName)) return "#nick_name_illegal_chars";
-    if (std::ranges::any_of(badWords, occurs)) return "#nick_name_try_again_error";
+    if (std::ranges::any_of(badWords, [&](const std::string& word) { return HoldsWord(nickname, word); }))
+        return "#nick_name_try_again_error";
     return {};
+}
+
+bool HoldsWord(std::string_view name, std::string_view word) {
+    return InLowerCase(name).find(InLowerCase(ReplaceAll(word, " ", ""))) != std::u32string::npos;
 }
 
 }  // namespace Vorlen::UI

@@ -67,6 +67,7 @@ void BattleResults::OnShowing() {
     const bool replay = initData.battleTotalData.startData.battleType == BattleType::PvPReplay;
 
     dropElementSet->Clear();
+    statisticsShown = false;
     SetButtonsScale(0);
     SetButtonsInteractable(false);
     successProgressbar->SetValue(0, 1, false);
@@ -131,6 +132,8 @@ void BattleResults::FillRewards(const BattleResult& result) {
     OnGainResources.Raise();
     hasDrop = !result.drop.empty();
     pageScroll->SetPageActive(RewardsPage, hasDrop);
+    // An answer that comes after the statistics, as it does once a lost connection is back, still shows its rewards.
+    if (hasDrop && statisticsShown && Shown()) StartRoutine(PresentRewards());
 }
 
 void BattleResults::SetButtonsInteractable(bool interactable) {
@@ -152,6 +155,7 @@ void BattleResults::ActivateStar(size_t index) {
 Routine BattleResults::CelebrateVictory() {
     co_await AnimateStars();
     co_await ShowStatistics();
+    statisticsShown = true;
     StartRoutine(hasDrop ? PresentRewards() : ShowContinueButton(0));
 }
 
@@ -185,7 +189,7 @@ Routine BattleResults::PresentRewards() {
     while (Time::Unscaled() < due && !IsAnythingPressed()) co_await NextFrame();
 
     pageScroll->NavigateTo(RewardsPage, false);
-    StartRoutine(ShowContinueButton(0));
+    if (continueButton->GetObject().LocalScale().x == 0) StartRoutine(ShowContinueButton(0));
     co_await WaitRealSeconds(rewardVFXShowDelay);
     for (DropIcon* icon : dropElementSet->ActiveElements<DropIcon>()) {
         icon->ShowVFX();

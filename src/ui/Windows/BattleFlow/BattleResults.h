@@ -85,6 +85,8 @@ private:
     float delayBetweenStatShow = 0.15f;
 
     bool hasDrop = false;
+    /// The victory's statistics have all been shown.
+    bool statisticsShown = false;
     Answer<> closed{*this};
 };
 

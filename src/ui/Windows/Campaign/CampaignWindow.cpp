@@ -183,6 +183,12 @@ void CampaignWindow::OnProvinceSelectedStateChanged(uint32_t provinceId, bool se
     OnProvinceSelected.Raise(provinceId);
 }
 
+/// The province panel stands in front of the map, so it goes first.
+void CampaignWindow::HandleEscapeButton() {
+    if (provincePanel->IsShown()) return OnOkButton();
+    StackingHide();
+}
+
 void CampaignWindow::OnOkButton() {
     if (campaignMap) campaignMap->UnselectAll();
     provincePanel->Hide(false);

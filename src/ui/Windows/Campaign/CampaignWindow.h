@@ -49,6 +49,7 @@ private:
     void OnShown() override;
     void OnHiding() override;
     void OnHidden() override;
+    void HandleEscapeButton() override;
 
     void Rebuild();
     void ShowGorlasses();

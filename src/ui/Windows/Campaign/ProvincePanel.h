@@ -25,6 +25,7 @@ public:
 
     void Show(uint32_t provinceId);
     void Hide(bool immediately);
+    bool IsShown() const { return visible; }
 
 private:
     enum class OpenReason { info, attack, defense, counter };

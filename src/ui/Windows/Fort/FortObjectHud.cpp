@@ -25,6 +25,7 @@ Vector2 PlaceOver(SceneObject& marker, Vector3 worldPosition) {
 void FortObjectHud::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("alphaChangeSpeed", alphaChangeSpeed);
+    fields.Add("topClearance", topClearance);
     fields.Required("vaultButtonContainer", vaultButtonContainer);
     fields.Required("vaultButtonTemplate", vaultButtonTemplate);
     fields.Required("myCanvasGroup", myCanvasGroup);
@@ -36,6 +37,7 @@ void FortObjectHud::Describe(Fields& fields) {
 }
 
 void FortObjectHud::OnCreate() {
+    garrisonRest = RectTransform::Of(barracksSlots->GetObject()).AnchoredPosition();
     myCanvasGroup->SetAlpha(isInFortCardsZone ? 0 : 1);
     vaultCardCanvasGroup->SetAlpha(isInFortCardsZone ? 1 : 0);
 }
@@ -69,7 +71,16 @@ void FortObjectHud::SetPosition(Vector3 worldPosition, Vector3 upgradeIndicatorP
     const Vector2 screenPoint = PlaceOver(GetObject(), worldPosition);
     PlaceOver(*upgradeAvailableIndicator, upgradeIndicatorPosition);
     PlaceOver(*tapToMoveIndicator, basementPosition);
+    KeepGarrisonInView();
     isInFortCardsZone = Services::MetaUI().IsPointInFortCardsZone(screenPoint);
+}
+
+void FortObjectHud::KeepGarrisonInView() {
+    const Rect area = RectTransform::Of(*GetObject().Parent()).LocalRect();
+    RectTransform& garrison = RectTransform::Of(barracksSlots->GetObject());
+    // Its anchored position is its middle, and the building's mark stands where this object does.
+    const float highest = area.y + area.height - topClearance - garrison.Height() / 2 - GetObject().LocalPosition().y;
+    garrison.SetAnchoredPosition({garrisonRest.x, std::min(garrisonRest.y, highest)});
 }
 
 void FortObjectHud::CreateVaultCard(const FortBuildingData& fortBuildingData) {

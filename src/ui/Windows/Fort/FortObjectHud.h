@@ -27,8 +27,11 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    /// Keeps the garrison out from under the bar along the top of the screen.
+    void KeepGarrisonInView();
 
     float alphaChangeSpeed = 2;
+    float topClearance = 0;  ///< From the top of the screen, in the interface's units.
     Handle<RectTransform> vaultButtonContainer;
     Handle<FortBuildingButton> vaultButtonTemplate;
     Handle<CanvasGroup> myCanvasGroup;
@@ -40,6 +43,7 @@ private:
 
     StatefulEventInt<std::string> buildingInstanceId;
     bool isInFortCardsZone = false;
+    Vector2 garrisonRest;  ///< Its place over the building, where there is room for it.
     Handle<FortBuildingButton> vaultButtonInstance;
 };
 

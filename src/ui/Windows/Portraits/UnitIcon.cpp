@@ -10,6 +10,7 @@ VORLEN_COMPONENT(UnitIcon);
 void UnitIcon::Describe(Fields& fields) {
     UnitPicture::Describe(fields);
     fields.Add("icon", icon);
+    fields.Add("side", side);
 }
 
 void UnitIcon::Init(const LinkToUnit& unit) {
@@ -17,7 +18,8 @@ void UnitIcon::Init(const LinkToUnit& unit) {
     const auto record = Services::BundlesManager().GetByLink<Unit>(link);
     if (!record) return GetObject().SetActive(false);
     if (!icon) icon = GetComponent<Image>();
-    icon->SetSprite(record->infoIcon);
+    const bool enemy = side == Factions::Right && record->enemyInfoIcon;
+    icon->SetSprite(enemy ? record->enemyInfoIcon : record->infoIcon);
 }
 
 }  // namespace Vorlen::UI

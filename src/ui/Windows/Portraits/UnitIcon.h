@@ -1,11 +1,12 @@
 #pragma once
 
+#include "data/SharedData/Battle/BattleEnums.h"
 #include "engine/canvas/Graphics/Image.h"
 #include "ui/Windows/Portraits/UnitPicture.h"
 
 namespace Vorlen::UI {
 
-/// A kind of unit, at no level.
+/// A kind of unit, at no level, in the colours of the side that it stands for.
 class UnitIcon final : public UnitPicture {
 public:
     void Describe(Fields& fields) override;
@@ -15,6 +16,7 @@ public:
 
 private:
     Handle<Image> icon;
+    Factions side = Factions::Left;
 };
 
 }  // namespace Vorlen::UI

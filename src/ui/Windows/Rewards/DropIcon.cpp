@@ -1,5 +1,6 @@
 #include "ui/Windows/Rewards/DropIcon.h"
 
+#include "core/Helpers/UI/FormatUtil.h"
 #include "ui/Windows/Rewards/RewardLook.h"
 
 namespace Vorlen::UI {
@@ -16,7 +17,7 @@ void DropIcon::Describe(Fields& fields) {
 
 void DropIcon::Init(const Drop& drop) {
     bool asLootBox = false;
-    countLabel->SetText(ToText(drop.quantity));
+    countLabel->SetText(NumbersUtil::FormatUINumber(drop.quantity));
     if (drop.IsResource()) {
         RewardLook::Of(drop.linkToResource).ShowOn(*iconImage);
     } else if (drop.IsAbility()) {

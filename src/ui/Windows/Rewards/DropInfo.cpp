@@ -1,5 +1,6 @@
 #include "ui/Windows/Rewards/DropInfo.h"
 
+#include "core/Helpers/UI/FormatUtil.h"
 #include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IProfileUnits.h"
@@ -39,7 +40,7 @@ bool DropInfo::SetUp(const Drop& newDrop) {
 
 void DropInfo::Show(const RewardLook& look, uint32_t quantity) {
     look.ShowOn(*icon, titleText);
-    amountText->SetText(ToText(quantity));
+    amountText->SetText(NumbersUtil::FormatUINumber(quantity));
 }
 
 bool ResourceDropInfo::TrySetUp(const Drop& drop) {

@@ -1,5 +1,6 @@
 #include "ui/Windows/Rewards/DropRangeInfo.h"
 
+#include "core/Helpers/UI/FormatUtil.h"
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Services.h"
 #include "data/SharedData/Config/CardGroup.h"
@@ -20,7 +21,8 @@ void DropRangeInfo::Describe(Fields& fields) {
 }
 
 std::string DropRangeInfo::GetAmountString(int32_t min, int32_t max) {
-    return min == max ? ToText(min) : Format("{0}-{1}", min, max);
+    const auto number = [](int32_t amount) { return NumbersUtil::FormatUINumber(amount); };
+    return min == max ? number(min) : Format("{0}-{1}", number(min), number(max));
 }
 
 void DropRangeInfo::SetUp(const DropConfig& dropConfig, bool showAmounts) {

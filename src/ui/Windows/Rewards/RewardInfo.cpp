@@ -1,5 +1,7 @@
 #include "ui/Windows/Rewards/RewardInfo.h"
 
+#include "core/Helpers/UI/FormatUtil.h"
+
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(RewardInfo);
@@ -13,7 +15,7 @@ void RewardInfo::Describe(Fields& fields) {
 
 void RewardInfo::SetUp(const RewardInstance& instance) {
     instance.look.ShowOn(*iconImage, titleLabel);
-    amountLabel->SetText(ToText(instance.quantity));
+    amountLabel->SetText(NumbersUtil::FormatUINumber(instance.quantity));
 }
 
 }  // namespace Vorlen::UI

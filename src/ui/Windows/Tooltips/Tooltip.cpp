@@ -7,6 +7,7 @@ VORLEN_COMPONENT(Tooltip);
 void Tooltip::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("yOffset", yOffset);
+    fields.Add("edgeMargin", edgeMargin);
     fields.Required("title", title);
     fields.Required("description", description);
     fields.Required("alphaChanger", alphaChanger);
@@ -62,15 +63,19 @@ void Tooltip::OnDisable() {
     if (state != TooltipState::Hidden) Vanish();
 }
 
+/// Above its control, or below it where that is the side with more room: a control near the top, as a tab under the
+/// window's header, would have the tooltip over the header. It keeps `edgeMargin` from the sides of its area.
 void Tooltip::SetupTooltipPosition() {
     RectTransform& rect = RectTransform::Of(*this);
     const Rect area = containerRectTransform->LocalRect();
     const Vector2 owner =
         containerRectTransform->ScreenToLocal(ownerRectTransform->ScreenRect().Center()) - area.Center();
-    const Vector2 room = (area.Size() - rect.Size()) / 2.0f;
+    const Vector2 room = (area.Size() - rect.Size()) / 2.0f - Vector2(edgeMargin);
     const float distance = (ownerRectTransform->Height() + rect.Height()) / 2 + yOffset;
     const bool fitsAbove = owner.y + distance <= room.y;
-    rect.SetAnchoredPosition({Clamp(owner.x, -room.x, room.x), owner.y + (fitsAbove ? distance : -distance)});
+    const bool fitsBelow = owner.y - distance >= -room.y;
+    const bool above = fitsAbove && (owner.y <= 0 || !fitsBelow);
+    rect.SetAnchoredPosition({Clamp(owner.x, -room.x, room.x), owner.y + (above ? distance : -distance)});
 }
 
 void Tooltip::FadeOutAfter(float seconds) {

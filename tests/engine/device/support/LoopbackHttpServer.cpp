@@ -58,6 +58,11 @@ struct LoopbackHttpServer::State {
             if (!ReadMore(*socket, request.body)) return;
         }
         const Response response = Record(request);
+        if (response.endless) {
+            socket->Write(fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\n\r\n", response.status));
+            while (socket->Write(response.body)) continue;
+            return;
+        }
         if (response.stalls) stalled.push_back(socket);
         socket->Write(fmt::format(
             "HTTP/1.1 {} -\r\nConnection: close\r\nLocation: {}\r\nContent-Length: {}\r\n\r\n{}", response.status,

@@ -18,6 +18,9 @@ public:
         bool stalls = false;
         /// Promises more bytes than the body has and then hangs up.
         bool breaksOff = false;
+        /// Sends the body, which must not be empty, again and again without saying how long it is, until the client
+        /// hangs up.
+        bool endless = false;
     };
 
     struct Request {

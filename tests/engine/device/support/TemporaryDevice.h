@@ -18,7 +18,10 @@ public:
     std::vector<std::string> openedUrls;
 
 private:
-    void Open(const std::string& url) override { openedUrls.push_back(url); }
+    bool Open(const std::string& url) override {
+        openedUrls.push_back(url);
+        return true;
+    }
 
     TemporaryFolder home;
 };
