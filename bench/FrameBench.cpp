@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <ctime>
 
 #include "battle/support/SampleBattles.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr double FrameSeconds = 1.0 / 30;
 constexpr int WarmUpFrames = 300;
 constexpr int MeasuredFrames = 300;
+/// The software renderer would otherwise draw with a thread for each core, and the row would follow the machine.
+constexpr int RendererThreads = 4;
 
 /// The seconds that `work` keeps this thread busy, whatever else the processor has to do.
 double BusyTime(const auto& work) {
@@ -70,6 +73,7 @@ private:
 
 /// A whole frame at 1280x720, without the HUD. The argument is the quality level.
 void BattleFrame(benchmark::State& state) {
+    setenv("LP_NUM_THREADS", std::to_string(RendererThreads).c_str(), 1);
     CrowdedBattle battle;
     Screen::SetQualityLevel(static_cast<int>(state.range(0)));
     for (int frame = 0; frame < WarmUpFrames; ++frame) battle.Advance();
@@ -84,6 +88,7 @@ void BattleFrame(benchmark::State& state) {
         const FrameCost cost = battle.window.Present();
         worst = {std::max(worst.drawCalls, cost.drawCalls), std::max(worst.triangles, cost.triangles)};
     }
+    state.counters["renderer_threads"] = RendererThreads;
     state.counters["units"] = battle.UnitCount();
     state.counters["most_draw_calls"] = worst.drawCalls;
     state.counters["most_triangles"] = worst.triangles;

@@ -74,7 +74,7 @@ void GlDevice::DrawView(const Image& target, Color background, const View& view)
     if (smooth && (!rough || rough->Width() != result->Width() || rough->Height() != result->Height())) {
         rough = Texture::Target("rough", result->Width(), result->Height());
     }
-    FramebufferOf(smooth ? rough : result).Bind();
+    FramebufferOf(smooth ? rough : result).BindWithDepth();
 
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);

@@ -64,12 +64,9 @@ void GlProgram::Set(const char* uniform, const Matrix4& value) const {
 }
 
 GlFramebuffer::GlFramebuffer(glm::ivec2 size, uint32_t texture)
-    : size(size), name(glGenFramebuffers, glDeleteFramebuffers), depth(glGenRenderbuffers, glDeleteRenderbuffers) {
+    : size(size), name(glGenFramebuffers, glDeleteFramebuffers) {
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -77,6 +74,15 @@ GlFramebuffer::GlFramebuffer(glm::ivec2 size, uint32_t texture)
 void GlFramebuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, name);
     glViewport(0, 0, size.x, size.y);
+}
+
+void GlFramebuffer::BindWithDepth() {
+    Bind();
+    if (depth) return;
+    depth.emplace(glGenRenderbuffers, glDeleteRenderbuffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, *depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
 }
 
 void GlFramebuffer::CopyTo(uint32_t otherFramebuffer, glm::ivec2 otherSize) const {
@@ -110,6 +116,7 @@ void GlTexture::Bind(const Texture& texture) {
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
+    texture.ReleasePixels();
 }
 
 GlFramebuffer& GlTexture::Framebuffer() {

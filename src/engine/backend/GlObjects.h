@@ -44,13 +44,15 @@ private:
     uint32_t program;
 };
 
-/// Colour and depth to draw into.
+/// Colour, and depth where a view is drawn, to draw into.
 class GlFramebuffer {
 public:
     /// Draws into the texture.
     GlFramebuffer(glm::ivec2 size, uint32_t texture);
 
     void Bind() const;
+    /// Only views need depth; a target that never holds one is spared the memory.
+    void BindWithDepth();
     /// With 0, to the window.
     void CopyTo(uint32_t otherFramebuffer, glm::ivec2 otherSize) const;
 
@@ -58,7 +60,7 @@ public:
     const GlName name;
 
 private:
-    GlName depth;
+    std::optional<GlName> depth;
 };
 
 /// The device's copy of a texture.

@@ -1,6 +1,7 @@
 #include "engine/backend/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,9 @@ namespace {
 
 constexpr int LeastWidth = 640;
 constexpr int LeastHeight = 360;
+/// Pictures, their copies on the device and the targets are blocks of megabytes. Mapped apart, they give their memory
+/// back to the system when freed; the heap would raise this limit to their size and keep them in its holes.
+constexpr int LeastMappedBlock = 256 << 10;
 constexpr const char* DesktopOpener = "xdg-open";
 /// It takes this long at most, in real seconds, to find that nothing can open an address.
 constexpr double OpenerVerdictSeconds = 1.5;
@@ -83,6 +87,7 @@ Window::Window(const std::string& title, int width, int height, Kind kind)
              SDL_DestroyWindow),
       context(OrThrow(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext),
       device(std::make_unique<GlDevice>()) {
+    mallopt(M_MMAP_THRESHOLD, LeastMappedBlock);
     const bool onScreen = kind == Kind::OnScreen;
     if (onScreen) {
         SDL_SetWindowMinimumSize(window.get(), LeastWidth, LeastHeight);

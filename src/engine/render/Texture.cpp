@@ -11,6 +11,27 @@ namespace {
 /// Far above any picture of the game. A damaged file of a few bytes may claim gigabytes of pixels.
 constexpr int maxSide = 8192;
 
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;  ///< Bottom row first; empty for bytes that are no picture.
+};
+
+Decoded Decode(std::string_view bytes) {
+    Decoded result;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                              &result.width, &result.height, nullptr, sizeof(Pixel)),
+        stbi_image_free);
+    if (!decoded) return result;
+    result.pixels.resize(static_cast<size_t>(result.width) * result.height);
+    const auto* row = reinterpret_cast<const Pixel*>(decoded.get());
+    for (int y = result.height - 1; y >= 0; --y, row += result.width) {
+        std::copy_n(row, result.width, &result.pixels[size_t(y) * result.width]);
+    }
+    return result;
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height)
@@ -20,24 +41,26 @@ std::shared_ptr<Texture> Texture::Target(std::string name, int width, int height
     auto target = std::make_shared<Texture>(std::move(name), 0, 0);
     target->width = width;
     target->height = height;
+    target->target = true;
     return target;
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view bytes) {
-    const auto* const data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int size = static_cast<int>(bytes.size());
     int width = 0;
     int height = 0;
-    if (stbi_info_from_memory(data, size, &width, &height, nullptr) && (width > maxSide || height > maxSide)) {
+    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                              &height, nullptr) &&
+        (width > maxSide || height > maxSide)) {
         throw std::runtime_error(Format("'{0}' is larger than {1} pixels a side", name, maxSide));
     }
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(data, size, &width, &height, nullptr, sizeof(Pixel)), stbi_image_free);
-    if (!decoded) throw std::runtime_error(Format("'{0}' is not a picture", name));
+    Decoded decoded = Decode(bytes);
+    if (decoded.pixels.empty()) throw std::runtime_error(Format("'{0}' is not a picture", name));
 
-    auto texture = std::make_shared<Texture>(std::move(name), width, height);
-    const auto* row = reinterpret_cast<const Pixel*>(decoded.get());
-    for (int y = height - 1; y >= 0; --y, row += width) std::copy_n(row, width, &texture->pixels[size_t(y) * width]);
+    auto texture = std::make_shared<Texture>(std::move(name), 0, 0);
+    texture->width = decoded.width;
+    texture->height = decoded.height;
+    texture->pixels = std::move(decoded.pixels);
+    texture->png = bytes;
     return texture;
 }
 
@@ -47,17 +70,29 @@ std::string Texture::ToPng() const {
     const auto append = [](void* to, void* data, int size) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
     };
-    const Pixel* topRow = &pixels[size_t(height - 1) * width];
+    const Pixel* topRow = &Pixels()[size_t(height - 1) * width];
     stbi_write_png_to_func(append, &bytes, width, height, sizeof(Pixel), topRow, -width * int{sizeof(Pixel)});
     return bytes;
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    const bool inside = !IsTarget() && x >= 0 && x < width && y >= 0 && y < height;
-    return (inside ? pixels[size_t(y) * width + x] : Pixel{}).ToColor();
+    const std::span<const Pixel> all = Pixels();
+    const bool inside = !all.empty() && x >= 0 && x < width && y >= 0 && y < height;
+    return (inside ? all[size_t(y) * width + x] : Pixel{}).ToColor();
+}
+
+std::span<const Pixel> Texture::Pixels() const {
+    if (pixels.empty() && !png.empty()) pixels = Decode(png).pixels;
+    return pixels;
+}
+
+void Texture::ReleasePixels() const {
+    if (!png.empty()) pixels = std::vector<Pixel>();
 }
 
 std::span<Pixel> Texture::EditPixels() {
+    Pixels();
+    png = std::string();
     ++version;
     return pixels;
 }

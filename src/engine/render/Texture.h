@@ -23,6 +23,8 @@ private:
 };
 
 /// A picture that the processor can read, or a target that only the graphics device fills. Row 0 is the bottom row.
+/// A picture read from a file lets the device's copy stand in for its pixels, and decodes the file again when they are
+/// next asked for. Used on the main thread only.
 class Texture {
 public:
     /// Clear all over.
@@ -37,11 +39,14 @@ public:
     const std::string& Name() const { return name; }
     int Width() const { return width; }
     int Height() const { return height; }
-    bool IsTarget() const { return pixels.empty(); }
+    bool IsTarget() const { return target; }
 
     /// Clear outside the picture, and everywhere in a target.
     Color GetPixel(int x, int y) const;
-    std::span<const Pixel> Pixels() const { return pixels; }
+    std::span<const Pixel> Pixels() const;
+    /// Frees the pixels of a picture read from a file, once the graphics device holds a copy of them.
+    void ReleasePixels() const;
+    bool HoldsPixels() const { return !pixels.empty(); }
 
     /// The next frame shows what is written here.
     std::span<Pixel> EditPixels();
@@ -52,7 +57,11 @@ private:
     std::string name;
     int width;
     int height;
-    std::vector<Pixel> pixels;
+    bool target = false;
+    /// Empty while released.
+    mutable std::vector<Pixel> pixels;
+    /// The file that the pixels come from, until they are edited.
+    std::string png;
     uint32_t version = 0;
 };
 

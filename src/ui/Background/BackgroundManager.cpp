@@ -15,6 +15,9 @@ namespace {
 
 Handle<BackgroundManager> instance;
 
+/// The blurred view shows no detail that half its pixels a side would lose, and costs a quarter of the memory.
+constexpr int BlurredViewShrink = 2;
+
 }  // namespace
 
 BackgroundManager& BackgroundManager::GetInstance() {
@@ -75,7 +78,10 @@ std::shared_ptr<const Texture> BackgroundManager::RollSplashScreen() const {
 }
 
 void BackgroundManager::GrabCamera() {
-    if (!cameraView) cameraView = Texture::Target("camera view render texture", Screen::Width(), Screen::Height());
+    if (!cameraView) {
+        cameraView = Texture::Target("camera view render texture", std::max(Screen::Width() / BlurredViewShrink, 1),
+                                     std::max(Screen::Height() / BlurredViewShrink, 1));
+    }
     if (grabbedCamera && grabbedInScene != World::Current().SceneName()) return GrabAgain();
     if (grabbedCamera) return;
     grabbedCamera = Camera::Main();

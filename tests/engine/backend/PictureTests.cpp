@@ -251,6 +251,17 @@ TEST_F(PictureTest, AHookCopiesItsCamerasPictureEvenInAFrameThatIsNotDrawn) {
     EXPECT_THAT(At(60, 50), IsRgb(0, 0, 0));
 }
 
+TEST_F(PictureTest, APictureFromAFileIsKeptOnlyByTheDeviceOnceDrawn) {
+    Texture red("red", 8, 8);
+    std::ranges::fill(red.EditPixels(), Pixel{255, 0, 0, 255});
+    const std::shared_ptr<const Texture> picture = Texture::FromPng("red", red.ToPng());
+    AddOverlay({.texture = picture}, {0, 0, 50, 50}, {});
+    EXPECT_THAT(At(25, 25), IsRgb(1, 0, 0));
+    EXPECT_FALSE(picture->HoldsPixels());
+    EXPECT_THAT(At(25, 25), IsRgb(1, 0, 0));
+    EXPECT_THAT(picture->GetPixel(4, 4), IsRgb(1, 0, 0));
+}
+
 TEST_F(PictureTest, ACameraWithATargetLeavesTheScreenAloneAndCapturesSurviveAPng) {
     AddMesh(R"("box": [100, 1, 50], "color": "#ff0000")", {50, 0, 75});
     camera.SetTargetTexture(Texture::Target("target", 32, 32));

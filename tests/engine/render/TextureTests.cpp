@@ -17,6 +17,27 @@ TEST(TextureTest, PngKeepsEveryPixelAndTheBottomRow) {
     EXPECT_THAT(read->Pixels(), testing::ElementsAreArray(texture.Pixels()));
 }
 
+TEST(TextureTest, APictureFromAFileLetsGoOfItsPixelsAndDecodesThemAgainWhenAsked) {
+    Texture drawn("drawn", 2, 2);
+    const auto pixels = drawn.EditPixels();
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = {uint8_t(50 * i), 9, uint8_t(255 - i), 200};
+
+    const auto read = Texture::FromPng("read", drawn.ToPng());
+    read->ReleasePixels();
+    EXPECT_FALSE(read->HoldsPixels());
+    EXPECT_EQ(read->GetPixel(1, 1), pixels[3].ToColor());
+    EXPECT_THAT(read->Pixels(), testing::ElementsAreArray(pixels));
+    EXPECT_TRUE(read->HoldsPixels());
+
+    // Nothing else could give back pixels that were drawn or edited.
+    read->EditPixels()[0] = {1, 2, 3, 4};
+    for (const Texture* texture : {&drawn, read.get()}) {
+        texture->ReleasePixels();
+        EXPECT_TRUE(texture->HoldsPixels()) << texture->Name();
+    }
+    EXPECT_EQ(read->Pixels()[0], (Pixel{1, 2, 3, 4}));
+}
+
 TEST(TextureTest, APictureThatClaimsTooManyPixelsIsRefusedBeforeItIsDecoded) {
     using namespace std::string_literals;
     // A header of 9000 by 1 pixels, and a headerless picture of a few bytes that claims gigabytes.
