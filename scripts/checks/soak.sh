@@ -38,11 +38,13 @@ for ((game = 0; game < games; ++game)); do
         "build/$preset/bin/play_tests" --gtest_filter='Monkey.*' >"$reports/monkey/$((seed + game))" 2>&1 &
     monkeys+=($!)
 done
+# A game of the full soak has the actions to get through the tutorial, seldom more than 5,000, and is then to cover the
+# whole game; a short run may end inside the tutorial.
+whole_game=$((actions / games >= 6000))
 for ((game = 0; game < games; ++game)); do
     report=$reports/monkey/$((seed + game))
     if wait "${monkeys[game]}"; then
-        # Its actions are to cover the whole game, not the tutorial alone.
-        grep -q 'The tutorial was never over' "$report" || continue
+        ((whole_game)) && grep -q 'The tutorial was never over' "$report" || continue
         echo "The game with seed $((seed + game)) never left the tutorial"
     else
         echo "The game with seed $((seed + game)) failed:"
