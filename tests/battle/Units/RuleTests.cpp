@@ -82,9 +82,10 @@ TEST_F(TargetRules, TiesForTheMostDangerousTargetGoToTheLaterExceptAmongThree) {
 }
 
 TEST_F(TargetRules, RangeSearchesFindFromWhereUnitsStandWhatTheyFindInTheWholeList) {
-    // Both sides of 0, wide and narrow, some moved, one fallen and one back from its pool.
+    // Both sides of 0, wide and narrow, some moved, one fallen and one back from its pool; more than two words of the
+    // fast search's sets, so that some words are full.
     UnitList units;
-    for (int index = 0; index < 40; ++index) {
+    for (int index = 0; index < 150; ++index) {
         const Spec spec{index % 5 == 0 ? "unitWidth: 3" : ""};
         const int x = index * 37 % 61 - 30;
         const int z = index * 53 % 47 - 23;

@@ -21,8 +21,14 @@ UnitSpots::Members UnitSpots::Members::operator&(const Members& other) const {
 }
 
 size_t UnitSpots::Members::Count() const {
+    // Counted in place: without a count instruction in the base instruction set, std::popcount is a library call.
     size_t count = 0;
-    for (uint64_t word : words) count += std::popcount(word);
+    for (uint64_t word : words) {
+        word -= (word >> 1) & 0x5555555555555555;
+        word = (word & 0x3333333333333333) + ((word >> 2) & 0x3333333333333333);
+        word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0f;
+        count += (word * 0x0101010101010101) >> 56;
+    }
     return count;
 }
 
