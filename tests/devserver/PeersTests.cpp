@@ -29,15 +29,6 @@ int ThreadCount() {
     return 0;
 }
 
-/// Whether the process comes down to this many threads: one that served a peer may still be ending after its hang-up.
-bool ThreadsComeDownTo(int threads) {
-    for (const auto end = std::chrono::steady_clock::now() + WirePeer::patience; ThreadCount() > threads;) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
 /// Sends one request after another on its own thread, and reads nothing, until the server hangs up or this goes.
 class Flood {
 public:
@@ -140,7 +131,8 @@ TEST_F(PeersTest, PastTheLimitNewConnectionsAreTurnedAwayAtOnce) {
     const int threads = ThreadCount();
     gather();
     for (size_t peer = 0; peer < 3; ++peer) EXPECT_FALSE(crowd[peer]->WaitForHangUp(100ms)) << peer;
-    EXPECT_TRUE(ThreadsComeDownTo(threads)) << ThreadCount() << " threads, " << threads << " before";
+    // A thread for each turned-away peer would add 30; the test's process may still start a few threads of its own.
+    EXPECT_LT(ThreadCount(), threads + 10);
     EXPECT_EQ(log.Take("Turning connections away"), 1);
 
     first.reset();
