@@ -18,8 +18,7 @@ struct WordsRecipe {
     /// In characters, spaces included.
     int32_t shortest = 1;
     int32_t longest = 100;
-    /// Names that must still pass a check against the words, so a word found in one of them is left out, as "ass" is
-    /// for Cassandra's sake.
+    /// Names that must still pass a check against the words, so a word found in one of them is left out.
     std::vector<std::string> ordinaryNames;
     /// Where the words come from and under which licence, kept with them.
     std::string notice;
