@@ -91,15 +91,13 @@ public:
     void GetAllUnits(UnitList& toFill) const { toFill.insert(toFill.end(), units.begin(), units.end()); }
     /// Replaces the list's contents with the living units, in the order placed.
     void GetLivingUnits(UnitList& toFill) const;
-    /// The same for the units whose cell and width pass the test.
-    void GetLivingUnitsAt(const auto& test, UnitList& toFill) const {
-        spots.Select(test, toFill);
-        for (UnitShell* unit : fallen) std::erase(toFill, unit);
-    }
     UnitSpots& Spots() { return spots; }
     const UnitSpots& Spots() const { return spots; }
     /// A unit calls this as it dies.
-    void CountFallen(UnitShell& unit) { fallen.push_back(&unit); }
+    void CountFallen(UnitShell& unit) {
+        fallen.push_back(&unit);
+        spots.Refresh(unit);
+    }
     void GetUnits(std::vector<IBattleUnit*>& toFill) const override;
     void GetUnits(std::vector<IBattleUnit*>& toFill, Factions faction) const override;
     IBattleUnit* GetGorlassUnit(std::optional<Factions> faction = {}) const override;

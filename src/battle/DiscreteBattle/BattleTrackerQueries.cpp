@@ -32,6 +32,19 @@ bool IsGorlass(UnitType type) {
     return GetUnitTypeGroup(type) == UnitTypeGroup::SquadUnitGorlass;
 }
 
+/// Within the searcher's aggro radius, as a test of the battle's spots.
+struct WithinAggroRadius {
+    Vector3Int cell;
+    int radius;
+
+    bool operator()(Vector3Int other, int /*width*/) const { return (other - cell).SqrMagnitude() <= radius * radius; }
+    /// Empty for a negative radius, whose square could keep units further off.
+    std::optional<int> Reach(int /*widest*/) const {
+        if (radius < 0) return std::nullopt;
+        return radius;
+    }
+};
+
 Cover* AsCover(Component& component) {
     auto* cover = dynamic_cast<Cover*>(&component);
     if (!cover) Log::Info("unknown cover type: {0}", component.ComponentName());
@@ -83,20 +96,22 @@ UnitShell* BattleTracker::GetGorlass(Factions faction, bool notFoundIsError) con
 UnitShell* BattleTracker::GetUnitToAggro(UnitShell& searcher) {
     const Vector3Int from = searcher.Cell();
     const int radius = searcher.Stats().aggroRadius;
-    int best = radius * radius;
     const bool friendlyFire = searcher.HasEffect(EffectOverTimeType::FriendlyFire);
     const Factions enemy = Invert(searcher.Faction());
     const auto priority = UnitFilters::PriorityGroup(searcher);
-    const UnitGroup* group = priority ? priority.get() : searcher.Config().aggroTargets.get();
+    SpotFilter filter{.availableForAggro = true, .except = &searcher};
+    filter.AddGroup(priority ? priority.get() : searcher.Config().aggroTargets.get());
+    if (!friendlyFire) filter.KeepSide(enemy);
+    ScratchUnits near;
+    spots.Select(WithinAggroRadius{from, radius}, filter, near);
 
-    // The nearest wins, and of two as near the later. Side and distance are the cheap tests, and leave few units for
-    // the others and the line of sight.
+    // The nearest wins, and of two as near the later. The spots leave few units for the line of sight.
+    int best = radius * radius;
     UnitShell* closest = nullptr;
-    for (UnitShell* unit : friendlyFire ? units : SideOf(enemy).units) {
-        const bool hostile = friendlyFire ? unit != &searcher : unit->Faction() == enemy;
+    for (UnitShell* unit : near) {
         const int distance = (unit->Cell() - from).SqrMagnitude();
-        if (!hostile || distance > best || !unit->IsAvailableForAggro() || !UnitFilters::IsInGroup(*unit, group))
-            continue;
+        // The filter keeps all sides but left and right together.
+        if (distance > best || (!friendlyFire && unit->Faction() != enemy)) continue;
         if (unit->Stats().isGorlass || BattleHelper::CanSee(searcher, *unit)) {
             best = distance;
             closest = unit;

@@ -1,4 +1,7 @@
+#include "battle/DiscreteBattle/BattleHelper.h"
+#include "battle/DiscreteBattle/BattleTracker.h"
 #include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
+#include "battle/DiscreteBattle/Units/Skills/BaseSkill.h"
 #include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/Units/Arena.h"
 
@@ -81,12 +84,43 @@ TEST_F(TargetRules, TiesForTheMostDangerousTargetGoToTheLaterExceptAmongThree) {
     }
 }
 
-TEST_F(TargetRules, RangeSearchesFindFromWhereUnitsStandWhatTheyFindInTheWholeList) {
-    // Both sides of 0, wide and narrow, some moved, one fallen and one back from its pool; more than two words of the
-    // fast search's sets, so that some words are full.
+/// The enemy that `BattleTracker::GetUnitToAggro` should find, read from the whole list.
+UnitShell* NearestSeenEnemy(const UnitList& units, UnitShell& searcher) {
+    const auto priority = UnitFilters::PriorityGroup(searcher);
+    const UnitGroup* group = priority ? priority.get() : searcher.Config().aggroTargets.get();
+    const bool friendlyFire = searcher.HasEffect(EffectOverTimeType::FriendlyFire);
+    int best = searcher.Stats().aggroRadius * searcher.Stats().aggroRadius;
+    UnitShell* found = nullptr;
+    for (UnitShell* unit : units) {
+        const bool hostile = friendlyFire || unit->Faction() != searcher.Faction();
+        if (unit == &searcher || !hostile || !unit->IsAvailableForAggro() || !UnitFilters::IsInGroup(*unit, group))
+            continue;
+        const int distance = (unit->Cell() - searcher.Cell()).SqrMagnitude();
+        if (distance <= best && (unit->Stats().isGorlass || BattleHelper::CanSee(searcher, *unit))) {
+            best = distance;
+            found = unit;
+        }
+    }
+    return found;
+}
+
+TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
+    for (const auto& [x, z] : {std::pair(0, 3), {5, -4}, {-8, 10}, {-2, -2}}) {
+        Build(Right, x, z,
+              {"unitType: Cover, isObstacle: true, gridObstacleWidth: 1, gridObstacleDepth: 1, "
+               "gridObstacleStatic: false, visibilityBlocker: true"});
+    }
+    // Both sides of 0, wide and narrow, some moved, one fallen and one back from its pool, some immune to aggro and
+    // one turned; more than two words of the fast search's sets, so that some words are full.
+    const std::string skillRules[] = {
+        "FilterByFaction: {allowEnemies: true}, DistanceInRange: {maxDistance: 6}, PickClosestTarget: {}",
+        "DistanceInRange: {minDistance: 2, maxDistance: 9}, ExcludeMyself: {}",
+        "FilterByFaction: {allowAllies: true}, AngleInRange: {sector: 90}, DistanceInRange: {maxDistance: 5}",
+    };
     UnitList units;
     for (int index = 0; index < 150; ++index) {
-        const Spec spec{index % 5 == 0 ? "unitWidth: 3" : ""};
+        const Spec spec{index % 5 == 0 ? "unitWidth: 3, aggroRadius: 9" : "aggroRadius: 6",
+                        {"Empty: {}, RulesProcessor: {}, " + skillRules[index % 3]}};
         const int x = index * 37 % 61 - 30;
         const int z = index * 53 % 47 - 23;
         units.push_back(index % 2 ? &Ally(x, z, spec) : &Enemy(x, z, spec));
@@ -96,16 +130,34 @@ TEST_F(TargetRules, RangeSearchesFindFromWhereUnitsStandWhatTheyFindInTheWholeLi
     Kill(*units[5]);
     Kill(*units[9]);
     Respawn(*units[9], 2, -1);
+    for (int index = 4; index < 150; index += 7) {
+        units[index]->AddEffectFromAbility({.type = EffectOverTimeType::ImmuneToAggro, .duration = 99});
+    }
+    ASSERT_TRUE(Tracker().TryConvertUnitToEnemyFaction(*units[11]));
+    UnitList some;
+    for (int index = 0; index < 150; index += 3) some.push_back(units[index]);
+    const LinkToUnitGroup group = GroupOf(some);
+    const std::string inGroup = "FilterByUnitGroup: {unitGroupLink: " + group.ToString() + "}";
+    units[10]->AddEffectFromAbility(
+        {.type = EffectOverTimeType::TargetPriority, .duration = 99, .unitGroupFilter = group});
+    units[12]->AddEffectFromAbility({.type = EffectOverTimeType::FriendlyFire, .duration = 99});
+    UnitList users{units[0], units[3], units[7], units[9], units[10], units[11], units[12]};
+    for (const std::string& rules : skillRules) {
+        users.push_back(
+            &Ally(-3, 2, {"aggroRadius: 14", {"Empty: {}, RulesProcessor: {}, " + inGroup + ", " + rules}}));
+    }
 
     const std::string rules[] = {
         "DistanceInRange: {maxDistance: 3}",
         "FilterByFaction: {allowEnemies: true}, DistanceInRange: {minDistance: 2, maxDistance: 9}, ExcludeMyself: {}",
         "DistanceInRange: {maxDistance: 400}",
         "DistanceInRange: {maxDistance: -3}",
+        "FilterByFaction: {allowAllies: true}, DistanceInRange: {maxDistance: 7}, " + inGroup,
+        "DistanceInRange: {maxDistance: 12}, ExcludeOwner: {}, " + inGroup + ", PickClosestTarget: {}",
     };
     for (const std::string& each : rules) {
         SceneObject& original = DefineTemplate("Rules", "RulesProcessor: {}, " + each);
-        for (UnitShell* user : {units[0], units[3], units[7], units[9], units[10]}) {
+        for (UnitShell* user : users) {
             const auto& processor = InstantiateWithRules(*original.GetComponent<RulesProcessor>(), user->GetRoot());
             UnitList everyone;
             Tracker().GetLivingUnits(everyone);
@@ -114,6 +166,19 @@ TEST_F(TargetRules, RangeSearchesFindFromWhereUnitsStandWhatTheyFindInTheWholeLi
             processor.ProcessLivingUnits(Tracker(), *user, near);
             EXPECT_EQ(near, everyone) << each << " from " << user->Cell().ToString();
         }
+    }
+    for (UnitShell* user : users) {
+        BaseSkill& skill = *user->GetSkillObjects().front();
+        const auto priority = UnitFilters::PriorityGroup(*user);
+        UnitList everyone = Tracker().Units();
+        UnitFilters::KeepIf(everyone, [&](const UnitShell& unit) {
+            return &unit != user && unit.IsAvailableForAggro() && UnitFilters::IsInGroup(unit, priority.get());
+        });
+        skill.FindSuitableTarget(*user, everyone);
+        UnitList near;
+        user->GetTargetsForSkill(skill, near);
+        EXPECT_EQ(near, everyone) << user->GetName();
+        EXPECT_EQ(Tracker().GetUnitToAggro(*user), NearestSeenEnemy(Tracker().Units(), *user)) << user->GetName();
     }
     for (const int radius : {0, 350, 1250, -300, 20000}) {
         UnitList everyone = Tracker().Units();

@@ -30,8 +30,7 @@ struct WithinRadius {
 }  // namespace
 
 LivingUnitsInRange::LivingUnitsInRange(const BattleTracker& tracker, Vector3Int center, Cm maxRadius) {
-    tracker.Spots().Select(WithinRadius{center, maxRadius}, *this);
-    UnitFilters::ByAlive(*this);
+    tracker.Spots().Select(WithinRadius{center, maxRadius}, {}, *this);
 }
 
 void UnitFilters::ByAlive(UnitList& units) {

@@ -202,6 +202,7 @@ void UnitShell::HandleGameOver(Factions winningFaction) {
 
 void UnitShell::SetFaction(Factions side) {
     faction = side;
+    if (spotIndex >= 0) battleTracker->Spots().Refresh(*this);
     OnFactionChanged.Raise(side);
 }
 

@@ -159,9 +159,9 @@ void UnitShell::CountEffect(EffectOverTimeType type, int change) {
     int16_t& count = effectCounts[static_cast<size_t>(type)];
     count = static_cast<int16_t>(count + change);
     const bool firstOrLast = count == (change > 0 ? 1 : 0);
-    if (type == EffectOverTimeType::VisibilityMask && firstOrLast && spotIndex >= 0) {
-        battleTracker->Spots().CountMasked(change);
-    }
+    if (!firstOrLast || spotIndex < 0) return;
+    if (type == EffectOverTimeType::VisibilityMask) battleTracker->Spots().CountMasked(change);
+    if (type == EffectOverTimeType::ImmuneToAggro) battleTracker->Spots().Refresh(*this);
 }
 
 void UnitShell::RemoveEffectById(int id) {

@@ -3,11 +3,11 @@
 #include "battle/DiscreteBattle/Covers/Cover.h"
 #include "battle/DiscreteBattle/Covers/CoversTracker.h"
 #include "battle/DiscreteBattle/Randomizer.h"
-#include "battle/DiscreteBattle/Units/AbilityRules/DistanceInRange.h"
 #include "battle/DiscreteBattle/Units/GridNavigator.h"
 #include "battle/DiscreteBattle/Units/Skills/BaseAttack.h"
 #include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/DiscreteBattle/Units/UnitShell.h"
+#include "battle/DiscreteBattle/Units/UnitSpots.h"
 #include "core/Helpers/Vector3IntUtil.h"
 #include "engine/base/Log.h"
 
@@ -139,27 +139,25 @@ UnitShell* UnitShell::GetUnitToAggro() {
 void UnitShell::GetTargetsForSkill(BaseSkill& skill, UnitList& toFill) {
     if (enemyWeLockedOn && enemyWeLockedOn->IsAvailableForAggro()) {
         if (enemyWeLockedOn->GetVisibilityMask() == GetVisibilityMask()) toFill.push_back(enemyWeLockedOn);
-    } else if (const DistanceInRange* range = skill.LeadingRange();
-               range && battleTracker->Spots().NoneMasked() && GetVisibilityMask() == 0) {
-        // Where nobody has a mask, the visibility test keeps everyone, and each filter left judges a unit alone: the
-        // range can go first, and it drops most units unread.
-        battleTracker->Spots().Select(range->For(*this), toFill);
-        const auto priority = UnitFilters::PriorityGroup(*this);
-        UnitFilters::KeepIf(toFill, [this, group = priority.get()](const UnitShell& unit) {
-            return &unit != this && unit.IsAvailableForAggro() && UnitFilters::IsInGroup(unit, group);
-        });
-    } else {
-        // Three filters in one pass. The visibility test sees just the units that pass the others, as it would after
-        // them.
-        toFill = battleTracker->Units();
-        const auto priority = UnitFilters::PriorityGroup(*this);
-        UnitFilters::KeepIf(toFill, [this, group = priority.get(), sameVisibility = UnitFilters::SameVisibility(*this)](
-                                        const UnitShell& unit) mutable {
-            return &unit != this && unit.IsAvailableForAggro() && UnitFilters::IsInGroup(unit, group) &&
-                   sameVisibility(unit);
-        });
+        return skill.FindSuitableTarget(*this, toFill);
     }
-    skill.FindSuitableTarget(*this, toFill);
+    const auto priority = UnitFilters::PriorityGroup(*this);
+    SpotFilter filter{.availableForAggro = true, .except = this};
+    filter.AddGroup(priority.get());
+    // Where nobody has a mask, the visibility test keeps everyone, and the filter judges each unit alone: it and the
+    // skill's first rules can go first, and the battle's spots drop most units unread.
+    std::optional<size_t> settled;
+    if (battleTracker->Spots().NoneMasked() && GetVisibilityMask() == 0)
+        settled = skill.SelectNear(*this, filter, toFill);
+    if (!settled) {
+        // The visibility test sees just the units that the filter lets by, as it would after it.
+        toFill = battleTracker->Units();
+        UnitFilters::KeepIf(
+            toFill, [&filter, sameVisibility = UnitFilters::SameVisibility(*this)](const UnitShell& unit) mutable {
+                return filter.Admits(unit) && sameVisibility(unit);
+            });
+    }
+    skill.FindSuitableTarget(*this, toFill, settled.value_or(0));
 }
 
 void UnitShell::CancelGroupUp(Vector3Int point) {

@@ -1,12 +1,53 @@
 #include "battle/DiscreteBattle/Units/UnitSpots.h"
 
+#include <algorithm>
+
+#include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/DiscreteBattle/Units/UnitShell.h"
 
 namespace Vorlen::Battle {
 
+uint8_t SpotFilter::SidesOf(Factions side) {
+    return side == Factions::Left ? LeftSide : side == Factions::Right ? RightSide : OtherSides;
+}
+
+bool SpotFilter::DropSide(Factions side) {
+    if (side != Factions::Left && side != Factions::Right) return false;
+    sides &= ~SidesOf(side);
+    return true;
+}
+
+bool SpotFilter::AddGroup(const UnitGroup* group) {
+    if (!group) return true;
+    for (const UnitGroup*& slot : groups) {
+        if (!slot || slot == group) {
+            slot = group;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SpotFilter::Admits(const UnitShell& unit) const {
+    const bool alive = availableForAggro ? unit.IsAvailableForAggro() : unit.IsLiving();
+    const bool inGroups =
+        std::ranges::all_of(groups, [&](const UnitGroup* group) { return UnitFilters::IsInGroup(unit, group); });
+    return alive && (sides & SidesOf(unit.Faction())) && &unit != except && inGroups;
+}
+
 void UnitSpots::Members::Set(size_t index, bool value) {
     const uint64_t bit = uint64_t{1} << (index % 64);
     words[index / 64] = value ? words[index / 64] | bit : words[index / 64] & ~bit;
+}
+
+void UnitSpots::Members::Erase(size_t index) {
+    const size_t first = index / 64;
+    const uint64_t below = (uint64_t{1} << (index % 64)) - 1;
+    words[first] = (words[first] & below) | ((words[first] >> 1) & ~below);
+    for (size_t word = first + 1; word < words.size(); ++word) {
+        words[word - 1] |= words[word] << 63;
+        words[word] >>= 1;
+    }
 }
 
 UnitSpots::Members& UnitSpots::Members::operator|=(const Members& other) {
@@ -14,10 +55,15 @@ UnitSpots::Members& UnitSpots::Members::operator|=(const Members& other) {
     return *this;
 }
 
-UnitSpots::Members UnitSpots::Members::operator&(const Members& other) const {
-    Members both = *this;
-    for (size_t word = 0; word < words.size(); ++word) both.words[word] &= other.words[word];
-    return both;
+UnitSpots::Members& UnitSpots::Members::operator&=(const Members& other) {
+    for (size_t word = 0; word < words.size(); ++word) words[word] &= other.words[word];
+    return *this;
+}
+
+UnitSpots::Members UnitSpots::Members::operator~() const {
+    Members other;
+    for (size_t word = 0; word < words.size(); ++word) other.words[word] = ~words[word];
+    return other;
 }
 
 size_t UnitSpots::Members::Count() const {
@@ -32,49 +78,114 @@ size_t UnitSpots::Members::Count() const {
     return count;
 }
 
-int UnitSpots::StripOf(int cell) {
+UnitSpots::UnitSpots() {
+    spots.reserve(UNITS_CACHE_CAPACITY);
+    // A battle searches for a handful of groups; a new one is then no allocation in the middle of a tick.
+    groups.reserve(32);
+}
+
+int UnitSpots::StripOf(int64_t cell) {
     // Rounds toward minus infinity, so that the strips either side of 0 are as wide as the others.
-    const int strip = (cell >= 0 ? cell : cell - (StripCells - 1)) / StripCells + Strips / 2;
-    return std::clamp(strip, 0, Strips - 1);
+    const int64_t strip = (cell >= 0 ? cell : cell - (StripCells - 1)) / StripCells + Strips / 2;
+    return static_cast<int>(std::clamp<int64_t>(strip, 0, Strips - 1));
 }
 
 UnitSpots::Members UnitSpots::Within(const Strip& strips, int center, int reach) {
-    Members near;
-    for (int strip = StripOf(center - reach); strip <= StripOf(center + reach); ++strip) near |= strips[strip];
+    Members near = strips[StripOf(int64_t{center} + reach)];
+    const int first = StripOf(int64_t{center} - reach);
+    if (first > 0) near &= ~strips[first - 1];
     return near;
 }
 
-void UnitSpots::Mark(size_t index, bool value) {
-    if (index >= UNITS_CACHE_CAPACITY) return;
-    columns[StripOf(spots[index].cell.x)].Set(index, value);
-    rows[StripOf(spots[index].cell.z)].Set(index, value);
+void UnitSpots::Shift(Strip& strips, size_t index, int from, int to) {
+    for (int strip = std::min(from, to); strip < std::max(from, to); ++strip) strips[strip].Set(index, to < from);
+}
+
+UnitSpots::Members UnitSpots::Admitted(const SpotFilter& filter) const {
+    Members admitted;
+    if (filter.sides & SpotFilter::LeftSide) admitted |= left;
+    if (filter.sides & SpotFilter::RightSide) admitted |= right;
+    if (filter.sides & SpotFilter::OtherSides) {
+        Members others = left;
+        others |= right;
+        admitted |= ~others;
+    }
+    admitted &= filter.availableForAggro ? available : living;
+    if (filter.except && static_cast<size_t>(filter.except->SpotIndex()) < UNITS_CACHE_CAPACITY) {
+        admitted.Set(filter.except->SpotIndex(), false);
+    }
+    for (const UnitGroup* group : filter.groups) {
+        if (group) admitted &= MembersOf(*group);
+    }
+    return admitted;
+}
+
+const UnitSpots::Members& UnitSpots::MembersOf(const UnitGroup& group) const {
+    for (const GroupMembers& known : groups) {
+        if (known.group == &group) return known.members;
+    }
+    GroupMembers& added = groups.emplace_back(&group);
+    for (size_t index = 0; index < std::min(spots.size(), UNITS_CACHE_CAPACITY); ++index) {
+        added.members.Set(index, UnitFilters::IsInGroup(*spots[index].unit, &group));
+    }
+    return added.members;
+}
+
+template <class F>
+void UnitSpots::ForEachSet(F each) {
+    for (Members& strip : columns) each(strip);
+    for (Members& strip : rows) each(strip);
+    for (Members* set : {&living, &available, &left, &right}) each(*set);
+    for (GroupMembers& group : groups) each(group.members);
 }
 
 void UnitSpots::Add(UnitShell& unit) {
-    unit.SpotIndex() = static_cast<int>(spots.size());
+    const size_t index = spots.size();
+    unit.SpotIndex() = static_cast<int>(index);
     spots.push_back({&unit, unit.Cell(), unit.Width()});
-    Mark(spots.size() - 1, true);
     widest = std::max(widest, unit.Width());
     if (unit.HasEffect(EffectOverTimeType::VisibilityMask)) ++maskedUnits;
+    if (index >= UNITS_CACHE_CAPACITY) return;
+    Shift(columns, index, Strips, StripOf(unit.Cell().x));
+    Shift(rows, index, Strips, StripOf(unit.Cell().z));
+    for (GroupMembers& group : groups) group.members.Set(index, UnitFilters::IsInGroup(unit, group.group));
+    Refresh(unit);
 }
 
 void UnitSpots::Remove(UnitShell& unit) {
     if (unit.HasEffect(EffectOverTimeType::VisibilityMask)) --maskedUnits;
     const auto index = static_cast<size_t>(std::exchange(unit.SpotIndex(), -1));
-    // The units after it move down one place, and so do their marks.
-    for (size_t later = index; later < spots.size(); ++later) Mark(later, false);
     spots.erase(spots.begin() + static_cast<ptrdiff_t>(index));
-    for (size_t later = index; later < spots.size(); ++later) {
-        --spots[later].unit->SpotIndex();
-        Mark(later, true);
+    for (size_t later = index; later < spots.size(); ++later) --spots[later].unit->SpotIndex();
+    if (index < UNITS_CACHE_CAPACITY) ForEachSet([&](Members& set) { set.Erase(index); });
+    // The unit that now fills the last place had none in the sets.
+    if (spots.size() >= UNITS_CACHE_CAPACITY) {
+        UnitShell& moved = *spots[UNITS_CACHE_CAPACITY - 1].unit;
+        Shift(columns, UNITS_CACHE_CAPACITY - 1, Strips, StripOf(moved.Cell().x));
+        Shift(rows, UNITS_CACHE_CAPACITY - 1, Strips, StripOf(moved.Cell().z));
+        for (GroupMembers& group : groups) {
+            group.members.Set(UNITS_CACHE_CAPACITY - 1, UnitFilters::IsInGroup(moved, group.group));
+        }
+        Refresh(moved);
     }
 }
 
 void UnitSpots::Move(const UnitShell& unit) {
     const auto index = static_cast<size_t>(unit.SpotIndex());
-    Mark(index, false);
-    spots[index].cell = unit.Cell();
-    Mark(index, true);
+    Spot& spot = spots[index];
+    const Vector3Int from = std::exchange(spot.cell, unit.Cell());
+    if (index >= UNITS_CACHE_CAPACITY) return;
+    Shift(columns, index, StripOf(from.x), StripOf(spot.cell.x));
+    Shift(rows, index, StripOf(from.z), StripOf(spot.cell.z));
+}
+
+void UnitSpots::Refresh(const UnitShell& unit) {
+    const auto index = static_cast<size_t>(unit.SpotIndex());
+    if (index >= UNITS_CACHE_CAPACITY) return;
+    living.Set(index, unit.IsLiving());
+    available.Set(index, unit.IsAvailableForAggro());
+    left.Set(index, unit.Faction() == Factions::Left);
+    right.Set(index, unit.Faction() == Factions::Right);
 }
 
 void UnitSpots::Clear() {
@@ -84,8 +195,8 @@ void UnitSpots::Clear() {
 
 void UnitSpots::Forget() {
     spots.clear();
-    columns = {};
-    rows = {};
+    ForEachSet([](Members& set) { set = {}; });
+    groups.clear();
     widest = 1;
     maskedUnits = 0;
 }

@@ -5,22 +5,51 @@
 #include <optional>
 
 #include "battle/DiscreteBattle/Units/UnitList.h"
+#include "data/SharedData/Battle/BattleEnums.h"
 #include "engine/base/VectorInt.h"
+
+namespace Vorlen::inline Data {
+class UnitGroup;
+}  // namespace Vorlen::inline Data
 
 namespace Vorlen::Battle {
 
-/// Where each unit of the battle's list stands, packed tight and in the list's order, and which of them stand in each
-/// strip of the field along either ground axis. A search by distance reads just the units in the strips near enough,
-/// and not the many that it would drop.
+/// Which units a search of the battle's spots lets by, before its test by cell and width. Every field narrows.
+struct SpotFilter {
+    /// The sides are told apart as left, right and any other.
+    static constexpr uint8_t LeftSide = 1, RightSide = 2, OtherSides = 4;
+
+    bool availableForAggro = false;  ///< Else every living unit may pass.
+    uint8_t sides = LeftSide | RightSide | OtherSides;
+    const UnitShell* except = nullptr;
+    /// Both must hold the unit; a null group holds everyone.
+    std::array<const UnitGroup*, 2> groups{};
+
+    static uint8_t SidesOf(Factions side);
+    /// False for a side other than left and right, which stays: the other sides share one set.
+    bool DropSide(Factions side);
+    void KeepSide(Factions side) { sides &= SidesOf(side); }
+    /// False for a third group, which is left out.
+    bool AddGroup(const UnitGroup* group);
+    /// The same judgement as the spots' sets make, read from the unit itself.
+    bool Admits(const UnitShell& unit) const;
+};
+
+/// Where each unit of the battle's list stands and what a search asks of it, packed tight and in the list's order,
+/// with a set of its units for each side, for the living, for those open to aggro, for each unit group searched for,
+/// and for each strip of the field along either ground axis. A search reads just the units in all the sets that it
+/// names, and not the many that it would drop.
 class UnitSpots {
 public:
-    UnitSpots() { spots.reserve(UNITS_CACHE_CAPACITY); }
+    UnitSpots();
 
     /// After the unit joined the end of the battle's list.
     void Add(UnitShell& unit);
     void Remove(UnitShell& unit);
     /// After the unit's cell changed.
     void Move(const UnitShell& unit);
+    /// After the unit died, changed sides, or gained its first or lost its last immunity to aggro.
+    void Refresh(const UnitShell& unit);
     void Clear();
     /// Empties the list without touching its units, which may be gone.
     void Forget();
@@ -30,20 +59,21 @@ public:
     /// True when no unit of the list has a visibility mask effect, so that every unit has the mask 0.
     bool NoneMasked() const { return maskedUnits == 0; }
 
-    /// Replaces the list's contents with the units whose cell and width pass the test, in the order of the list. The
-    /// test's `Reach` tells how far from its `cell`, along either ground axis, it can pass a unit no wider than the
-    /// given width.
-    void Select(const auto& test, UnitList& toFill) const {
+    /// Replaces the list's contents with the units that the filter lets by and whose cell and width pass the test, in
+    /// the order of the list. The test's `Reach` tells how far from its `cell`, along either ground axis, it can pass a
+    /// unit no wider than the given width.
+    void Select(const auto& test, const SpotFilter& filter, UnitList& toFill) const {
         toFill.clear();
         const std::optional<int> reach = test.Reach(widest);
-        const Vector3Int center = test.cell;
         if (!reach || spots.size() > UNITS_CACHE_CAPACITY) {
             for (const Spot& spot : spots) {
-                if (test(spot.cell, spot.width)) toFill.push_back(spot.unit);
+                if (filter.Admits(*spot.unit) && test(spot.cell, spot.width)) toFill.push_back(spot.unit);
             }
             return;
         }
-        const Members near = Within(columns, center.x, *reach) & Within(rows, center.z, *reach);
+        Members near = Admitted(filter);
+        near &= Within(columns, test.cell.x, *reach);
+        near &= Within(rows, test.cell.z, *reach);
         // Without a branch, like `UnitFilters::KeepIf`: nearby, the test passes and fails at random.
         toFill.resize(near.Count());
         UnitShell** kept = toFill.data();
@@ -69,22 +99,42 @@ private:
         std::array<uint64_t, UNITS_CACHE_CAPACITY / 64> words{};
 
         void Set(size_t index, bool value);
+        /// Takes the index out, so that those above it move down one.
+        void Erase(size_t index);
         Members& operator|=(const Members& other);
-        Members operator&(const Members& other) const;
+        Members& operator&=(const Members& other);
+        Members operator~() const;
         size_t Count() const;
+    };
+
+    struct GroupMembers {
+        const UnitGroup* group;
+        Members members;
     };
 
     static constexpr int StripCells = 4;
     static constexpr int Strips = 32;  ///< The outermost take in every cell beyond them.
+    /// For each strip, the units in it and in every strip before it.
     using Strip = std::array<Members, Strips>;
 
-    static int StripOf(int cell);
+    static int StripOf(int64_t cell);
     static Members Within(const Strip& strips, int center, int reach);
-    void Mark(size_t index, bool value);
+    /// Moves the unit at the index from one strip to another; a strip of -1 is none, and `Strips` none too.
+    static void Shift(Strip& strips, size_t index, int from, int to);
+    Members Admitted(const SpotFilter& filter) const;
+    const Members& MembersOf(const UnitGroup& group) const;
+    template <class F>
+    void ForEachSet(F each);
 
     std::vector<Spot> spots;
-    Strip columns;   ///< By x.
-    Strip rows;      ///< By z.
+    Strip columns;  ///< By x.
+    Strip rows;     ///< By z.
+    Members living;
+    Members available;  ///< Living and not immune to aggro.
+    Members left;
+    Members right;
+    /// In the order first searched for; each search names its groups, so the order never reaches a result.
+    mutable std::vector<GroupMembers> groups;
     int widest = 1;  ///< Of the units that the list has held since it was last emptied.
     int maskedUnits = 0;
 };

@@ -5,6 +5,8 @@
 
 namespace Vorlen::Battle {
 
+struct SpotFilter;
+
 /// One step in choosing whom a skill aims at or a perk acts on. It may only remove candidates or reorder them.
 class BaseRule : public Component {
 public:
@@ -13,6 +15,9 @@ public:
     /// True for a rule that keeps a candidate or not by the candidate and the user alone, whatever the others are. Such
     /// rules may run in any order.
     virtual bool JudgesEachAlone() const { return false; }
+    /// For such a rule: narrows a search of the battle's spots toward the candidates that it keeps. True when the
+    /// filter then keeps just those; otherwise it lets more by, and the rule must still run on what the search finds.
+    virtual bool Narrow(const UnitShell&, SpotFilter&) const { return false; }
 };
 
 }  // namespace Vorlen::Battle

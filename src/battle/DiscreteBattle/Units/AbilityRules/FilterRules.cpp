@@ -1,6 +1,7 @@
 #include "battle/DiscreteBattle/Units/AbilityRules/BaseRule.h"
 #include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/DiscreteBattle/Units/UnitShell.h"
+#include "battle/DiscreteBattle/Units/UnitSpots.h"
 #include "core/Helpers/Vector3IntUtil.h"
 
 namespace Vorlen::Battle {
@@ -28,6 +29,12 @@ class AngleInRange final : public BaseRule {
 /// Removes the user.
 class ExcludeMyself : public BaseRule {
     void ProcessRule(UnitShell& skillUser, UnitList& candidates) override { std::erase(candidates, &skillUser); }
+    bool JudgesEachAlone() const override { return true; }
+    bool Narrow(const UnitShell& skillUser, SpotFilter& filter) const override {
+        if (filter.except && filter.except != &skillUser) return false;
+        filter.except = &skillUser;
+        return true;
+    }
 };
 
 /// The same, under the name that reads well on a perk.
@@ -52,6 +59,14 @@ class FilterByFaction final : public BaseRule {
         if (!allowEnemies) remove(skillUser.EnemyFaction());
     }
     bool JudgesEachAlone() const override { return true; }
+    bool Narrow(const UnitShell& skillUser, SpotFilter& filter) const override {
+        bool exact = true;
+        if (!allowAllies && !skillUser.HasEffect(EffectOverTimeType::FriendlyFire)) {
+            exact &= filter.DropSide(skillUser.Faction());
+        }
+        if (!allowEnemies) exact &= filter.DropSide(skillUser.EnemyFaction());
+        return exact;
+    }
 };
 
 /// Keeps the members of a group.
@@ -68,6 +83,8 @@ class FilterByUnitGroup final : public BaseRule {
     void ProcessRule(UnitShell&, UnitList& candidates) override {
         UnitFilters::ByUnitGroup(candidates, unitGroup.get());
     }
+    bool JudgesEachAlone() const override { return true; }
+    bool Narrow(const UnitShell&, SpotFilter& filter) const override { return filter.AddGroup(unitGroup.get()); }
 };
 
 /// Leaves nobody once the user has locked on to a target.

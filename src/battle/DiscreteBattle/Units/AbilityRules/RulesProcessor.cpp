@@ -13,28 +13,38 @@ void RulesProcessor::WarmUp() {
     rulesInitialized = true;
     skillRules = GetComponents<BaseRule>();
     for (BaseRule* rule : skillRules) rule->WarmUp();
-    for (BaseRule* rule : skillRules) {
+    for (const BaseRule* rule : skillRules) {
         if (!rule->JudgesEachAlone()) break;
-        if ((leadingRange = dynamic_cast<const DistanceInRange*>(rule))) break;
+        leadingRules.push_back(rule);
+        if (!leadingRange) leadingRange = dynamic_cast<const DistanceInRange*>(rule);
     }
 }
 
-void RulesProcessor::Process(UnitShell& skillUser, UnitList& candidates) const {
-    for (BaseRule* rule : skillRules) {
-        if (candidates.empty()) return;
-        rule->ProcessRule(skillUser, candidates);
+void RulesProcessor::Process(UnitShell& skillUser, UnitList& candidates, size_t firstRule) const {
+    for (size_t index = firstRule; index < skillRules.size() && !candidates.empty(); ++index) {
+        skillRules[index]->ProcessRule(skillUser, candidates);
     }
 }
 
 void RulesProcessor::ProcessLivingUnits(const BattleTracker& tracker, UnitShell& skillUser,
                                         UnitList& candidates) const {
-    if (leadingRange) {
-        // The range drops most units; the battle's spots tell which without reading them.
-        tracker.GetLivingUnitsAt(leadingRange->For(skillUser), candidates);
-    } else {
-        tracker.GetLivingUnits(candidates);
+    const std::optional<size_t> settled = SelectNear(tracker, skillUser, {}, candidates);
+    if (!settled) tracker.GetLivingUnits(candidates);
+    Process(skillUser, candidates, settled.value_or(0));
+}
+
+std::optional<size_t> RulesProcessor::SelectNear(const BattleTracker& tracker, const UnitShell& skillUser,
+                                                 SpotFilter filter, UnitList& toFill) const {
+    if (!leadingRange) return std::nullopt;
+    // The first rules in a row that the filter and the range's test do exactly.
+    size_t settled = 0;
+    bool exact = true;
+    for (const BaseRule* rule : leadingRules) {
+        exact &= rule == leadingRange || rule->Narrow(skillUser, filter);
+        settled += exact ? 1 : 0;
     }
-    Process(skillUser, candidates);
+    tracker.Spots().Select(leadingRange->For(skillUser), filter, toFill);
+    return settled;
 }
 
 }  // namespace Vorlen::Battle

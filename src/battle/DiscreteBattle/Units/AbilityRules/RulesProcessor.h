@@ -1,26 +1,36 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/DiscreteBattle/Units/AbilityRules/BaseRule.h"
 
 namespace Vorlen::Battle {
 
 class BattleTracker;
 class DistanceInRange;
+struct SpotFilter;
 
 /// Applies the rules of its object in the order of their components.
 class RulesProcessor final : public Component {
 public:
     /// Collects the rules; only the first call counts.
     void WarmUp();
-    void Process(UnitShell& skillUser, UnitList& candidates) const;
+    /// From the rule at `firstRule` on.
+    void Process(UnitShell& skillUser, UnitList& candidates, size_t firstRule = 0) const;
     /// Fills the list with the living units that the rules keep, in the order placed.
     void ProcessLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, UnitList& candidates) const;
-    const DistanceInRange* LeadingRange() const { return leadingRange; }
+    /// Fills the list, in the order placed, with the units that the filter lets by and that the first rules, those
+    /// that judge each candidate alone, could keep. Gives how many of the first rules need not run on the list;
+    /// nothing, with the list untouched, unless a range is among them.
+    std::optional<size_t> SelectNear(const BattleTracker& tracker, const UnitShell& skillUser, SpotFilter filter,
+                                     UnitList& toFill) const;
 
 private:
     bool rulesInitialized = false;
     std::vector<BaseRule*> skillRules;
-    /// A range among the first rules that judge each candidate alone. It could run first.
+    /// The first rules, as long as each judges every candidate alone. They could run first, and in any order.
+    std::vector<const BaseRule*> leadingRules;
+    /// A range among them: the battle's spots can tell which units it keeps without reading them.
     const DistanceInRange* leadingRange = nullptr;
 };
 

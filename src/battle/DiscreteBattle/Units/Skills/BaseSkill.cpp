@@ -32,13 +32,15 @@ void BaseSkill::Init(BattleTracker& tracker, UnitShell& unit) {
     owner = &unit;
 }
 
-void BaseSkill::FindSuitableTarget(UnitShell& skillUser, UnitList& candidates) {
-    if (rulesProcessor) rulesProcessor->Process(skillUser, candidates);
+void BaseSkill::FindSuitableTarget(UnitShell& skillUser, UnitList& candidates, size_t firstRule) {
+    if (rulesProcessor) rulesProcessor->Process(skillUser, candidates, firstRule);
     FinalTargetValidation(skillUser, candidates);
 }
 
-const DistanceInRange* BaseSkill::LeadingRange() const {
-    return rulesProcessor ? rulesProcessor->LeadingRange() : nullptr;
+std::optional<size_t> BaseSkill::SelectNear(const UnitShell& skillUser, const SpotFilter& filter,
+                                            UnitList& toFill) const {
+    if (!rulesProcessor) return std::nullopt;
+    return rulesProcessor->SelectNear(*battleTracker, skillUser, filter, toFill);
 }
 
 void BaseSkill::NotifyAboutAttack(int tickNumber, UnitShell& target, const DamageEvent& damageEvent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/DiscreteBattle/Units/UnitList.h"
 #include "data/SharedData/Battle/DamageEvent.h"
 #include "data/SharedData/Skill.h"
@@ -11,6 +13,7 @@ class BaseSkillAttackEffect;
 class BattleTracker;
 class DistanceInRange;
 class RulesProcessor;
+struct SpotFilter;
 
 /// Something that a unit does to a target. Its object also carries the rules that choose the target and the effects
 /// of its hits.
@@ -34,10 +37,10 @@ public:
     /// Runs when the unit is made, and again at every spawn.
     virtual void Init(BattleTracker& tracker, UnitShell& unit);
 
-    /// Narrows the candidates by the rules, and then by `FinalTargetValidation`.
-    void FindSuitableTarget(UnitShell& skillUser, UnitList& candidates);
-    /// A range rule that could run before the others, or null.
-    const DistanceInRange* LeadingRange() const;
+    /// Narrows the candidates by the rules from `firstRule` on, and then by `FinalTargetValidation`.
+    void FindSuitableTarget(UnitShell& skillUser, UnitList& candidates, size_t firstRule = 0);
+    /// `RulesProcessor::SelectNear` of the skill's rules; nothing without them.
+    std::optional<size_t> SelectNear(const UnitShell& skillUser, const SpotFilter& filter, UnitList& toFill) const;
     virtual void FinalTargetValidation(UnitShell& /*skillUser*/, UnitList& /*candidates*/) {}
 
     virtual bool ProcessPreparation(UnitShell& /*target*/) { return true; }
