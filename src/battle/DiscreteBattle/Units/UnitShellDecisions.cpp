@@ -151,11 +151,8 @@ void UnitShell::GetTargetsForSkill(BaseSkill& skill, UnitList& toFill) {
         settled = skill.SelectNear(*this, filter, toFill);
     if (!settled) {
         // The visibility test sees just the units that the filter lets by, as it would after it.
-        toFill = battleTracker->Units();
-        UnitFilters::KeepIf(
-            toFill, [&filter, sameVisibility = UnitFilters::SameVisibility(*this)](const UnitShell& unit) mutable {
-                return filter.Admits(unit) && sameVisibility(unit);
-            });
+        battleTracker->Spots().Select(filter, toFill);
+        UnitFilters::ByVisibilityMask(toFill, *this);
     }
     skill.FindSuitableTarget(*this, toFill, settled.value_or(0));
 }

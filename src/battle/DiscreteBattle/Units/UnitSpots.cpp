@@ -66,18 +66,6 @@ UnitSpots::Members UnitSpots::Members::operator~() const {
     return other;
 }
 
-size_t UnitSpots::Members::Count() const {
-    // Counted in place: without a count instruction in the base instruction set, std::popcount is a library call.
-    size_t count = 0;
-    for (uint64_t word : words) {
-        word -= (word >> 1) & 0x5555555555555555;
-        word = (word & 0x3333333333333333) + ((word >> 2) & 0x3333333333333333);
-        word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0f;
-        count += (word * 0x0101010101010101) >> 56;
-    }
-    return count;
-}
-
 UnitSpots::UnitSpots() {
     spots.reserve(UNITS_CACHE_CAPACITY);
     // A battle searches for a handful of groups; a new one is then no allocation in the middle of a tick.
@@ -94,6 +82,12 @@ UnitSpots::Members UnitSpots::Within(const Strip& strips, int center, int reach)
     Members near = strips[StripOf(int64_t{center} + reach)];
     const int first = StripOf(int64_t{center} - reach);
     if (first > 0) near &= ~strips[first - 1];
+    return near;
+}
+
+UnitSpots::Members UnitSpots::Near(Vector3Int center, int reach) const {
+    Members near = Within(columns, center.x, reach);
+    near &= Within(rows, center.z, reach);
     return near;
 }
 

@@ -63,28 +63,14 @@ public:
     /// the order of the list. The test's `Reach` tells how far from its `cell`, along either ground axis, it can pass a
     /// unit no wider than the given width.
     void Select(const auto& test, const SpotFilter& filter, UnitList& toFill) const {
-        toFill.clear();
-        const std::optional<int> reach = test.Reach(widest);
-        if (!reach || spots.size() > UNITS_CACHE_CAPACITY) {
-            for (const Spot& spot : spots) {
-                if (filter.Admits(*spot.unit) && test(spot.cell, spot.width)) toFill.push_back(spot.unit);
-            }
-            return;
-        }
         Members near = Admitted(filter);
-        near &= Within(columns, test.cell.x, *reach);
-        near &= Within(rows, test.cell.z, *reach);
-        // Without a branch, like `UnitFilters::KeepIf`: nearby, the test passes and fails at random.
-        toFill.resize(near.Count());
-        UnitShell** kept = toFill.data();
-        for (size_t word = 0; word < near.words.size(); ++word) {
-            for (uint64_t bits = near.words[word]; bits; bits &= bits - 1) {
-                const Spot& spot = spots[word * 64 + std::countr_zero(bits)];
-                *kept = spot.unit;
-                kept += test(spot.cell, spot.width) ? 1 : 0;
-            }
-        }
-        toFill.resize(kept - toFill.data());
+        if (const std::optional<int> reach = test.Reach(widest)) near &= Near(test.cell, *reach);
+        Fill(near, filter, test, toFill);
+    }
+    /// The same for the units that the filter lets by, wherever they stand.
+    void Select(const SpotFilter& filter, UnitList& toFill) const {
+        Fill(
+            Admitted(filter), filter, [](Vector3Int, int) { return true; }, toFill);
     }
 
 private:
@@ -104,7 +90,6 @@ private:
         Members& operator|=(const Members& other);
         Members& operator&=(const Members& other);
         Members operator~() const;
-        size_t Count() const;
     };
 
     struct GroupMembers {
@@ -117,8 +102,32 @@ private:
     /// For each strip, the units in it and in every strip before it.
     using Strip = std::array<Members, Strips>;
 
+    /// With the units of the set that pass the test, or beyond the sets' room with those that the filter lets by too.
+    void Fill(const Members& near, const SpotFilter& filter, const auto& test, UnitList& toFill) const {
+        if (spots.size() > UNITS_CACHE_CAPACITY) {
+            toFill.clear();
+            for (const Spot& spot : spots) {
+                if (filter.Admits(*spot.unit) && test(spot.cell, spot.width)) toFill.push_back(spot.unit);
+            }
+            return;
+        }
+        // Without a branch, like `UnitFilters::KeepIf`: nearby, the test passes and fails at random.
+        std::array<UnitShell*, UNITS_CACHE_CAPACITY> passed;
+        UnitShell** kept = passed.data();
+        for (size_t word = 0; word < near.words.size(); ++word) {
+            for (uint64_t bits = near.words[word]; bits; bits &= bits - 1) {
+                const Spot& spot = spots[word * 64 + std::countr_zero(bits)];
+                *kept = spot.unit;
+                kept += test(spot.cell, spot.width) ? 1 : 0;
+            }
+        }
+        toFill.assign(passed.data(), kept);
+    }
+
     static int StripOf(int64_t cell);
     static Members Within(const Strip& strips, int center, int reach);
+    /// Those whose strips lie within the reach along both ground axes.
+    Members Near(Vector3Int center, int reach) const;
     /// Moves the unit at the index from one strip to another; a strip of -1 is none, and `Strips` none too.
     static void Shift(Strip& strips, size_t index, int from, int to);
     Members Admitted(const SpotFilter& filter) const;
