@@ -32,6 +32,31 @@ TEST(Vector3IntUtil, LinesRoundTiesToEven) {
     }
 }
 
+TEST(Vector3IntUtil, ShortLinesGiveTheCellsOfTheirFloatStepsBitForBit) {
+    // Short lines on the ground come from a table; the rest, and every line with a height, are worked out step by step.
+    const auto steppedLine = [](Vector3Int from, Vector3Int to) {
+        const Vector3Int delta = to - from;
+        const int32_t steps = std::max({std::abs(delta.x), std::abs(delta.y), std::abs(delta.z)});
+        Cells cells;
+        for (int32_t step = 1; step < steps; ++step) {
+            cells.push_back(from + Vector3Int::Round(delta.ToVector3() * (static_cast<float>(step) / steps)));
+        }
+        return cells;
+    };
+    for (const Vector3Int from : {Vector3Int{}, Vector3Int{-7, 2, 13}}) {
+        for (int32_t y : {0, 1}) {
+            for (int32_t x = -36; x <= 36; ++x) {
+                for (int32_t z = -36; z <= 36; ++z) {
+                    const Vector3Int to = from + Vector3Int{x, y, z};
+                    Cells cells;
+                    Vector3IntUtil::BuildSolidLine(from, to, false, cells);
+                    ASSERT_EQ(cells, steppedLine(from, to)) << from.ToString() << to.ToString();
+                }
+            }
+        }
+    }
+}
+
 TEST(Vector3IntUtil, RaysRunPastTheirTargetUpToTheirLength) {
     const auto ray = [](Vector3Int through, int length) {
         Cells cells{{9, 9}};

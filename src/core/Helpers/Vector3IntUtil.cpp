@@ -1,6 +1,7 @@
 #include "core/Helpers/Vector3IntUtil.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Vorlen::inline Core::Vector3IntUtil {
 
@@ -21,6 +22,54 @@ Vector3Int OffsetAt(Vector3Int delta, int32_t step, int32_t steps) {
     return Vector3Int::Round(delta.ToVector3() * share);
 }
 
+/// The inner cells of the short lines along the ground, worked out once by `OffsetAt`, for the lines from the origin
+/// to (x, 0, z) with 0 <= z <= x. Every other short line on the ground is one of them turned and mirrored: a step's
+/// share depends on the longer axis alone, and a product and its rounding on the other side of 0 are the same but
+/// for the sign. So the cells are those of `OffsetAt`, bit for bit.
+class GroundLines {
+public:
+    static constexpr int32_t Reach = 32;
+
+    GroundLines() {
+        for (int32_t x = 1; x <= Reach; ++x) {
+            for (int32_t z = 0; z <= x; ++z) {
+                first[Index(x, z)] = static_cast<uint16_t>(offsets.size());
+                for (int32_t step = 1; step < x; ++step) {
+                    const Vector3Int offset = OffsetAt({x, 0, z}, step, x);
+                    offsets.push_back({static_cast<int8_t>(offset.x), static_cast<int8_t>(offset.z)});
+                }
+            }
+        }
+    }
+
+    /// For a delta with no height whose longer axis is at most `Reach` long.
+    void AppendInner(Vector3Int from, Vector3Int delta, std::vector<Vector3Int>& toFill) const {
+        const int32_t x = delta.x < 0 ? -delta.x : delta.x;
+        const int32_t z = delta.z < 0 ? -delta.z : delta.z;
+        const bool turned = z > x;
+        const int32_t signX = delta.x < 0 ? -1 : 1;
+        const int32_t signZ = delta.z < 0 ? -1 : 1;
+        const int32_t longer = turned ? z : x;
+        const Offset* offset = &offsets[first[Index(longer, turned ? x : z)]];
+        for (int32_t step = 1; step < longer; ++step, ++offset) {
+            const int32_t alongX = turned ? offset->across : offset->along;
+            const int32_t alongZ = turned ? offset->along : offset->across;
+            toFill.push_back({from.x + signX * alongX, from.y, from.z + signZ * alongZ});
+        }
+    }
+
+private:
+    struct Offset {
+        int8_t along;
+        int8_t across;
+    };
+
+    static size_t Index(int32_t x, int32_t z) { return static_cast<size_t>(x * (Reach + 1) + z); }
+
+    std::vector<Offset> offsets;
+    std::array<uint16_t, (Reach + 1) * (Reach + 1)> first{};
+};
+
 }  // namespace
 
 Vector3Int ClampToAbs1(Vector3Int v) {
@@ -37,7 +86,12 @@ void BuildSolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish, st
     if (steps < 0) return;
 
     if (includeStartAndFinish) toFill.push_back(v1);
-    for (int32_t step = 1; step < steps; ++step) toFill.push_back(v1 + OffsetAt(delta, step, steps));
+    static const GroundLines groundLines;
+    if (delta.y == 0 && steps <= GroundLines::Reach) {
+        groundLines.AppendInner(v1, delta, toFill);
+    } else {
+        for (int32_t step = 1; step < steps; ++step) toFill.push_back(v1 + OffsetAt(delta, step, steps));
+    }
     if (includeStartAndFinish && steps > 0) toFill.push_back(v2);
 }
 
