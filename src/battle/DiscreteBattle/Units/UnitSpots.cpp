@@ -96,15 +96,14 @@ void UnitSpots::Shift(Strip& strips, size_t index, int from, int to) {
 }
 
 UnitSpots::Members UnitSpots::Admitted(const SpotFilter& filter) const {
-    Members admitted;
-    if (filter.sides & SpotFilter::LeftSide) admitted |= left;
-    if (filter.sides & SpotFilter::RightSide) admitted |= right;
-    if (filter.sides & SpotFilter::OtherSides) {
-        Members others = left;
-        others |= right;
-        admitted |= ~others;
+    Members admitted = filter.availableForAggro ? available : living;
+    if (!(filter.sides & SpotFilter::LeftSide)) admitted &= ~left;
+    if (!(filter.sides & SpotFilter::RightSide)) admitted &= ~right;
+    if (!(filter.sides & SpotFilter::OtherSides)) {
+        Members leftOrRight = left;
+        leftOrRight |= right;
+        admitted &= leftOrRight;
     }
-    admitted &= filter.availableForAggro ? available : living;
     if (filter.except && static_cast<size_t>(filter.except->SpotIndex()) < UNITS_CACHE_CAPACITY) {
         admitted.Set(filter.except->SpotIndex(), false);
     }
