@@ -32,19 +32,6 @@ bool IsGorlass(UnitType type) {
     return GetUnitTypeGroup(type) == UnitTypeGroup::SquadUnitGorlass;
 }
 
-/// Within the searcher's aggro radius, as a test of the battle's spots.
-struct WithinAggroRadius {
-    Vector3Int cell;
-    int radius;
-
-    bool operator()(Vector3Int other, int /*width*/) const { return (other - cell).SqrMagnitude() <= radius * radius; }
-    /// Empty for a negative radius, whose square could keep units further off.
-    std::optional<int> Reach(int /*widest*/) const {
-        if (radius < 0) return std::nullopt;
-        return radius;
-    }
-};
-
 Cover* AsCover(Component& component) {
     auto* cover = dynamic_cast<Cover*>(&component);
     if (!cover) Log::Info("unknown cover type: {0}", component.ComponentName());
@@ -102,21 +89,21 @@ UnitShell* BattleTracker::GetUnitToAggro(UnitShell& searcher) {
     SpotFilter filter{.availableForAggro = true, .except = &searcher};
     filter.AddGroup(priority ? priority.get() : searcher.Config().aggroTargets.get());
     if (!friendlyFire) filter.KeepSide(enemy);
-    ScratchUnits near;
-    spots.Select(WithinAggroRadius{from, radius}, filter, near);
 
-    // The nearest wins, and of two as near the later. The spots leave few units for the line of sight.
+    // The nearest wins, and of two as near the later. The spots leave few units for the line of sight. A negative
+    // radius has a square too, which could keep units further off.
     int best = radius * radius;
     UnitShell* closest = nullptr;
-    for (UnitShell* unit : near) {
-        const int distance = (unit->Cell() - from).SqrMagnitude();
+    const auto reach = radius >= 0 ? std::optional(radius) : std::nullopt;
+    spots.Visit(filter, from, reach, [&](UnitShell* unit, Vector3Int cell, int) {
+        const int distance = (cell - from).SqrMagnitude();
         // The filter keeps all sides but left and right together.
-        if (distance > best || (!friendlyFire && unit->Faction() != enemy)) continue;
+        if (distance > best || (!friendlyFire && unit->Faction() != enemy)) return;
         if (unit->Stats().isGorlass || BattleHelper::CanSee(searcher, *unit)) {
             best = distance;
             closest = unit;
         }
-    }
+    });
     return closest;
 }
 

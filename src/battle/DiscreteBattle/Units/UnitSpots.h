@@ -63,14 +63,33 @@ public:
     /// the order of the list. The test's `Reach` tells how far from its `cell`, along either ground axis, it can pass a
     /// unit no wider than the given width.
     void Select(const auto& test, const SpotFilter& filter, UnitList& toFill) const {
-        Members near = Admitted(filter);
-        if (const std::optional<int> reach = test.Reach(widest)) near &= Near(test.cell, *reach);
-        Fill(near, filter, test, toFill);
+        toFill.clear();
+        Visit(filter, test.cell, test.Reach(widest), [&](UnitShell* unit, Vector3Int cell, int width) {
+            if (test(cell, width)) toFill.push_back(unit);
+        });
     }
     /// The same for the units that the filter lets by, wherever they stand.
     void Select(const SpotFilter& filter, UnitList& toFill) const {
-        Fill(
-            Admitted(filter), filter, [](Vector3Int, int) { return true; }, toFill);
+        toFill.clear();
+        Visit(filter, {}, std::nullopt, [&](UnitShell* unit, Vector3Int, int) { toFill.push_back(unit); });
+    }
+    /// Calls `each` with the unit, cell and width of every unit that the filter lets by, in the order of the list: with
+    /// a reach, of at least those as far from the center along either ground axis, and of few others.
+    void Visit(const SpotFilter& filter, Vector3Int center, std::optional<int> reach, auto each) const {
+        if (spots.size() > UNITS_CACHE_CAPACITY) {
+            for (const Spot& spot : spots) {
+                if (filter.Admits(*spot.unit)) each(spot.unit, spot.cell, spot.width);
+            }
+            return;
+        }
+        Members near = Admitted(filter);
+        if (reach) near &= Near(center, *reach);
+        for (size_t word = 0; word < near.words.size(); ++word) {
+            for (uint64_t bits = near.words[word]; bits; bits &= bits - 1) {
+                const Spot& spot = spots[word * 64 + std::countr_zero(bits)];
+                each(spot.unit, spot.cell, spot.width);
+            }
+        }
     }
 
 private:
@@ -101,28 +120,6 @@ private:
     static constexpr int Strips = 32;  ///< The outermost take in every cell beyond them.
     /// For each strip, the units in it and in every strip before it.
     using Strip = std::array<Members, Strips>;
-
-    /// With the units of the set that pass the test, or beyond the sets' room with those that the filter lets by too.
-    void Fill(const Members& near, const SpotFilter& filter, const auto& test, UnitList& toFill) const {
-        if (spots.size() > UNITS_CACHE_CAPACITY) {
-            toFill.clear();
-            for (const Spot& spot : spots) {
-                if (filter.Admits(*spot.unit) && test(spot.cell, spot.width)) toFill.push_back(spot.unit);
-            }
-            return;
-        }
-        // Without a branch, like `UnitFilters::KeepIf`: nearby, the test passes and fails at random.
-        std::array<UnitShell*, UNITS_CACHE_CAPACITY> passed;
-        UnitShell** kept = passed.data();
-        for (size_t word = 0; word < near.words.size(); ++word) {
-            for (uint64_t bits = near.words[word]; bits; bits &= bits - 1) {
-                const Spot& spot = spots[word * 64 + std::countr_zero(bits)];
-                *kept = spot.unit;
-                kept += test(spot.cell, spot.width) ? 1 : 0;
-            }
-        }
-        toFill.assign(passed.data(), kept);
-    }
 
     static int StripOf(int64_t cell);
     static Members Within(const Strip& strips, int center, int reach);
