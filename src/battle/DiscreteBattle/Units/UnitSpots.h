@@ -125,7 +125,7 @@ private:
     static Members Within(const Strip& strips, int center, int reach);
     /// Those whose strips lie within the reach along both ground axes.
     Members Near(Vector3Int center, int reach) const;
-    /// Moves the unit at the index from one strip to another; a strip of -1 is none, and `Strips` none too.
+    /// Moves the unit at the index from one strip to another; `Strips` stands for none.
     static void Shift(Strip& strips, size_t index, int from, int to);
     Members Admitted(const SpotFilter& filter) const;
     const Members& MembersOf(const UnitGroup& group) const;
