@@ -11,6 +11,7 @@
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
 #include "ui/Windows/Arena/LadderPVP.h"
+#include "ui/Windows/Rewards/LootBoxReward.h"
 
 namespace Vorlen::Testing {
 
@@ -106,12 +107,21 @@ TEST_F(ArenaShots, OpponentsAreAskedForAgainAfterARefusal) {
 TEST_F(ArenaShots, ANewLevelOpensItsChestAndListsWhatWasInIt) {
     server.options.onNewPlayer = [](Profile& profile) { profile.mutable_level_info()->set_exp(59); };
     StartGame();
+    const uint32_t gold = Gold();
     server->EditProfile([](Profile& profile) { profile.mutable_level_info()->set_exp(60); });
     driver.Find("NewLevelWindow");
     Shoot("NewLevelWindow");
     EXPECT_EQ(driver.TextOf("NewLevelWindow/Medal"), "2");
     driver.Tap("NewLevelWindow/Continue");
+    driver.Find("OpenLootBox/Rewards");
+    Settle();
+    uint32_t shownGold = 0;
+    for (const UI::LootBoxReward* reward : world.FindComponents<UI::LootBoxReward>()) {
+        const std::optional<Drop>& drop = reward->GetDrop();
+        if (drop && drop->linkToResource == LinkToResource("Resource1")) shownGold += drop->quantity;
+    }
     CollectChest();
+    EXPECT_EQ(Gold(), gold + shownGold) << "the level brings the gold that its chest shows, and no more";
     driver.Find("NewLevelWindow/Reward");
     Shoot("NewLevelWindowRewards");
     driver.Tap("NewLevelWindow/Continue");

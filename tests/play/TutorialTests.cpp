@@ -6,6 +6,7 @@
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/ICameraController.h"
 #include "core/Interfaces/IEventSystemControl.h"
+#include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/ITutorialController.h"
 #include "core/Interfaces/IUIManager.h"
@@ -13,6 +14,7 @@
 #include "engine/base/Files.h"
 #include "engine/canvas/Graphics/Image.h"
 #include "engine/render/Screen.h"
+#include "meta/FortManager/FortObjectWrapper.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
 #include "ui/Helpers/ButtonDraggable.h"
@@ -158,8 +160,19 @@ TEST_P(TutorialShots, ANewPlayerFinishesIt) {
     const bool shoot = GetParam() == std::pair(1280, 720);
     std::set<std::string> armyGlowedIn;
     std::set<std::string> armyNotedIn;
+    std::set<std::string> buildingsHidden;
     for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) {
         AwaitTurn();
+        // A new building comes down where it can be seen whole, with the cards still out.
+        for (const Meta::FortObjectWrapper* building : world.FindComponents<Meta::FortObjectWrapper>()) {
+            const BoxShape footprint = building->Footprint();
+            for (const Vector3& corner : {Vector3(-1, 0, -1), Vector3(1, 0, -1), Vector3(-1, 0, 1), Vector3(1, 0, 1)}) {
+                const Vector3 at = footprint.center + footprint.halfSize * corner;
+                if (Services::MetaUI().IsPointInFortCardsZone(Services::CameraController().WorldToScreenPoint(at))) {
+                    buildingsHidden.insert(building->GetObject().Name());
+                }
+            }
+        }
         if (Driver::TryFind("MainMenu/Army/Hint")) armyGlowedIn.insert(Chain());
         if (Driver::TryFind("MainMenu/Army/TutorialTip")) armyNotedIn.insert(Chain());
         TakeTurn(shoot);
@@ -168,6 +181,7 @@ TEST_P(TutorialShots, ANewPlayerFinishesIt) {
     EXPECT_EQ(log.Take("' completed"), 5);
     EXPECT_THAT(armyGlowedIn, testing::ElementsAre("unit_upgrade"));
     EXPECT_THAT(armyNotedIn, testing::ElementsAre("unit_upgrade"));
+    EXPECT_THAT(buildingsHidden, testing::IsEmpty()) << "under the strip of cards";
     // The last chain ends with its battle, whose results have a pause of their own.
     BattlePlayer(driver).CloseResults();
     Settle();
