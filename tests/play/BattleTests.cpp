@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <ranges>
 
 #include "core/Helpers/TimeManager.h"
 #include "core/Interfaces/IBattleTracker.h"
@@ -442,6 +443,31 @@ TEST_F(BattleShots, AReplayPausesSeeksRestartsAndEndsAsRecorded) {
     driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; }, "the fort");
     EXPECT_FALSE(TimeManager::IsPaused());
 }
+
+class BattleCamera : public BattleShots, public testing::WithParamInterface<glm::ivec2> {};
+
+/// While autoplay fights, every unit that fights is on screen, at 16:9, 4:3 and 21:9, from the first shot to the end.
+TEST_P(BattleCamera, FollowsTheFightOfAWholeAutoplayedBattle) {
+    window.Resize(GetParam().x, GetParam().y);
+    Attack("outpost");
+    driver.Tap("BattleHudBattle/Autoplay");
+    int fighting = 0;
+    while (!Tracker().BattleFinished().Value()) {
+        Play(0.5);
+        std::vector<IBattleUnit*> living;
+        Tracker().GetUnits(living);
+        for (IBattleUnit* unit : living | std::views::filter(&IBattleUnit::IsAttacking)) {
+            ++fighting;
+            const Vector2 point = OnScreen(unit->Position().Value().ToVector3());
+            ASSERT_TRUE(Rect::FromCorners({0, 0}, Screen::Size()).Contains(point))
+                << unit->GetName() << " fights off screen at tick " << Tracker().CurrentTimerTick();
+        }
+    }
+    EXPECT_GT(fighting, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattleCamera,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)));
 
 }  // namespace
 
