@@ -18,6 +18,7 @@
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
+#include "play/support/SideColours.h"
 #include "ui/Windows/Campaign/MapNoiseGenerator.h"
 #include "ui/Windows/Campaign/ProvinceMarker.h"
 
@@ -351,21 +352,6 @@ TEST_F(CampaignTest, ThePanelFollowsTapsAndTheTutorialButNotDrags) {
     driver.Press(Key::Back);
     Settle();
     EXPECT_NE(TopWindow(), "CampaignWindow");
-}
-
-/// The side whose colour a unit's picture mostly wears.
-std::string_view SideOf(const Sprite& picture) {
-    const Texture& texture = *picture.GetTexture();
-    int red = 0;
-    int blue = 0;
-    for (int y = 0; y < texture.Height(); ++y) {
-        for (int x = 0; x < texture.Width(); ++x) {
-            const Color color = texture.GetPixel(x, y);
-            red += color.r > color.b + 0.25f;
-            blue += color.b > color.r + 0.25f;
-        }
-    }
-    return red > blue ? "red" : "blue";
 }
 
 TEST_F(CampaignTest, TheForcesThatAProvinceHoldsWearTheEnemysColour) {
