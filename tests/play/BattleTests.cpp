@@ -19,6 +19,7 @@
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
 #include "ui/Windows/BattleFlow/BattleResults.h"
+#include "ui/Windows/BattleIndicators/EnergyDeltaText.h"
 #include "ui/Windows/BattleIndicators/UnitHud.h"
 
 namespace Vorlen::Testing {
@@ -175,6 +176,27 @@ TEST_F(BattleShots, ZoomedOutOverTheMiddleTheWholeFightIsInView) {
         EXPECT_LT(left, hero) << width;
         EXPECT_GT(right, headquarters) << width;
     }
+}
+
+TEST_F(BattleShots, EnergyThatChangesInQuickSuccessionFloatsUpInDropsApart) {
+    Attack("outpost");
+    auto& deltas = driver.Get<UI::EnergyDeltaText>("Energy");
+    for (int change = 1; change <= 6; ++change) {
+        deltas.SetNewAmount(Energy() + change * 10);
+        Play(0.05);
+    }
+    std::vector<Rect> drops;
+    for (SceneObject* drop : driver.Find("Energy").Children()) {
+        if (drop->Name() == "Change" && drop->ActiveSelf()) drops.push_back(RectTransform::Of(*drop).ScreenRect());
+    }
+    ASSERT_GE(drops.size(), 3u);
+    for (size_t one = 0; one < drops.size(); ++one) {
+        for (size_t other = one + 1; other < drops.size(); ++other) {
+            EXPECT_GE(std::abs(drops[one].y - drops[other].y), std::min(drops[one].height, drops[other].height))
+                << "drops " << one << " and " << other << " overlap";
+        }
+    }
+    Shoot("BattleHudEnergyDrops");
 }
 
 TEST_F(BattleShots, TheSpawnMarkerNeverShrinksAndGoesForGoodWithTheBattle) {
