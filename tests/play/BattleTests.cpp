@@ -488,6 +488,20 @@ TEST_P(BattleCamera, FollowsTheFightOfAWholeAutoplayedBattle) {
     EXPECT_GT(fighting, 0);
 }
 
+TEST_F(BattleShots, APlayerWhoMovesTheCameraKeepsItForAWhile) {
+    Attack("outpost");
+    driver.Tap("BattleHudBattle/Autoplay");
+    Play(8);
+    ICameraController& camera = Services::CameraController();
+    const Vector2 middle = Screen::Size() / 2.0f;
+    driver.Drag(middle, middle + Vector2(Screen::Size().x / 4, 0));
+    const Vector3 left = camera.GetWorldPositionInScreenCenter();
+    Play(2);
+    EXPECT_EQ(camera.GetWorldPositionInScreenCenter(), left) << "the player has the camera";
+    Play(3);
+    EXPECT_GT(camera.GetWorldPositionInScreenCenter().x, left.x + 1) << "back to the fight";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BattleCamera,
                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)));
 
