@@ -23,7 +23,8 @@ void FightFollower::OnUpdate() {
     if (now < heldUntil || !IsWatched()) return;
     const std::optional<float> focus = Focus();
     if (!focus) return;
-    const float share = 1 - std::exp(-glideRate * static_cast<float>(Time::UnscaledDelta()));
+    // Game time, so that a paused battle holds the view still.
+    const float share = 1 - std::exp(-glideRate * static_cast<float>(Time::Delta()));
     Vector3 pivot = GetObject().Position();
     pivot.x += (*focus - pivot.x) * share;
     controller->Glide(pivot);
