@@ -10,6 +10,7 @@
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
+#include "play/support/SideColours.h"
 #include "ui/Windows/Arena/LadderPVP.h"
 #include "ui/Windows/Rewards/LootBoxReward.h"
 
@@ -81,6 +82,10 @@ TEST_F(ArenaShots, OpponentsAreReplacedForAPrice) {
     driver.Tap("ArenaWindow/FindOpponent");
     Shoot("EnemySelection");
     EXPECT_TRUE(Driver::TryFind("Opponents/Opponent#2"));
+    const auto sideOf = [this](std::string_view path) { return SideOf(*driver.Get<Image>(path).GetSprite()); };
+    EXPECT_EQ(sideOf("EnemySelection/Player/Portrait/Avatar"), "blue");
+    for (const char* opponent : {"Opponent", "Opponent#1", "Opponent#2"})
+        EXPECT_EQ(sideOf(Format("Opponents/{0}/Banner/Avatar", opponent)), "red") << opponent;
 
     const uint32_t gold = Gold();
     driver.Tap("EnemySelection/Refresh");

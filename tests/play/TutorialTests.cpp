@@ -103,8 +103,18 @@ protected:
         return a.Max().x <= b.x || b.Max().x <= a.x || a.Max().y <= b.y || b.Max().y <= a.y;
     }
 
-    /// What a step points at is never hidden by its own words, which stay on the screen.
+    /// What a step points at is never hidden by its own words, which stay on the screen, and the pointing hand leaves
+    /// the cost of a card in view.
     void ExpectTheWordsBesideTheHighlight() {
+        if (SceneObject* hand = Driver::TryFind("Tutorial/Hand")) {
+            // Ability cards cost nothing, and show no price.
+            for (UI::Card* card : world.FindComponents<UI::Card>()) {
+                SceneObject* price = card->GetObject().Find("Price");
+                EXPECT_TRUE(!price ||
+                            Apart(RectTransform::Of(*hand).ScreenRect(), RectTransform::Of(*price).ScreenRect()))
+                    << "the hand covers the cost of " << card->GetObject().Name() << " in " << Chain();
+            }
+        }
         const auto& bubble = driver.Get<Image>("Tutorial/Bubble");
         const Rect words = RectTransform::Of(bubble).ScreenRect();
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
