@@ -6,6 +6,7 @@
 #include "battle/DiscreteBattle/Units/Tasks/Move.h"
 #include "battle/DiscreteBattle/Units/Tasks/SkillWrapper.h"
 #include "battle/DiscreteBattle/Units/Tasks/Stun.h"
+#include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/DiscreteBattle/Units/UnitList.h"
 #include "core/Interfaces/IBattleNavigation.h"
 #include "core/Interfaces/IBattleUnit.h"
@@ -105,6 +106,7 @@ public:
     UnitTypeGroup TypeGroup() const { return typeGroup; }
     int Width() const { return width; }
     Factions EnemyFaction() const { return Invert(faction); }
+    bool IsInGroup(const UnitGroup& group) const { return groups.Test(group, unitFullCfg->link); }
     IBattleNavigation& Navigation() const { return *navigation; }
 
     /// False from the unit's death until its next spawn. (`IsAlive` is about the scene object.)
@@ -277,6 +279,7 @@ private:
     int width = 1;
     std::array<int16_t, EffectTypeCount> effectCounts{};
     int spotIndex = -1;
+    mutable UnitFilters::GroupMembership groups;
 
     StatefulEventInt<int> lastDamagedTick{std::numeric_limits<int>::min()};
     StatefulEventInt<bool> aggroState{false};
