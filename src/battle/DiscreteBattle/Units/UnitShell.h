@@ -45,18 +45,21 @@ public:
         UnitShell* sourceUnit = nullptr;  ///< Null for an ability's effect.
     };
 
-    Event<Factions> OnGameOver;  ///< With the winner.
-    Event<int> OnVFXRemoved;
-    Event<int, LinkToVFXEffect> OnVFXAdded;
-    Event<Vector3Int, Quaternion> OnCoverUsed;
-    Event<Factions> OnFactionChanged;
-    Event<> OnInit;
-    Event<UnitShell*, DamageEvent> OnDamaged;     ///< With the damage left after armour. Cleared at every spawn.
-    Event<UnitShell*, DamageEvent> OnDamagedRaw;  ///< Before any check. Cleared at every spawn.
-    Event<DamageEvent> OnEnemyDamaged;
-    Event<UnitShell*> OnDeathEnergyGenerated;  ///< Cleared at every spawn.
-    Event<DeathCause> OnDeath;
-    Event<UnitShell*> OnAttackInitiated;
+    // The unit's events and values are touched on the battle's thread alone.
+    Event<Factions> OnGameOver{Threads::One};  ///< With the winner.
+    Event<int> OnVFXRemoved{Threads::One};
+    Event<int, LinkToVFXEffect> OnVFXAdded{Threads::One};
+    Event<Vector3Int, Quaternion> OnCoverUsed{Threads::One};
+    Event<Factions> OnFactionChanged{Threads::One};
+    Event<> OnInit{Threads::One};
+    /// With the damage left after armour. Cleared at every spawn.
+    Event<UnitShell*, DamageEvent> OnDamaged{Threads::One};
+    /// Before any check. Cleared at every spawn.
+    Event<UnitShell*, DamageEvent> OnDamagedRaw{Threads::One};
+    Event<DamageEvent> OnEnemyDamaged{Threads::One};
+    Event<UnitShell*> OnDeathEnergyGenerated{Threads::One};  ///< Cleared at every spawn.
+    Event<DeathCause> OnDeath{Threads::One};
+    Event<UnitShell*> OnAttackInitiated{Threads::One};
 
     /// While set, moves leave the unit where it is. It outlasts the unit's life.
     bool positionFrozen = false;
@@ -271,8 +274,8 @@ private:
     }
 
     // Every search reads these of every unit, so they sit together.
-    StatefulEventInt<bool> aliveState{true};
-    StatefulEventInt<Vector3Int> position{Vector3Int{}};
+    StatefulEventInt<bool> aliveState{true, Threads::One};
+    StatefulEventInt<Vector3Int> position{Vector3Int{}, Threads::One};
     Factions faction = Factions::Left;
     bool ignoresSpawnZone = false;
     UnitTypeGroup typeGroup{};
@@ -281,10 +284,10 @@ private:
     int spotIndex = -1;
     mutable UnitFilters::GroupMembership groups;
 
-    StatefulEventInt<int> lastDamagedTick{std::numeric_limits<int>::min()};
-    StatefulEventInt<bool> aggroState{false};
-    StatefulEventInt<bool> movingState{true};
-    StatefulEventInt<Data::RetreatState> retreatingState{Data::RetreatState::NoRetreat};
+    StatefulEventInt<int> lastDamagedTick{std::numeric_limits<int>::min(), Threads::One};
+    StatefulEventInt<bool> aggroState{false, Threads::One};
+    StatefulEventInt<bool> movingState{true, Threads::One};
+    StatefulEventInt<Data::RetreatState> retreatingState{Data::RetreatState::NoRetreat, Threads::One};
 
     BattleTracker* battleTracker = nullptr;
     IBattleNavigation* navigation = nullptr;
