@@ -19,10 +19,10 @@ void RulesProcessor::WarmUp() {
     }
 }
 
-void RulesProcessor::Process(UnitShell& skillUser, UnitList& candidates) const {
+void RulesProcessor::Process(UnitShell& skillUser, UnitList& candidates, const BaseRule* applied) const {
     for (BaseRule* rule : skillRules) {
         if (candidates.empty()) return;
-        rule->ProcessRule(skillUser, candidates);
+        if (rule != applied) rule->ProcessRule(skillUser, candidates);
     }
 }
 
@@ -34,7 +34,7 @@ void RulesProcessor::ProcessLivingUnits(const BattleTracker& tracker, UnitShell&
     } else {
         tracker.GetLivingUnits(candidates);
     }
-    Process(skillUser, candidates);
+    Process(skillUser, candidates, leadingRange);
 }
 
 }  // namespace Vorlen::Battle

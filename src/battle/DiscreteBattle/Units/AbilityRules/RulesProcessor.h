@@ -12,7 +12,8 @@ class RulesProcessor final : public Component {
 public:
     /// Collects the rules; only the first call counts.
     void WarmUp();
-    void Process(UnitShell& skillUser, UnitList& candidates) const;
+    /// Skips `applied`, a rule that the candidates were chosen by already.
+    void Process(UnitShell& skillUser, UnitList& candidates, const BaseRule* applied = nullptr) const;
     /// Fills the list with the living units that the rules keep, in the order placed.
     void ProcessLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, UnitList& candidates) const;
     const DistanceInRange* LeadingRange() const { return leadingRange; }
