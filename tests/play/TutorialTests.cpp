@@ -12,6 +12,7 @@
 #include "devserver/support/Program.h"
 #include "engine/base/Files.h"
 #include "engine/canvas/Graphics/Image.h"
+#include "engine/canvas/Text/Text.h"
 #include "engine/render/Screen.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
@@ -117,6 +118,16 @@ protected:
         for (const UI::Card* card : world.FindComponents<UI::Card>()) {
             EXPECT_TRUE(Apart(words, RectTransform::Of(*card).ScreenRect()))
                 << "the words cover " << card->GetObject().Name() << " in " << Chain();
+        }
+        // Nor what the screen says, such as the figures that the step explains. The main menu has no room to spare.
+        for (const Text* shown : world.FindComponents<Text>()) {
+            const std::string path = shown->GetObject().Path();
+            if (shown->GetText().empty() || path.find("/Tutorial/") != std::string::npos ||
+                path.find("/MainMenu/") != std::string::npos) {
+                continue;
+            }
+            EXPECT_TRUE(Apart(words, RectTransform::Of(*shown).ScreenRect(shown->InkRect())))
+                << "the words cover " << path << " in " << Chain();
         }
     }
 
