@@ -119,8 +119,8 @@ void Tutorial::OnUpdate() {
 void Tutorial::LayOut() {
     const TutorialConfig::Step& step = initData.stepConfig;
     const Rect rect = HighlightRect();
-    // The hole leaves room around the marker for what sits on its edge, such as a badge.
-    const Rect lit = rect == WholeScreen ? rect : Grow(rect, highlightMargin / RectTransform::Of(GetObject()).Size());
+    // The hole leaves room around the marker for what sits on its edge, such as a badge, as far as the screen goes.
+    const Rect lit = Overlap(Grow(rect, highlightMargin / RectTransform::Of(GetObject()).Size()), WholeScreen);
     const auto [hole, button] = [&]() -> std::pair<Rect, Rect> {
         switch (step.stepType) {
             case StepType::FullScreenButton_FullScreenTint:
