@@ -54,6 +54,9 @@ TEST_F(ArenaShots, TheLadderMarksThePlayerAloneAndFadesAway) {
     driver.Tap("ArenaWindow/OpenLadder");
     Play(1);
     Shoot("LadderPVP");
+    const Rect close = RectTransform::Of(driver.Find("Ladder/Close")).ScreenRect();
+    EXPECT_LE(close.Max().y, RectTransform::Of(driver.Find("ArenaWindow/Header")).ScreenRect().y)
+        << "the close button keeps clear of the counters in the header";
     EXPECT_TRUE(Driver::TryFind("Ladder/Standing#2/Own"));
     EXPECT_FALSE(Driver::TryFind("Ladder/Own#1"));
     auto& ladder = driver.Get<UI::LadderPVP>("ArenaWindow/Ladder");

@@ -12,7 +12,10 @@
 #include "core/Interfaces/IUIManager.h"
 #include "devserver/support/Program.h"
 #include "engine/base/Files.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphics/Image.h"
+#include "engine/canvas/Graphics/Panel.h"
+#include "engine/canvas/Text/Text.h"
 #include "engine/render/Screen.h"
 #include "meta/FortManager/FortObjectWrapper.h"
 #include "play/support/BattlePlayer.h"
@@ -121,6 +124,17 @@ protected:
         // A card to drag has no hole in the tint, only a place to touch.
         Rect hole = RectTransform::Of(driver.Find("Tutorial/Highlight")).ScreenRect();
         if (hole.Size() == screen.Size()) hole = RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect();
+        // A badge on the edge of what the step points at is lit with it.
+        const Rect touch = RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect();
+        for (const Panel* badge : world.FindComponents<Panel>()) {
+            const Rect mark = RectTransform::Of(*badge).ScreenRect();
+            if (badge->GetObject().Name() != "Badge" || touch.Size() == screen.Size() ||
+                !touch.Contains(mark.Center())) {
+                continue;
+            }
+            EXPECT_TRUE(hole.Contains(mark.Min()) && mark.Max().x <= hole.Max().x && mark.Max().y <= hole.Max().y)
+                << "the tint cuts into " << badge->GetObject().Path() << " in " << Chain();
+        }
         if (!bubble.IsEnabled() || hole.Size() == screen.Size() || hole.width * hole.height == 0) return;
         EXPECT_TRUE(Apart(words, hole)) << "the words hide what the step in " << Chain() << " points at";
         EXPECT_TRUE(screen.Contains(words.Min()) && words.Max().x <= screen.width && words.Max().y <= screen.height)
@@ -129,6 +143,16 @@ protected:
         for (const UI::Card* card : world.FindComponents<UI::Card>()) {
             EXPECT_TRUE(Apart(words, RectTransform::Of(*card).ScreenRect()))
                 << "the words cover " << card->GetObject().Name() << " in " << Chain();
+        }
+        // Nor what the screen says, such as the figures that the step explains. The main menu has no room to spare.
+        for (const Text* shown : world.FindComponents<Text>()) {
+            const std::string path = shown->GetObject().Path();
+            if (shown->GetText().empty() || path.find("/Tutorial/") != std::string::npos ||
+                path.find("/MainMenu/") != std::string::npos) {
+                continue;
+            }
+            EXPECT_TRUE(Apart(words, RectTransform::Of(*shown).ScreenRect(shown->InkRect())))
+                << "the words cover " << path << " in " << Chain();
         }
     }
 
@@ -256,6 +280,30 @@ TEST_F(TutorialTest, TheFirstBattleAsksOnlyForWhatItLetsThePlayerDo) {
     }
     TakeTurn();
     driver.WaitUntilGone("BattleResults");
+}
+
+TEST_F(TutorialTest, AProvinceIsLitAsAHex) {
+    while (!(AwaitTurn() == "Tutorial" && Chain() == "campaign_map")) TakeTurn();
+    Settle();
+    const Rect hole = RectTransform::Of(driver.Find("Tutorial/Highlight")).ScreenRect();
+    const Texture lit = window.Capture();
+    auto& overlay = driver.Get<CanvasGroup>("Tutorial");
+    overlay.SetAlpha(0);
+    RunFrame(0);
+    const Texture bare = window.Capture();
+    overlay.SetAlpha(1);
+    // In shares of the hole: its top corner is tinted, and its top point is not.
+    const auto shade = [&](Vector2 share) {
+        const Vector2 pixel = hole.Min() + hole.Size() * share;
+        const auto brightness = [&](const Texture& shot) {
+            const Color color = shot.GetPixel(RoundToInt(pixel.x), RoundToInt(pixel.y));
+            return color.r + color.g + color.b;
+        };
+        return brightness(lit) / brightness(bare);
+    };
+    EXPECT_LT(shade({0.15f, 0.92f}), 0.6f);
+    EXPECT_GT(shade({0.5f, 0.92f}), 0.9f);
+    EXPECT_GT(shade({0.5f, 0.5f}), 0.9f);
 }
 
 TEST_F(TutorialTest, ASwitcherFollowsItsStep) {
