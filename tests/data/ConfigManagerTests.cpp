@@ -34,6 +34,21 @@ TEST_F(ConfigManagerTest, RemembersUnitsAndGroupsEvenWhenMissingButKeepsLookingF
     EXPECT_EQ(bundles.lookups, 0);
 }
 
+TEST_F(ConfigManagerTest, GroupsHaveTheBitsOfTheirIdsWhicheverManagerLoadsThem) {
+    bundles.Put(LinkToUnitGroup("red"), UnitGroup(UnitGroup::GroupType::WhiteList, {LinkToUnit("tank")}));
+    bundles.Put(LinkToUnitGroup("blue"), UnitGroup());
+    const auto red = config.GetUnitGroup(LinkToUnitGroup("red"));
+    const auto blue = config.GetUnitGroup(LinkToUnitGroup("blue"));
+    EXPECT_TRUE(red->IsValidForGroup(LinkToUnit("tank")));
+    EXPECT_FALSE(blue->IsValidForGroup(LinkToUnit("tank")));
+    EXPECT_NE(red->memberBit, blue->memberBit);
+
+    ConfigManager& other = *SceneObject::Create("Other")->AddComponent<ConfigManager>();
+    other.Init(bundles);
+    EXPECT_EQ(other.GetUnitGroup(LinkToUnitGroup("blue"))->memberBit, blue->memberBit);
+    EXPECT_EQ(other.GetUnitGroup(LinkToUnitGroup("red"))->memberBit, red->memberBit);
+}
+
 TEST_F(ConfigManagerTest, LevelsComeFromTheFirstFamilyThatHoldsTheUnit) {
     const LinkToUnit tank("tank");
     EXPECT_FALSE(config.GetUnitLevels(tank));

@@ -10,7 +10,9 @@
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
+#include "play/support/SideColours.h"
 #include "ui/Windows/Arena/LadderPVP.h"
+#include "ui/Windows/Rewards/LootBoxReward.h"
 
 namespace Vorlen::Testing {
 
@@ -52,6 +54,9 @@ TEST_F(ArenaShots, TheLadderMarksThePlayerAloneAndFadesAway) {
     driver.Tap("ArenaWindow/OpenLadder");
     Play(1);
     Shoot("LadderPVP");
+    const Rect close = RectTransform::Of(driver.Find("Ladder/Close")).ScreenRect();
+    EXPECT_LE(close.Max().y, RectTransform::Of(driver.Find("ArenaWindow/Header")).ScreenRect().y)
+        << "the close button keeps clear of the counters in the header";
     EXPECT_TRUE(Driver::TryFind("Ladder/Standing#2/Own"));
     EXPECT_FALSE(Driver::TryFind("Ladder/Own#1"));
     auto& ladder = driver.Get<UI::LadderPVP>("ArenaWindow/Ladder");
@@ -80,6 +85,10 @@ TEST_F(ArenaShots, OpponentsAreReplacedForAPrice) {
     driver.Tap("ArenaWindow/FindOpponent");
     Shoot("EnemySelection");
     EXPECT_TRUE(Driver::TryFind("Opponents/Opponent#2"));
+    const auto sideOf = [this](std::string_view path) { return SideOf(*driver.Get<Image>(path).GetSprite()); };
+    EXPECT_EQ(sideOf("EnemySelection/Player/Portrait/Avatar"), "blue");
+    for (const char* opponent : {"Opponent", "Opponent#1", "Opponent#2"})
+        EXPECT_EQ(sideOf(Format("Opponents/{0}/Banner/Avatar", opponent)), "red") << opponent;
 
     const uint32_t gold = Gold();
     driver.Tap("EnemySelection/Refresh");
@@ -106,12 +115,21 @@ TEST_F(ArenaShots, OpponentsAreAskedForAgainAfterARefusal) {
 TEST_F(ArenaShots, ANewLevelOpensItsChestAndListsWhatWasInIt) {
     server.options.onNewPlayer = [](Profile& profile) { profile.mutable_level_info()->set_exp(59); };
     StartGame();
+    const uint32_t gold = Gold();
     server->EditProfile([](Profile& profile) { profile.mutable_level_info()->set_exp(60); });
     driver.Find("NewLevelWindow");
     Shoot("NewLevelWindow");
     EXPECT_EQ(driver.TextOf("NewLevelWindow/Medal"), "2");
     driver.Tap("NewLevelWindow/Continue");
+    driver.Find("OpenLootBox/Rewards");
+    Settle();
+    uint32_t shownGold = 0;
+    for (const UI::LootBoxReward* reward : world.FindComponents<UI::LootBoxReward>()) {
+        const std::optional<Drop>& drop = reward->GetDrop();
+        if (drop && drop->linkToResource == LinkToResource("Resource1")) shownGold += drop->quantity;
+    }
     CollectChest();
+    EXPECT_EQ(Gold(), gold + shownGold) << "the level brings the gold that its chest shows, and no more";
     driver.Find("NewLevelWindow/Reward");
     Shoot("NewLevelWindowRewards");
     driver.Tap("NewLevelWindow/Continue");

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <ranges>
 
 #include "core/Helpers/TimeManager.h"
 #include "core/Interfaces/IBattleTracker.h"
@@ -18,6 +19,7 @@
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
 #include "ui/Windows/BattleFlow/BattleResults.h"
+#include "ui/Windows/BattleIndicators/EnergyDeltaText.h"
 #include "ui/Windows/BattleIndicators/UnitHud.h"
 
 namespace Vorlen::Testing {
@@ -174,6 +176,27 @@ TEST_F(BattleShots, ZoomedOutOverTheMiddleTheWholeFightIsInView) {
         EXPECT_LT(left, hero) << width;
         EXPECT_GT(right, headquarters) << width;
     }
+}
+
+TEST_F(BattleShots, EnergyThatChangesInQuickSuccessionFloatsUpInDropsApart) {
+    Attack("outpost");
+    auto& deltas = driver.Get<UI::EnergyDeltaText>("Energy");
+    for (int change = 1; change <= 6; ++change) {
+        deltas.SetNewAmount(Energy() + change * 10);
+        Play(0.05);
+    }
+    std::vector<Rect> drops;
+    for (SceneObject* drop : driver.Find("Energy").Children()) {
+        if (drop->Name() == "Change" && drop->ActiveSelf()) drops.push_back(RectTransform::Of(*drop).ScreenRect());
+    }
+    ASSERT_GE(drops.size(), 3u);
+    for (size_t one = 0; one < drops.size(); ++one) {
+        for (size_t other = one + 1; other < drops.size(); ++other) {
+            EXPECT_GE(std::abs(drops[one].y - drops[other].y), std::min(drops[one].height, drops[other].height))
+                << "drops " << one << " and " << other << " overlap";
+        }
+    }
+    Shoot("BattleHudEnergyDrops");
 }
 
 TEST_F(BattleShots, TheSpawnMarkerNeverShrinksAndGoesForGoodWithTheBattle) {
@@ -442,6 +465,45 @@ TEST_F(BattleShots, AReplayPausesSeeksRestartsAndEndsAsRecorded) {
     driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; }, "the fort");
     EXPECT_FALSE(TimeManager::IsPaused());
 }
+
+class BattleCamera : public BattleShots, public testing::WithParamInterface<glm::ivec2> {};
+
+/// While autoplay fights, every unit that fights is on screen, at 16:9, 4:3 and 21:9, from the first shot to the end.
+TEST_P(BattleCamera, FollowsTheFightOfAWholeAutoplayedBattle) {
+    window.Resize(GetParam().x, GetParam().y);
+    Attack("outpost");
+    driver.Tap("BattleHudBattle/Autoplay");
+    int fighting = 0;
+    while (!Tracker().BattleFinished().Value()) {
+        Play(0.5);
+        std::vector<IBattleUnit*> living;
+        Tracker().GetUnits(living);
+        for (IBattleUnit* unit : living | std::views::filter(&IBattleUnit::IsAttacking)) {
+            ++fighting;
+            const Vector2 point = OnScreen(unit->Position().Value().ToVector3());
+            ASSERT_TRUE(Rect::FromCorners({0, 0}, Screen::Size()).Contains(point))
+                << unit->GetName() << " fights off screen at tick " << Tracker().CurrentTimerTick();
+        }
+    }
+    EXPECT_GT(fighting, 0);
+}
+
+TEST_F(BattleShots, APlayerWhoMovesTheCameraKeepsItForAWhile) {
+    Attack("outpost");
+    driver.Tap("BattleHudBattle/Autoplay");
+    Play(8);
+    ICameraController& camera = Services::CameraController();
+    const Vector2 middle = Screen::Size() / 2.0f;
+    driver.Drag(middle, middle + Vector2(Screen::Size().x / 4, 0));
+    const Vector3 left = camera.GetWorldPositionInScreenCenter();
+    Play(2);
+    EXPECT_EQ(camera.GetWorldPositionInScreenCenter(), left) << "the player has the camera";
+    Play(3);
+    EXPECT_GT(camera.GetWorldPositionInScreenCenter().x, left.x + 1) << "back to the fight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattleCamera,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)));
 
 }  // namespace
 

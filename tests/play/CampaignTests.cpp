@@ -18,6 +18,7 @@
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
+#include "play/support/SideColours.h"
 #include "ui/Windows/Campaign/MapNoiseGenerator.h"
 #include "ui/Windows/Campaign/ProvinceMarker.h"
 
@@ -221,6 +222,48 @@ TEST_F(CampaignTest, IsWonThroughEveryKindOfBattleAndEachReplaysToItsResult) {
     ExpectEachToReplayToItsResult(battles);
 }
 
+/// How much of the screen is black: a backdrop that shows nothing.
+float BlackShare(const Texture& shot) {
+    int black = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            const Color color = shot.GetPixel(x, y);
+            black += std::max({color.r, color.g, color.b}) < 0.03f;
+        }
+    }
+    return static_cast<float>(black) / static_cast<float>(shot.Width() * shot.Height());
+}
+
+TEST_F(CampaignTest, AfterAWinAndANewLevelTheMenusStandBeforeTheFort) {
+    server.options.onNewPlayer = [levels = server.options.onNewPlayer](Profile& profile) {
+        levels(profile);
+        profile.mutable_level_info()->set_exp(59);
+    };
+    StartGame();
+    OpenMap();
+    Fight(4, "Conquer");
+    // The new level waits for the main menu.
+    LeaveMap();
+    driver.Find("NewLevelWindow");
+    driver.Tap("NewLevelWindow/Continue");
+    CollectLootBox();
+    driver.Tap("NewLevelWindow/Continue");
+    driver.WaitUntilGone("NewLevelWindow");
+    Settle();
+    ASSERT_EQ(TopWindow(), "MainMenu");
+    EXPECT_LT(BlackShare(Shoot("MainMenuAfterANewLevel")), 0.05f) << "the main menu";
+    for (const auto& [window, open] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"SelectDailyBattle", [] { Services::MetaUI().ShowSelectDailyBattle(); }},
+             {"ShopWindow", [] { Services::MetaUI().ShowShopWindow(); }}}) {
+        open();
+        Settle();
+        ASSERT_EQ(TopWindow(), window);
+        EXPECT_LT(BlackShare(Shoot(window)), 0.05f) << window;
+        driver.Press(Key::Back);
+        Settle();
+    }
+}
+
 TEST_F(CampaignTest, EveryMapAgreesWithItsRecordAndTheSeriesBarStartsOver) {
     StartGame();
     OpenMap();
@@ -351,21 +394,6 @@ TEST_F(CampaignTest, ThePanelFollowsTapsAndTheTutorialButNotDrags) {
     driver.Press(Key::Back);
     Settle();
     EXPECT_NE(TopWindow(), "CampaignWindow");
-}
-
-/// The side whose colour a unit's picture mostly wears.
-std::string_view SideOf(const Sprite& picture) {
-    const Texture& texture = *picture.GetTexture();
-    int red = 0;
-    int blue = 0;
-    for (int y = 0; y < texture.Height(); ++y) {
-        for (int x = 0; x < texture.Width(); ++x) {
-            const Color color = texture.GetPixel(x, y);
-            red += color.r > color.b + 0.25f;
-            blue += color.b > color.r + 0.25f;
-        }
-    }
-    return red > blue ? "red" : "blue";
 }
 
 TEST_F(CampaignTest, TheForcesThatAProvinceHoldsWearTheEnemysColour) {

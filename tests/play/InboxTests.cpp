@@ -7,6 +7,7 @@
 #include "core/Interfaces/IServerAPIClient.h"
 #include "core/Services.h"
 #include "engine/base/Serialisation.h"
+#include "engine/canvas/Graphics/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Widgets/Button.h"
 #include "engine/canvas/Widgets/ScrollRect.h"
@@ -16,6 +17,8 @@
 #include "net/support/WaitForNetwork.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
+#include "play/support/SideColours.h"
+#include "ui/Windows/Portraits/UnitStateIcon.h"
 
 namespace Vorlen::Testing {
 
@@ -73,6 +76,12 @@ TEST_F(InboxShots, ItOpensOnWhatIsUnreadAndMailIsReadOneByOne) {
     Services::MetaUI().ShowInboxWindow();
     Shoot("InboxWindowDefences");
     EXPECT_EQ(driver.TextOf("Defences/Enemy/Name"), "Old Bramble");
+    const auto sideOf = [](const SceneObject& picture) { return SideOf(*picture.GetComponent<Image>()->GetSprite()); };
+    EXPECT_EQ(sideOf(driver.Find("Defences/Player/Frame/Avatar")), "blue");
+    std::vector<std::string_view> enemy{sideOf(driver.Find("Defences/Enemy/Frame/Avatar"))};
+    for (const UI::UnitStateIcon* unit : driver.Find("Defences/Army").GetComponentsInChildren<UI::UnitStateIcon>())
+        enemy.push_back(sideOf(*unit->GetObject().Find("Picture")));
+    EXPECT_THAT(enemy, testing::AllOf(testing::SizeIs(testing::Gt(2)), testing::Each("red"))) << "the attacker's";
     EXPECT_EQ(Unread(), 1);
     driver.Tap("InboxWindow/Tabs/Tab#0");
     driver.Find("Attacks/Empty");

@@ -43,6 +43,14 @@ TEST_F(MainMenuShots, ItShowsThePlayersProgressAndFollowsIt) {
     EXPECT_THAT(driver.TextsOf("PvpRatingTooltip"), Contains(driver.TextOf("Arena/LeagueInfo")));
     EXPECT_EQ(TopWindow(), "MainMenu");
 
+    // New experience slides in over the header's own, and covers none of the tiles.
+    server->EditProfile(
+        [](Profile& profile) { profile.mutable_level_info()->set_exp(profile.level_info().exp() + 1); });
+    driver.WaitUntil([] { return Driver::TryFind("Experience/Slide"); }, "the experience to show");
+    Play(0.5);
+    EXPECT_GE(RectTransform::Of(driver.Find("Experience/Slide")).ScreenRect().y,
+              RectTransform::Of(driver.Find("MainMenu/Header")).ScreenRect().y);
+
     // Left while it shows in a window that closes, it stays quiet when the next window hides it.
     driver.Tap("MainMenu/Arena");
     driver.Tap("ArenaWindow/Rating");

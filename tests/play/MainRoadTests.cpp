@@ -185,26 +185,45 @@ TEST_F(RealWindow, TheNameFieldKeepsKeysThatComeTogetherAndEnterConfirmsIt) {
 }
 
 /// Puts an opener of web pages and mail in front of the desktop's own, which answers as the real one does when it has
-/// nothing to open an address with.
+/// nothing to open an address with, but only once told to.
 class OpenerThatFindsNothing {
 public:
     OpenerThatFindsNothing() : path(getenv("PATH")) {
-        Files::Replace(folder / "xdg-open", "#!/bin/sh\nexit 3\n");
+        Files::Replace(folder / "xdg-open", Format("#!/bin/sh\ntouch '{0}/asked'\nuntil [ -e '{0}/answer' ]; do sleep "
+                                                   "0.01; done\nexit 3\n",
+                                                   folder.Path()));
         std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
         setenv("PATH", Format("{0}:{1}", folder.Path(), path).c_str(), 1);
     }
-    ~OpenerThatFindsNothing() { setenv("PATH", path.c_str(), 1); }
+    ~OpenerThatFindsNothing() {
+        Answer();
+        setenv("PATH", path.c_str(), 1);
+    }
+
+    bool WasAsked() const { return std::filesystem::exists(folder / "asked"); }
+    void Answer() const { Files::Replace(folder / "answer", ""); }
 
 private:
     TemporaryFolder folder;
     std::string path;
 };
 
-TEST_F(RealWindow, AMailThatCannotBeWrittenShowsItsAddress) {
+TEST_F(RealWindow, AMailThatCannotBeWrittenShowsItsAddressWhileTheGameGoesOn) {
     StartGame();
     const OpenerThatFindsNothing opener;
     Services::CommonUI().ShowPauseWindow();
-    Click("PauseWindow/Feedback", "Message");
+    display.Click(driver.Reach("PauseWindow/Feedback"));
+    WaitForNetwork([&] {
+        window.ReadEvents();
+        return opener.WasAsked();
+    });
+    Play(0.5);
+    EXPECT_EQ(TopWindow(), "PauseWindow");
+    opener.Answer();
+    WaitForNetwork([&] {
+        window.ReadEvents();
+        return TopWindow() == "Message";
+    });
     Shoot("Message");
     EXPECT_EQ(driver.TextOf("Message/Words"),
               "This computer has no program that opens feedback@example.com. Open it elsewhere, by hand.");

@@ -53,6 +53,9 @@ TEST_F(PrepareShots, TheChosenArmyOutlastsALevelUpAndGoesIntoBattle) {
 
     driver.Tap("empty_ability_slot_1");
     Shoot("AbilitySelection");
+    EXPECT_LE(RectTransform::Of(driver.Find("AbilitySelection/Close")).ScreenRect().Max().y,
+              RectTransform::Of(driver.Find("BattlePrepare/Header")).ScreenRect().y)
+        << "the close button keeps clear of the counters in the header";
     driver.Tap("ability_selection_slot_0");
     EXPECT_EQ(driver.TextOf("unit_slot_Humanity/sniper/Level"), "2");
     Play(1);

@@ -96,22 +96,31 @@ TEST_F(QuestShots, TheDailyRewardIsClaimedOnceHoweverOftenItIsTapped) {
     driver.WaitUntilGone("DailyRewards");
 }
 
-TEST_F(QuestShots, AChestThatTheDailyRewardBringsAtTheStartIsOpenedForThePlayerToSee) {
+TEST_F(QuestShots, WhatTheDailyRewardBringsAtTheStartIsShownOnceTheServerHasGivenIt) {
     server.options.onNewPlayer = [](Profile& profile) { profile.mutable_daily_rewards()->set_claim_counter(4); };
     Launch();
     AgreeToTheTermsAtTheLogin();
+    // A refused claim leaves the window for another try.
+    driver.Find("DailyRewards/Claim");
+    Settle();
+    server->RefuseNextRequest();
+    driver.Tap("DailyRewards/Claim");
+    driver.WaitUntil([this] { return driver.Get<Button>("DailyRewards/Claim").Interactable(); }, "the refusal");
+    EXPECT_EQ(TopWindow(), "DailyRewards");
+    EXPECT_TRUE(Services::ProfileManager().DailyRewardsInfo().canClaim);
+
     driver.Tap("DailyRewards/Claim");
     driver.WaitUntil([] { return TopWindow() != "DailyRewards"; }, "the fifth claim");
     ASSERT_EQ(TopWindow(), "OpenLootBox") << "the menu, which presents new units at once, stays covered";
-    const auto chest = Services::BundlesManager().GetByLink<LootBox>(LinkToLootBox("silver_chest"));
-    EXPECT_EQ(driver.Get<Image>("OpenLootBox/Opened").GetSprite(), chest->lootBoxOpenedImage);
-    EXPECT_GE(std::ranges::count_if(driver.Find("OpenLootBox/Rewards").Children(), &SceneObject::ActiveSelf), 2)
-        << "the day's reward and what was in the chest";
+    EXPECT_EQ(driver.Get<Image>("OpenLootBox/Opened").GetSprite(), nullptr)
+        << "the day's reward and the fifth claim's chest come together, and neither is the other's";
+    EXPECT_GE(std::ranges::count_if(driver.Find("OpenLootBox/Rewards").Children(), &SceneObject::ActiveSelf), 2);
     Shoot("OpenLootBoxDailyReward");
     driver.Tap("OpenLootBox/Collect");
     driver.WaitUntilGone("OpenLootBox");
     for (Settle(); TopWindow() == "UnitPresentation"; Settle()) driver.Tap("UnitPresentation/Continue");
     EXPECT_EQ(TopWindow(), "MainMenu");
+    EXPECT_FALSE(Services::ProfileManager().DailyRewardsInfo().canClaim);
 }
 
 TEST_F(QuestShots, ClaimedMissionsFillTheBarTowardsTheChest) {

@@ -105,6 +105,11 @@ TEST_F(SharedElementShots, TheTooltipStaysOnScreenThenFadesAndGoesWithItsControl
         const bool above = RectTransform::Of(tooltip).ScreenRect().y > control.ScreenRect().Center().y;
         EXPECT_EQ(above, height < 0) << height;
     }
+
+    // An area narrower than the tooltip has it in its middle.
+    auto& narrow = Place<RectTransform>("IconButton", {300, 0});
+    UI::TooltipsController::ShowTooltip(&narrow, narrow, {}, "A text that is much wider than its area.");
+    EXPECT_NEAR(RectTransform::Of(tooltip).ScreenRect().Center().x, narrow.ScreenRect().Center().x, 1);
 }
 
 TEST_F(SharedElementShots, BadgesFollowTheirUnitAndALockSilencesThemUntilItsLevel) {

@@ -6,13 +6,18 @@
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/ICameraController.h"
 #include "core/Interfaces/IEventSystemControl.h"
+#include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/ITutorialController.h"
 #include "core/Interfaces/IUIManager.h"
 #include "devserver/support/Program.h"
 #include "engine/base/Files.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphics/Image.h"
+#include "engine/canvas/Graphics/Panel.h"
+#include "engine/canvas/Text/Text.h"
 #include "engine/render/Screen.h"
+#include "meta/FortManager/FortObjectWrapper.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
 #include "ui/Helpers/ButtonDraggable.h"
@@ -101,14 +106,35 @@ protected:
         return a.Max().x <= b.x || b.Max().x <= a.x || a.Max().y <= b.y || b.Max().y <= a.y;
     }
 
-    /// What a step points at is never hidden by its own words, which stay on the screen.
+    /// What a step points at is never hidden by its own words, which stay on the screen, and the pointing hand leaves
+    /// the cost of a card in view.
     void ExpectTheWordsBesideTheHighlight() {
+        if (SceneObject* hand = Driver::TryFind("Tutorial/Hand")) {
+            // Ability cards cost nothing, and show no price.
+            for (UI::Card* card : world.FindComponents<UI::Card>()) {
+                SceneObject* price = card->GetObject().Find("Price");
+                EXPECT_TRUE(!price ||
+                            Apart(RectTransform::Of(*hand).ScreenRect(), RectTransform::Of(*price).ScreenRect()))
+                    << "the hand covers the cost of " << card->GetObject().Name() << " in " << Chain();
+            }
+        }
         const auto& bubble = driver.Get<Image>("Tutorial/Bubble");
         const Rect words = RectTransform::Of(bubble).ScreenRect();
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         // A card to drag has no hole in the tint, only a place to touch.
         Rect hole = RectTransform::Of(driver.Find("Tutorial/Highlight")).ScreenRect();
         if (hole.Size() == screen.Size()) hole = RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect();
+        // A badge on the edge of what the step points at is lit with it.
+        const Rect touch = RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect();
+        for (const Panel* badge : world.FindComponents<Panel>()) {
+            const Rect mark = RectTransform::Of(*badge).ScreenRect();
+            if (badge->GetObject().Name() != "Badge" || touch.Size() == screen.Size() ||
+                !touch.Contains(mark.Center())) {
+                continue;
+            }
+            EXPECT_TRUE(hole.Contains(mark.Min()) && mark.Max().x <= hole.Max().x && mark.Max().y <= hole.Max().y)
+                << "the tint cuts into " << badge->GetObject().Path() << " in " << Chain();
+        }
         if (!bubble.IsEnabled() || hole.Size() == screen.Size() || hole.width * hole.height == 0) return;
         EXPECT_TRUE(Apart(words, hole)) << "the words hide what the step in " << Chain() << " points at";
         EXPECT_TRUE(screen.Contains(words.Min()) && words.Max().x <= screen.width && words.Max().y <= screen.height)
@@ -117,6 +143,16 @@ protected:
         for (const UI::Card* card : world.FindComponents<UI::Card>()) {
             EXPECT_TRUE(Apart(words, RectTransform::Of(*card).ScreenRect()))
                 << "the words cover " << card->GetObject().Name() << " in " << Chain();
+        }
+        // Nor what the screen says, such as the figures that the step explains. The main menu has no room to spare.
+        for (const Text* shown : world.FindComponents<Text>()) {
+            const std::string path = shown->GetObject().Path();
+            if (shown->GetText().empty() || path.find("/Tutorial/") != std::string::npos ||
+                path.find("/MainMenu/") != std::string::npos) {
+                continue;
+            }
+            EXPECT_TRUE(Apart(words, RectTransform::Of(*shown).ScreenRect(shown->InkRect())))
+                << "the words cover " << path << " in " << Chain();
         }
     }
 
@@ -158,8 +194,19 @@ TEST_P(TutorialShots, ANewPlayerFinishesIt) {
     const bool shoot = GetParam() == std::pair(1280, 720);
     std::set<std::string> armyGlowedIn;
     std::set<std::string> armyNotedIn;
+    std::set<std::string> buildingsHidden;
     for (int turn = 0; turn < MostTurns && !IsOver(); ++turn) {
         AwaitTurn();
+        // A new building comes down where it can be seen whole, with the cards still out.
+        for (const Meta::FortObjectWrapper* building : world.FindComponents<Meta::FortObjectWrapper>()) {
+            const BoxShape footprint = building->Footprint();
+            for (const Vector3& corner : {Vector3(-1, 0, -1), Vector3(1, 0, -1), Vector3(-1, 0, 1), Vector3(1, 0, 1)}) {
+                const Vector3 at = footprint.center + footprint.halfSize * corner;
+                if (Services::MetaUI().IsPointInFortCardsZone(Services::CameraController().WorldToScreenPoint(at))) {
+                    buildingsHidden.insert(building->GetObject().Name());
+                }
+            }
+        }
         if (Driver::TryFind("MainMenu/Army/Hint")) armyGlowedIn.insert(Chain());
         if (Driver::TryFind("MainMenu/Army/TutorialTip")) armyNotedIn.insert(Chain());
         TakeTurn(shoot);
@@ -168,6 +215,7 @@ TEST_P(TutorialShots, ANewPlayerFinishesIt) {
     EXPECT_EQ(log.Take("' completed"), 5);
     EXPECT_THAT(armyGlowedIn, testing::ElementsAre("unit_upgrade"));
     EXPECT_THAT(armyNotedIn, testing::ElementsAre("unit_upgrade"));
+    EXPECT_THAT(buildingsHidden, testing::IsEmpty()) << "under the strip of cards";
     // The last chain ends with its battle, whose results have a pause of their own.
     BattlePlayer(driver).CloseResults();
     Settle();
@@ -232,6 +280,30 @@ TEST_F(TutorialTest, TheFirstBattleAsksOnlyForWhatItLetsThePlayerDo) {
     }
     TakeTurn();
     driver.WaitUntilGone("BattleResults");
+}
+
+TEST_F(TutorialTest, AProvinceIsLitAsAHex) {
+    while (!(AwaitTurn() == "Tutorial" && Chain() == "campaign_map")) TakeTurn();
+    Settle();
+    const Rect hole = RectTransform::Of(driver.Find("Tutorial/Highlight")).ScreenRect();
+    const Texture lit = window.Capture();
+    auto& overlay = driver.Get<CanvasGroup>("Tutorial");
+    overlay.SetAlpha(0);
+    RunFrame(0);
+    const Texture bare = window.Capture();
+    overlay.SetAlpha(1);
+    // In shares of the hole: its top corner is tinted, and its top point is not.
+    const auto shade = [&](Vector2 share) {
+        const Vector2 pixel = hole.Min() + hole.Size() * share;
+        const auto brightness = [&](const Texture& shot) {
+            const Color color = shot.GetPixel(RoundToInt(pixel.x), RoundToInt(pixel.y));
+            return color.r + color.g + color.b;
+        };
+        return brightness(lit) / brightness(bare);
+    };
+    EXPECT_LT(shade({0.15f, 0.92f}), 0.6f);
+    EXPECT_GT(shade({0.5f, 0.92f}), 0.9f);
+    EXPECT_GT(shade({0.5f, 0.5f}), 0.9f);
 }
 
 TEST_F(TutorialTest, ASwitcherFollowsItsStep) {

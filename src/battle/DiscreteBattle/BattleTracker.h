@@ -88,6 +88,8 @@ public:
 
     /// In the order placed, with those that died in this tick. It grows when a unit is placed.
     const UnitList& Units() const { return units; }
+    /// Those of one side, in the same order.
+    const UnitList& UnitsOf(Factions faction) const { return SideOf(faction).units; }
     void GetAllUnits(UnitList& toFill) const { toFill.insert(toFill.end(), units.begin(), units.end()); }
     /// Replaces the list's contents with the living units, in the order placed.
     void GetLivingUnits(UnitList& toFill) const;

@@ -19,8 +19,8 @@ void SpawnAreaController::TickUpdate(int tickNumber) {
 int SpawnAreaController::CalculateNewAreaWidth(Factions faction) const {
     const int origin = GetSpawnZoneOriginX(faction);
     int width = 0;
-    for (UnitShell* unit : battleTracker.Units()) {
-        if (unit->Faction() != faction || !unit->IsLiving() || !unit->IsMovable()) continue;
+    for (UnitShell* unit : battleTracker.UnitsOf(faction)) {
+        if (!unit->IsLiving() || !unit->IsMovable()) continue;
         const bool isGorlass = unit->TypeGroup() == UnitTypeGroup::SquadUnitGorlass;
         const int padding = isGorlass ? config.spawnAreaPaddingGorlass : config.spawnAreaPaddingVanguard;
         const int wanted = std::abs(unit->Cell().x - origin) + padding;

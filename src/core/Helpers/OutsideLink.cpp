@@ -8,8 +8,12 @@
 namespace Vorlen::inline Core::OutsideLink {
 
 IPromise<> Open(const std::string& url, const std::string& shownAddress) {
-    if (Device::OpenUrl(url)) return Deferred<>::Resolved();
-    return Services::CommonUI().ShowLinkNotOpened(shownAddress);
+    const Deferred<> done = Deferred<>::GetFromPool();
+    Device::OpenUrl(url, [done, shownAddress](bool opened) {
+        if (opened) return void(done.Resolve());
+        Services::CommonUI().ShowLinkNotOpened(shownAddress).Always(Object::Process(), [done] { done.Resolve(); });
+    });
+    return done;
 }
 
 }  // namespace Vorlen::inline Core::OutsideLink

@@ -37,7 +37,7 @@ public:
     const T& Value() const { return value; }
 
 protected:
-    explicit IStatefulEvent(T value) : value(std::move(value)) {}
+    explicit IStatefulEvent(T value, Threads threads) : OnValueChanged(threads), value(std::move(value)) {}
 
     T value;
 };
@@ -63,7 +63,8 @@ template <class T>
 class StatefulEventInt<T> final : public IStatefulEvent<T> {
 public:
     StatefulEventInt() : StatefulEventInt(T{}) {}
-    explicit StatefulEventInt(const T& defaultValue) : IStatefulEvent<T>(defaultValue), defaultValue(defaultValue) {}
+    explicit StatefulEventInt(const T& defaultValue, Threads threads = Threads::Any)
+        : IStatefulEvent<T>(defaultValue, threads), defaultValue(defaultValue) {}
 
     /// Raises the event only for a value that differs.
     void Set(T newValue) {

@@ -22,18 +22,23 @@ const std::shared_ptr<const GameSettings>& ConfigManager::GameSettings() {
 }
 
 template <class T, class L>
-const std::shared_ptr<const T>& ConfigManager::Remember(Cache<T>& cache, const L& link) {
+const std::shared_ptr<const T>& ConfigManager::Remember(Cache<T>& cache, const L& link, auto prepare) {
     const auto found = cache.find(link.LinkedObjectId());
     if (found != cache.end()) return found->second;
-    return cache.emplace(link.LinkedObjectId(), bundlesManager->GetByLink<T>(link)).first->second;
+    return cache.emplace(link.LinkedObjectId(), prepare(bundlesManager->GetByLink<T>(link))).first->second;
 }
 
 const std::shared_ptr<const Unit>& ConfigManager::GetUnit(const LinkToUnit& linkToUnit) {
-    return Remember(unitsCache, linkToUnit);
+    return Remember(unitsCache, linkToUnit, std::identity());
 }
 
 const std::shared_ptr<const UnitGroup>& ConfigManager::GetUnitGroup(const LinkToUnitGroup& linkToUnitGroup) {
-    return Remember(unitGroupsCache, linkToUnitGroup);
+    return Remember(unitGroupsCache, linkToUnitGroup, [&](std::shared_ptr<const UnitGroup> group) {
+        if (!group) return group;
+        auto numbered = std::make_shared<UnitGroup>(*group);
+        numbered->memberBit = UnitGroupBit(linkToUnitGroup.LinkedObjectId());
+        return std::shared_ptr<const UnitGroup>(std::move(numbered));
+    });
 }
 
 std::shared_ptr<const UnitFamily> ConfigManager::GetUnitFamily(const LinkToUnit& linkToUnit) {

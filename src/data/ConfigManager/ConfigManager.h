@@ -27,8 +27,9 @@ private:
     template <class T>
     using Cache = std::unordered_map<std::string, std::shared_ptr<const T>>;
 
+    /// `prepare` sees each record once, as it is loaded.
     template <class T, class L>
-    const std::shared_ptr<const T>& Remember(Cache<T>& cache, const L& link);
+    const std::shared_ptr<const T>& Remember(Cache<T>& cache, const L& link, auto prepare);
 
     std::shared_ptr<const Data::GameSettings> gameSettings;
     Cache<Unit> unitsCache;

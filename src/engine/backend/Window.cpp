@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <thread>
 
@@ -24,9 +21,6 @@ constexpr int LeastHeight = 360;
 /// Pictures, their copies on the device and the targets are blocks of megabytes. Mapped apart, they give their memory
 /// back to the system when freed; the heap would raise this limit to their size and keep them in its holes.
 constexpr int LeastMappedBlock = 256 << 10;
-constexpr const char* DesktopOpener = "xdg-open";
-/// It takes this long at most, in real seconds, to find that nothing can open an address.
-constexpr double OpenerVerdictSeconds = 1.5;
 
 /// Of the display's room, what a window that would not fit takes up, so that its frame and title fit too.
 constexpr float FittedShare = 0.9f;
@@ -92,7 +86,7 @@ Window::Window(const std::string& title, int width, int height, Kind kind)
     if (onScreen) {
         SDL_SetWindowMinimumSize(window.get(), LeastWidth, LeastHeight);
         SDL_GL_SetSwapInterval(1);
-        Device::SetUrlOpener(this);
+        Device::SetUrlOpener(&urlOpener);
     }
     Screen::SetSize(SizeInPixels().x, SizeInPixels().y);
     Graphics::Current().SetDevice(device.get(), onScreen ? Graphics::Frames::All : Graphics::Frames::OnRequest);
@@ -109,7 +103,7 @@ void Window::Resize(int width, int height) {
 }
 
 void Window::ReadEvents() {
-    std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+    urlOpener.Poll();
     const bool wantsText = Input::Current().WantsText();
     if (wantsText != bool(SDL_IsTextInputActive())) wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
     if (const auto copied = Clipboard::TakeCopied()) SDL_SetClipboardText(copied->c_str());
@@ -128,17 +122,19 @@ void Window::ToggleFullScreen() {
     // manager nothing else moves it to the screen's corner and back, and it moves only while it is not full screen.
     SDL_Window* const shown = window.get();
     const bool full = SDL_GetWindowFlags(shown) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Rect screen;
-    if (!full && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(shown), &screen) == 0) {
+    if (!full) {
         SDL_GetWindowPosition(shown, &windowed.x, &windowed.y);
         SDL_GetWindowSize(shown, &windowed.w, &windowed.h);
-        SDL_SetWindowPosition(shown, screen.x, screen.y);
-        SDL_SetWindowSize(shown, screen.w, screen.h);
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(shown), &screen) == 0) {
+            SDL_SetWindowPosition(shown, screen.x, screen.y);
+            SDL_SetWindowSize(shown, screen.w, screen.h);
+        }
     }
-    if (SDL_SetWindowFullscreen(shown, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        return Log::Warning("The window cannot switch to full screen: {0}", SDL_GetError());
-    }
-    if (full) {
+    const bool switched = SDL_SetWindowFullscreen(shown, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    if (!switched) Log::Warning("The window cannot switch to full screen: {0}", SDL_GetError());
+    // Out of full screen, or still out of it after a switch that failed.
+    if (full == switched) {
         SDL_SetWindowSize(shown, windowed.w, windowed.h);
         SDL_SetWindowPosition(shown, windowed.x, windowed.y);
     }
@@ -154,29 +150,6 @@ FrameCost Window::Present() {
 Texture Window::Capture() {
     Graphics::Current().Render();
     return device->ReadScreen();
-}
-
-bool Window::Open(const std::string& url) {
-    // The library's own opener reports success whether or not anything could open the address, so the desktop's
-    // opener is asked directly, and given a moment to say that it found nothing.
-    const char* arguments[] = {DesktopOpener, url.c_str(), nullptr};
-    pid_t opener = 0;
-    if (posix_spawnp(&opener, DesktopOpener, nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
-        Log::Warning("Can't open {0}: there is no {1}", url, DesktopOpener);
-        return false;
-    }
-    for (const double end = Time::Real() + OpenerVerdictSeconds; Time::Real() < end;) {
-        int status = 0;
-        if (waitpid(opener, &status, WNOHANG) == opener) {
-            const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            if (!opened) Log::Warning("Can't open {0}: {1} found nothing to open it with", url, DesktopOpener);
-            return opened;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    // It has started a program that stays in the foreground, so it has found one.
-    openers.push_back(opener);
-    return true;
 }
 
 glm::ivec2 Window::SizeInPixels() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/backend/FrameCost.h"
-#include "engine/device/Device.h"
+#include "engine/device/DesktopUrlOpener.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Window;
@@ -15,7 +15,7 @@ class GlDevice;
 ///     window.ReadEvents();
 ///     world.RunFrame();
 ///     window.Present();
-class Window final : private IUrlOpener {
+class Window final {
 public:
     /// An offscreen window needs no display, opens no URL, and draws only the frames that are asked for.
     enum class Kind { OnScreen, Offscreen };
@@ -23,7 +23,7 @@ public:
     /// On screen, a size too big for the display shrinks to fit it. F11 switches between the window and the whole
     /// screen. Throws `std::runtime_error`, with a message for the player, when there is no display or no OpenGL ES 3.
     Window(const std::string& title, int width, int height, Kind kind = Kind::OnScreen);
-    ~Window() override;
+    ~Window();
 
     void Resize(int width, int height);
     void ReadEvents();
@@ -42,7 +42,6 @@ private:
         ~Video();
     };
 
-    bool Open(const std::string& url) override;
     void ToggleFullScreen();
     glm::ivec2 SizeInPixels() const;
     void WaitForFrameEnd();
@@ -57,7 +56,7 @@ private:
     struct {
         int x = 0, y = 0, w = 0, h = 0;
     } windowed;
-    std::vector<int> openers;  ///< The processes that still show an address, to be waited for once they end.
+    DesktopUrlOpener urlOpener;
 };
 
 }  // namespace Vorlen::inline Engine

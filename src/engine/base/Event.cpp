@@ -10,8 +10,14 @@ namespace {
 
 struct Snapshot {
     std::vector<SubscriberList::Subscriber> subscribers;
-    std::atomic<int> raises = 0;
+    std::atomic<int> raises = 0;  ///< Walks of a list that any thread may touch.
 };
+
+void CallEach(const Snapshot& snapshot, const void* arguments) {
+    for (const SubscriberList::Subscriber& subscriber : snapshot.subscribers) {
+        if (subscriber.owner.IsAlive()) subscriber.call(subscriber, arguments);
+    }
+}
 
 }  // namespace
 
@@ -21,15 +27,20 @@ struct SubscriberList::State {
     uint64_t lastId = 0;
 };
 
-SubscriberList::SubscriberList() : state(std::make_unique<State>()) {}
+SubscriberList::SubscriberList(Threads threads)
+    : state(std::make_unique<State>()), oneThread(threads == Threads::One) {}
 
 SubscriberList::~SubscriberList() = default;
 
 /// Edits the list in place, or a copy of it while a raise is walking it.
 template <class Change>
 void SubscriberList::Edit(Change change) {
-    const std::lock_guard lock(state->mutex);
-    if (!state->current || state->current->raises.load(std::memory_order_acquire) > 0) {
+    std::unique_lock lock(state->mutex, std::defer_lock);
+    if (!oneThread) lock.lock();
+    const auto walked = [&](const Snapshot& snapshot) {
+        return oneThread ? state->current.use_count() > 1 : snapshot.raises.load(std::memory_order_acquire) > 0;
+    };
+    if (!state->current || walked(*state->current)) {
         auto copy = std::make_shared<Snapshot>();
         if (state->current) {
             copy->subscribers.reserve(state->current->subscribers.capacity());
@@ -84,7 +95,12 @@ void SubscriberList::Reserve(size_t count) {
 }
 
 void SubscriberList::Raise(const void* arguments) const {
-    // A subscriber may destroy the event, so the walk holds the snapshot and touches nothing else.
+    // A subscriber may destroy the event, so the walk holds the snapshot and touches nothing else. On the list's own
+    // thread, that it is held is what tells an edit to copy it.
+    if (oneThread) {
+        const std::shared_ptr<const Snapshot> held = state->current;
+        return CallEach(*held, arguments);
+    }
     struct Walk {
         std::shared_ptr<Snapshot> snapshot;
         ~Walk() { snapshot->raises.fetch_sub(1, std::memory_order_release); }
@@ -94,10 +110,7 @@ void SubscriberList::Raise(const void* arguments) const {
         state->current->raises.fetch_add(1, std::memory_order_relaxed);
         return Walk{state->current};
     }();
-
-    for (const Subscriber& subscriber : walk.snapshot->subscribers) {
-        if (subscriber.owner.IsAlive()) subscriber.call(subscriber, arguments);
-    }
+    CallEach(*walk.snapshot, arguments);
 }
 
 void Subscription::Cancel() {

@@ -10,7 +10,12 @@
 
 namespace Vorlen::inline Engine {
 
-/// The subscriber list behind every `Event`. Adding and removing are safe from any thread.
+/// Who may touch an event: any thread, or only the one that raises it, as in a battle. An event of one thread takes no
+/// lock and counts its raises without atomics.
+enum class Threads { Any, One };
+
+/// The subscriber list behind every `Event`. Unless it belongs to one thread, adding and removing are safe from any
+/// thread.
 class SubscriberList {
 public:
     using MethodBytes = std::array<std::byte, 2 * sizeof(void*)>;
@@ -24,7 +29,7 @@ public:
         uint64_t id = 0;
     };
 
-    SubscriberList();
+    explicit SubscriberList(Threads threads);
     ~SubscriberList();
 
     uint64_t Add(Subscriber subscriber);
@@ -45,6 +50,7 @@ private:
 
     std::unique_ptr<State> state;
     std::atomic<bool> empty = true;
+    const bool oneThread;
 };
 
 /// Names one subscription, to end it without reaching the event again. Dropping it ends nothing.
@@ -76,7 +82,8 @@ private:
 template <class... Args>
 class Event {
 public:
-    Event() = default;
+    Event() : Event(Threads::Any) {}
+    explicit Event(Threads threads) : list(std::make_shared<SubscriberList>(threads)) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
@@ -140,7 +147,7 @@ private:
 
     Subscription Subscribe(Subscriber subscriber) { return {list, list->Add(std::move(subscriber))}; }
 
-    std::shared_ptr<SubscriberList> list = std::make_shared<SubscriberList>();
+    std::shared_ptr<SubscriberList> list;
 };
 
 }  // namespace Vorlen::inline Engine

@@ -45,7 +45,13 @@ Object* ContentReader::Resolve(const Json& reference, Filter) {
     reference.Fail("only a template can refer to an object");
 }
 
-Fields::Fields() = default;
+Fields::Fields() {
+    // Room for the fields of most types, so that a list is one allocation: cloning a scene object lists the fields of
+    // each of its components.
+    constexpr size_t UsualFields = 16;
+    fields.reserve(UsualFields);
+}
+
 Fields::Fields(Fields&&) noexcept = default;
 Fields::~Fields() = default;
 

@@ -131,7 +131,10 @@ Rect RectTransform::LocalRect() const {
 }
 
 Rect RectTransform::ScreenRect() const {
-    const Rect local = LocalRect();
+    return ScreenRect(LocalRect());
+}
+
+Rect RectTransform::ScreenRect(const Rect& local) const {
     const Matrix4 toScreen = GetObject().LocalToWorld();
     Vector2 min(INFINITY);
     Vector2 max(-INFINITY);

@@ -41,6 +41,8 @@ public:
     Rect LocalRect() const;
     /// The box around its corners, in pixels.
     Rect ScreenRect() const;
+    /// The same for a rectangle in its own space.
+    Rect ScreenRect(const Rect& local) const;
     Vector2 ScreenToLocal(Vector2 screenPoint) const;
     bool ContainsScreenPoint(Vector2 screenPoint) const { return LocalRect().Contains(ScreenToLocal(screenPoint)); }
 

@@ -147,8 +147,8 @@ std::string Model() {
     return product.empty() ? SystemNames().machine : product;
 }
 
-bool OpenUrl(const std::string& url) {
-    return urlOpener && urlOpener->Open(url);
+void OpenUrl(const std::string& url, IUrlOpener::Verdict verdict) {
+    urlOpener ? urlOpener->Open(url, std::move(verdict)) : verdict(false);
 }
 
 void SetUrlOpener(IUrlOpener* opener) {

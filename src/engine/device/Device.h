@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,9 +16,12 @@ enum class Reachability { NotReachable, ViaCarrierData, ViaLocalNetwork };
 /// Shows a web page or composes an e-mail outside the game.
 class IUrlOpener {
 public:
+    /// Told whether the address was opened: false when the device has nothing to open it with. It may be told later,
+    /// on the main thread, so that the game does not wait for another program.
+    using Verdict = std::function<void(bool opened)>;
+
     virtual ~IUrlOpener() = default;
-    /// False when the device has nothing to open it with.
-    virtual bool Open(const std::string& url) = 0;
+    virtual void Open(const std::string& url, Verdict verdict) = 0;
 };
 
 /// What the game knows of the device that it runs on.
@@ -36,8 +40,8 @@ Reachability InternetReachability();
 std::string OperatingSystem();
 std::string Model();
 
-/// Hands the address to the opener. False when it could not be opened, as in a program without an opener.
-bool OpenUrl(const std::string& url);
+/// Hands the address to the opener. Told false when it could not be opened, and at once in a program without one.
+void OpenUrl(const std::string& url, IUrlOpener::Verdict verdict);
 /// The opener must be taken back, with null, before it dies.
 void SetUrlOpener(IUrlOpener* opener);
 

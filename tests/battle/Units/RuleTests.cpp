@@ -57,6 +57,26 @@ TEST_F(TargetRules, EachKeepsWhatItShould) {
     for (const auto& [rules, expected] : cases) EXPECT_EQ(Survivors(rules, user, units), expected) << rules;
 }
 
+TEST(GroupMembership, RemembersGroupsByTheirBitsAndAsksThoseWithoutOneEachTime) {
+    const LinkToUnit tank("tank");
+    const LinkToUnit jeep("jeep");
+    UnitGroup tanks(UnitGroup::GroupType::WhiteList, {tank});
+    UnitGroup others(UnitGroup::GroupType::BlackList, {tank});
+    const UnitGroup jeeps(UnitGroup::GroupType::WhiteList, {jeep});
+    tanks.memberBit = 0;
+    others.memberBit = 63;
+    UnitFilters::GroupMembership ofTank;
+    UnitFilters::GroupMembership ofJeep;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(ofTank.Test(tanks, tank));
+        EXPECT_FALSE(ofTank.Test(others, tank));
+        EXPECT_FALSE(ofTank.Test(jeeps, tank));
+        EXPECT_FALSE(ofJeep.Test(tanks, jeep));
+        EXPECT_TRUE(ofJeep.Test(others, jeep));
+        EXPECT_TRUE(ofJeep.Test(jeeps, jeep));
+    }
+}
+
 TEST_F(TargetRules, EffectsOnTheUserWidenItsRangeAndItsChoiceOfSide) {
     UnitShell& user = Ally(0, 0);
     const UnitList units{&Ally(9, 0)};

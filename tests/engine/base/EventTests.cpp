@@ -13,22 +13,25 @@ struct Listener : Object {
     char mark;
 };
 
-class EventTest : public testing::Test, public Object {
+/// Events of one thread behave as the others do, without their lock.
+class EventTest : public testing::TestWithParam<Threads>, public Object {
 protected:
     std::string heard;
     Listener a{heard, 'a'};
     Listener b{heard, 'b'};
-    std::unique_ptr<Event<int>> event = std::make_unique<Event<int>>();
+    std::unique_ptr<Event<int>> event = std::make_unique<Event<int>>(GetParam());
 };
 
-TEST_F(EventTest, RemovalTakesTheLastMatch) {
+INSTANTIATE_TEST_SUITE_P(Threads, EventTest, testing::Values(Threads::Any, Threads::One));
+
+TEST_P(EventTest, RemovalTakesTheLastMatch) {
     for (Listener* listener : {&a, &b, &a}) event->Add(listener, &Listener::Hear);
     event->Remove(&a, &Listener::Hear);
     event->Raise(0);
     EXPECT_EQ(heard, "ab");
 }
 
-TEST_F(EventTest, ARaiseCallsThoseWhoWereThereWhenItBegan) {
+TEST_P(EventTest, ARaiseCallsThoseWhoWereThereWhenItBegan) {
     event->Add(this, [this] {
         event->RemoveAll(this);
         event->Remove(&a, &Listener::Hear);
@@ -40,7 +43,7 @@ TEST_F(EventTest, ARaiseCallsThoseWhoWereThereWhenItBegan) {
     EXPECT_EQ(heard, "ab");
 }
 
-TEST_F(EventTest, EitherEndMayDieFirstEvenDuringARaise) {
+TEST_P(EventTest, EitherEndMayDieFirstEvenDuringARaise) {
     auto doomed = std::make_unique<Listener>(heard, 'x');
     event->Add(this, [&] {
         doomed.reset();
@@ -53,7 +56,7 @@ TEST_F(EventTest, EitherEndMayDieFirstEvenDuringARaise) {
     EXPECT_EQ(heard, "a");
 }
 
-TEST_F(EventTest, SubscriptionsEndTogether) {
+TEST_P(EventTest, SubscriptionsEndTogether) {
     Subscriptions whileShown;
     whileShown += event->Add(&a, &Listener::Hear);
     whileShown += event->Add(&b, [this] { heard += '!'; });

@@ -96,6 +96,14 @@ TEST_F(TextTest, ALinkIsFoundOnlyUnderItsOwnCharacters) {
     EXPECT_EQ(text.LinkAt(under(12)), "terms");
     EXPECT_EQ(text.LinkAt(under(14)), std::nullopt);
     EXPECT_EQ(text.LinkAt(under(4) + Vector2(0, 40)), std::nullopt);
+
+    // Nor, nor its underline, in the space at which it breaks.
+    text.GetRect().SetSize({200, 100});
+    text.SetText("<link=terms>Terms of Service</link>");
+    ASSERT_EQ(text.LineCount(), 2);
+    EXPECT_EQ(text.LinkAt(under(7)), "terms");
+    EXPECT_EQ(text.LinkAt(under(8)), std::nullopt);
+    EXPECT_LT(text.InkRect().Max().x, text.CaretAt(8).x + 1);
 }
 
 TEST_F(TextTest, AnUnknownIconIsRefused) {

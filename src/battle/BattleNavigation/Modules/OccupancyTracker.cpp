@@ -57,8 +57,9 @@ bool OccupancyTracker::UnitExists(const IBattleUnit* unit) const {
 }
 
 void OccupancyTracker::UpdateUnit(IBattleUnit* unit, std::span<const Vector3Int> positions) {
-    RemoveUnit(unit);
-    unitPositions[unit].assign(positions.begin(), positions.end());
+    std::vector<Vector3Int>& held = unitPositions[unit];
+    Vacate(unit, held);
+    held.assign(positions.begin(), positions.end());
     for (const Vector3Int position : positions) {
         if (cells.ValidatePosition(position)) cells[position].push_back(unit);
     }
@@ -66,13 +67,15 @@ void OccupancyTracker::UpdateUnit(IBattleUnit* unit, std::span<const Vector3Int>
 }
 
 void OccupancyTracker::RemoveUnit(const IBattleUnit* unit) {
-    if (const auto found = unitPositions.find(unit); found != unitPositions.end()) {
-        for (const Vector3Int position : found->second) {
-            if (cells.ValidatePosition(position)) std::erase(cells[position], unit);
-        }
-        found->second.clear();
-    }
+    if (const auto found = unitPositions.find(unit); found != unitPositions.end()) Vacate(unit, found->second);
     OnRefresh.Raise();
+}
+
+void OccupancyTracker::Vacate(const IBattleUnit* unit, std::vector<Vector3Int>& held) {
+    for (const Vector3Int position : held) {
+        if (cells.ValidatePosition(position)) std::erase(cells[position], unit);
+    }
+    held.clear();
 }
 
 void OccupancyTracker::PushOccupants(IBattleUnit* pusher, bool interruptCurrentTasks, int pushPowerBonus) {

@@ -29,6 +29,8 @@ private:
     bool UnitExists(const IBattleUnit* unit) const;
     void UpdateUnit(IBattleUnit* unit, std::span<const Vector3Int> positions);
     void RemoveUnit(const IBattleUnit* unit);
+    /// Takes the unit off the cells that it held.
+    void Vacate(const IBattleUnit* unit, std::vector<Vector3Int>& held);
 
     RectInt area;
     Array2D<std::vector<IBattleUnit*>> cells;

@@ -9,7 +9,7 @@ namespace Vorlen::Battle {
 class HealthTracker final : public Component {
 public:
     /// Raised when the health goes from above zero to zero or less.
-    Event<> OnUnitDeath;
+    Event<> OnUnitDeath{Threads::One};
 
     IStatefulEvent<int>& HealthCurrent() { return healthCurrent; }
     IStatefulEvent<int>& HealthMax() { return healthMax; }
@@ -23,9 +23,9 @@ public:
 private:
     void SetCurrent(int health);
 
-    StatefulEventInt<int> healthCurrent{1};
-    StatefulEventInt<int> healthMax{1};
-    StatefulEventInt<int> healthPercent{1};
+    StatefulEventInt<int> healthCurrent{1, Threads::One};
+    StatefulEventInt<int> healthMax{1, Threads::One};
+    StatefulEventInt<int> healthPercent{1, Threads::One};
 };
 
 }  // namespace Vorlen::Battle

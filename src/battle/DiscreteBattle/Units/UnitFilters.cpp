@@ -76,11 +76,11 @@ void UnitFilters::ByRange(std::vector<IBattleUnit*>& units, Vector3Int center, C
 }
 
 bool UnitFilters::IsInGroup(const UnitShell& unit, const UnitGroup* group) {
-    return !group || group->IsValidForGroup(unit.Config().link);
+    return !group || unit.IsInGroup(*group);
 }
 
 void UnitFilters::ByUnitGroup(UnitList& units, const UnitGroup* filter) {
-    if (filter) KeepIf(units, [=](const UnitShell& unit) { return IsInGroup(unit, filter); });
+    if (filter) KeepIf(units, [=](const UnitShell& unit) { return unit.IsInGroup(*filter); });
 }
 
 std::shared_ptr<const UnitGroup> UnitFilters::PriorityGroup(const UnitShell& searcher) {

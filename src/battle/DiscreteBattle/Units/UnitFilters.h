@@ -48,6 +48,23 @@ void ByRange(std::vector<IBattleUnit*>& units, Vector3Int center, Cm maxRadius);
 
 /// Without a group, everyone is in it.
 bool IsInGroup(const UnitShell& unit, const UnitGroup* group);
+/// Which groups one unit is in, learnt as it is asked: a group's bit says whether the answer is known, and what it is.
+class GroupMembership {
+public:
+    bool Test(const UnitGroup& group, const LinkToUnit& unit) {
+        if (group.memberBit < 0) return group.IsValidForGroup(unit);
+        const uint64_t bit = uint64_t{1} << group.memberBit;
+        if (!(known & bit)) {
+            known |= bit;
+            if (group.IsValidForGroup(unit)) members |= bit;
+        }
+        return (members & bit) != 0;
+    }
+
+private:
+    uint64_t known = 0;
+    uint64_t members = 0;
+};
 /// Without a group, everyone stays.
 void ByUnitGroup(UnitList& units, const UnitGroup* filter);
 /// The group of the searcher's `TargetPriority` effect, or null.

@@ -32,6 +32,7 @@ void UnitShell::Init(BattleTracker& tracker, std::shared_ptr<const UnitFull> uni
     settings = &tracker.Settings();
     faction = side;
     unitFullCfg = std::move(unitFull);
+    groups = {};
     stats = &unitFullCfg->unit;
     typeGroup = GetUnitTypeGroup(stats->unitType);
     width = stats->unitWidth;

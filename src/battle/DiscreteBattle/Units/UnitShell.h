@@ -6,6 +6,7 @@
 #include "battle/DiscreteBattle/Units/Tasks/Move.h"
 #include "battle/DiscreteBattle/Units/Tasks/SkillWrapper.h"
 #include "battle/DiscreteBattle/Units/Tasks/Stun.h"
+#include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/DiscreteBattle/Units/UnitList.h"
 #include "core/Interfaces/IBattleNavigation.h"
 #include "core/Interfaces/IBattleUnit.h"
@@ -44,18 +45,21 @@ public:
         UnitShell* sourceUnit = nullptr;  ///< Null for an ability's effect.
     };
 
-    Event<Factions> OnGameOver;  ///< With the winner.
-    Event<int> OnVFXRemoved;
-    Event<int, LinkToVFXEffect> OnVFXAdded;
-    Event<Vector3Int, Quaternion> OnCoverUsed;
-    Event<Factions> OnFactionChanged;
-    Event<> OnInit;
-    Event<UnitShell*, DamageEvent> OnDamaged;     ///< With the damage left after armour. Cleared at every spawn.
-    Event<UnitShell*, DamageEvent> OnDamagedRaw;  ///< Before any check. Cleared at every spawn.
-    Event<DamageEvent> OnEnemyDamaged;
-    Event<UnitShell*> OnDeathEnergyGenerated;  ///< Cleared at every spawn.
-    Event<DeathCause> OnDeath;
-    Event<UnitShell*> OnAttackInitiated;
+    // The unit's events and values are touched on the battle's thread alone.
+    Event<Factions> OnGameOver{Threads::One};  ///< With the winner.
+    Event<int> OnVFXRemoved{Threads::One};
+    Event<int, LinkToVFXEffect> OnVFXAdded{Threads::One};
+    Event<Vector3Int, Quaternion> OnCoverUsed{Threads::One};
+    Event<Factions> OnFactionChanged{Threads::One};
+    Event<> OnInit{Threads::One};
+    /// With the damage left after armour. Cleared at every spawn.
+    Event<UnitShell*, DamageEvent> OnDamaged{Threads::One};
+    /// Before any check. Cleared at every spawn.
+    Event<UnitShell*, DamageEvent> OnDamagedRaw{Threads::One};
+    Event<DamageEvent> OnEnemyDamaged{Threads::One};
+    Event<UnitShell*> OnDeathEnergyGenerated{Threads::One};  ///< Cleared at every spawn.
+    Event<DeathCause> OnDeath{Threads::One};
+    Event<UnitShell*> OnAttackInitiated{Threads::One};
 
     /// While set, moves leave the unit where it is. It outlasts the unit's life.
     bool positionFrozen = false;
@@ -105,6 +109,7 @@ public:
     UnitTypeGroup TypeGroup() const { return typeGroup; }
     int Width() const { return width; }
     Factions EnemyFaction() const { return Invert(faction); }
+    bool IsInGroup(const UnitGroup& group) const { return groups.Test(group, unitFullCfg->link); }
     IBattleNavigation& Navigation() const { return *navigation; }
 
     /// False from the unit's death until its next spawn. (`IsAlive` is about the scene object.)
@@ -269,19 +274,20 @@ private:
     }
 
     // Every search reads these of every unit, so they sit together.
-    StatefulEventInt<bool> aliveState{true};
-    StatefulEventInt<Vector3Int> position{Vector3Int{}};
+    StatefulEventInt<bool> aliveState{true, Threads::One};
+    StatefulEventInt<Vector3Int> position{Vector3Int{}, Threads::One};
     Factions faction = Factions::Left;
     bool ignoresSpawnZone = false;
     UnitTypeGroup typeGroup{};
     int width = 1;
     std::array<int16_t, EffectTypeCount> effectCounts{};
     int spotIndex = -1;
+    mutable UnitFilters::GroupMembership groups;
 
-    StatefulEventInt<int> lastDamagedTick{std::numeric_limits<int>::min()};
-    StatefulEventInt<bool> aggroState{false};
-    StatefulEventInt<bool> movingState{true};
-    StatefulEventInt<Data::RetreatState> retreatingState{Data::RetreatState::NoRetreat};
+    StatefulEventInt<int> lastDamagedTick{std::numeric_limits<int>::min(), Threads::One};
+    StatefulEventInt<bool> aggroState{false, Threads::One};
+    StatefulEventInt<bool> movingState{true, Threads::One};
+    StatefulEventInt<Data::RetreatState> retreatingState{Data::RetreatState::NoRetreat, Threads::One};
 
     BattleTracker* battleTracker = nullptr;
     IBattleNavigation* navigation = nullptr;

@@ -50,7 +50,7 @@ int UnitShell::GetExtraDamageFromEffects(int baseDamage, const UnitShell& attack
     const auto* bonus = attacker.TryGetEffectOverTime(EffectOverTimeType::IncreaseDamageTowardSpecificTargets);
     if (!bonus) return baseDamage;
     const auto victims = UnitFilters::LoadGroup(bonus->effect.unitGroupFilter);
-    return victims && victims->IsValidForGroup(Config().link) ? baseDamage * bonus->effect.value / 100 : baseDamage;
+    return victims && IsInGroup(*victims) ? baseDamage * bonus->effect.value / 100 : baseDamage;
 }
 
 void UnitShell::WithdrawHealth(const DamageEvent& damageEvent, UnitShell* attacker) {

@@ -7,11 +7,22 @@ namespace Vorlen::inline Data {
 
 VORLEN_ASSET(GameSettingsPlayer);
 
-std::shared_ptr<const Sprite> GameSettingsPlayer::GetAvatar(std::string_view id) const {
-    for (const auto& avatar : playerAvatars) {
-        if (avatar && avatar->Name() == id) return avatar;
-    }
-    return playerAvatars.empty() ? nullptr : playerAvatars.front();
+namespace {
+
+std::shared_ptr<const Sprite> Find(const std::vector<std::shared_ptr<const Sprite>>& avatars, std::string_view id) {
+    const auto found =
+        std::ranges::find_if(avatars, [id](const auto& avatar) { return avatar && avatar->Name() == id; });
+    return found == avatars.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+std::shared_ptr<const Sprite> GameSettingsPlayer::GetAvatar(std::string_view id, Factions side) const {
+    auto avatar = Find(playerAvatars, id);
+    if (!avatar && !playerAvatars.empty()) avatar = playerAvatars.front();
+    if (!avatar || side != Factions::Right) return avatar;
+    auto enemy = Find(enemyAvatars, avatar->Name());
+    return enemy ? enemy : avatar;
 }
 
 void GameSettingsPlayer::UnitGroupForRace::Describe(Fields& fields) {
@@ -39,6 +50,7 @@ void GameSettingsPlayer::Describe(Fields& fields) {
     fields.Add("playerBattleDecisionMaker", playerBattleDecisionMaker);
     fields.Add("racePowerCalculationParams", racePowerCalculationParams);
     fields.Add("playerAvatars", playerAvatars);
+    fields.Add("enemyAvatars", enemyAvatars);
     fields.Add("availableFamilies", availableFamilies);
     fields.Add("fallbackUnitLevels", fallbackUnitLevels);
     fields.Add("dustResource", dustResource);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/SharedData/Battle/BattleEnums.h"
 #include "data/SharedData/Config/DropConfig.h"
 #include "data/SharedData/Config/Links/Links.h"
 #include "engine/base/Fields.h"
@@ -39,12 +40,14 @@ struct GameSettingsPlayer {
     LinkToBattleDecisionMakerConfig playerBattleDecisionMaker;
     RacePowerCalculationParams racePowerCalculationParams;
     std::vector<std::shared_ptr<const Sprite>> playerAvatars;  ///< An avatar's id is its picture's name.
+    std::vector<std::shared_ptr<const Sprite>> enemyAvatars;   ///< The same ids in the enemy's colours.
     std::vector<LinkToUnitFamily> availableFamilies;
     LinkToUnitLevels fallbackUnitLevels;  ///< For a unit of no family.
     LinkToResource dustResource;          ///< What duplicates turn into.
 
-    /// An unknown id has the first avatar.
-    std::shared_ptr<const Sprite> GetAvatar(std::string_view id) const;
+    /// In the colours that the battle gives that side. An unknown id has the first avatar, and an avatar without the
+    /// enemy's colours keeps the player's.
+    std::shared_ptr<const Sprite> GetAvatar(std::string_view id, Factions side = Factions::Left) const;
 
     void Describe(Fields& fields);
 };

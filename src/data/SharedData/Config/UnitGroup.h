@@ -15,6 +15,15 @@ public:
     const std::vector<LinkToUnit>& GetAllUnits() const { return Links(); }
 
     void Describe(Fields& fields) { DescribeAs(fields, "units"); }
+
+    /// The bit that stands for this group where a unit remembers the groups that it is in, or -1 for none. The
+    /// configuration manager gives it; it is no part of the content.
+    int memberBit = -1;
 };
+
+/// The bit of a group by its id: groups are numbered in the order in which the process first asks for them, so that the
+/// same id has the same bit wherever it is loaded. There are bits for the first 64; the rest get -1. Safe from any
+/// thread.
+int UnitGroupBit(std::string_view id);
 
 }  // namespace Vorlen::inline Data

@@ -134,8 +134,10 @@ std::vector<Rect> Text::Boxes(const Fitting& fitting, const Rect& rect) const {
     Vector2 pen(0, rect.Max().y - spareHeight * static_cast<float>(valign) / 2);
     for (const Paragraph::Line& line : fitting.lines) {
         pen = {rect.x + (rect.width - line.width * fitting.size) * static_cast<float>(align) / 2, pen.y - lineHeight};
+        // The spaces at which the line breaks take no room, so that neither a link's underline nor its touch runs on.
+        const float end = pen.x + line.width * fitting.size;
         for (size_t index = line.begin; index < line.end; ++index) {
-            boxes.push_back({pen.x, pen.y, glyphs[index].advance * fitting.size, lineHeight});
+            boxes.push_back({pen.x, pen.y, Clamp(end - pen.x, 0.0f, glyphs[index].advance * fitting.size), lineHeight});
             pen.x += boxes.back().width;
         }
     }
@@ -189,6 +191,17 @@ Rect Text::CaretAt(size_t index) const {
     Rect caret = boxes[std::min(index, boxes.size() - 1)];
     caret.width = 0;
     return caret;
+}
+
+Rect Text::InkRect() const {
+    const std::vector<Rect> boxes = Boxes();
+    Vector2 min = boxes.front().Min();
+    Vector2 max = boxes.front().Max();
+    for (const Rect& box : boxes) {
+        min = glm::min(min, box.Min());
+        max = glm::max(max, box.Max());
+    }
+    return Rect::FromCorners(min, max);
 }
 
 size_t Text::CaretNear(Vector2 screenPoint) const {

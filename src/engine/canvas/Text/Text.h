@@ -38,6 +38,8 @@ public:
     std::optional<std::string> LinkAt(Vector2 screenPoint) const;
     /// A box without width before the character of that index, in the text's own space.
     Rect CaretAt(size_t index) const;
+    /// The part of its rectangle that its lines take, in its own space.
+    Rect InkRect() const;
     /// The index of the caret place that is nearest to a point of the screen.
     size_t CaretNear(Vector2 screenPoint) const;
 

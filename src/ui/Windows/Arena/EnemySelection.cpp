@@ -49,7 +49,8 @@ void EnemySelectionButton::OnCreate() {
 void EnemySelectionButton::SetEnemy(const PvpPlayer& player) {
     enemy = player;
     enemyName->SetLiteral(player.nickname);
-    enemyAvatar->SetSprite(Services::ConfigManager().GameSettings()->player->GetAvatar(player.avatarId));
+    enemyAvatar->SetSprite(
+        Services::ConfigManager().GameSettings()->player->GetAvatar(player.avatarId, Factions::Right));
     ratingInfo->SetUp(player.rating);
     levelLabel->Localize("#unit_level", player.level);
     fortStatisticsPanel->SetUp(player.buildingsAmounts);

@@ -28,7 +28,7 @@ void BattleAnnouncement::OnShowing() {
     attackerNameLabel->SetLiteral(initData.attacker.name);
     defenderNameLabel->SetLiteral(initData.defender.name);
     attackerAvatar->SetSprite(settings.GetAvatar(initData.attacker.avatarId));
-    defenderAvatar->SetSprite(settings.GetAvatar(initData.defender.avatarId));
+    defenderAvatar->SetSprite(settings.GetAvatar(initData.defender.avatarId, Factions::Right));
     StartRoutine(AwaitIntro());
 }
 

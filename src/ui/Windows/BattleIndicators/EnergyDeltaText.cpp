@@ -51,29 +51,45 @@ void EnergyDeltaText::ReleaseDrop() {
     text.GetRect().SetAnchoredPosition(start);
     text.GetObject().SetActive(true);
 
-    if (!activeDrops.empty()) {
-        const RectTransform& last = activeDrops.back().text->GetRect();
-        const bool inTheWay = last.AnchoredPosition().y - start.y < last.Height();
-        if (inTheWay) activeDrops.back().startTime -= JumpAhead * deltaMessageLifeTime;
-    }
     activeDrops.push_back({&text, Time::Scaled()});
+    MakeWay();
+}
+
+/// Each drop that is too close above the one below it jumps ahead, from the newest up, so that a quick run of changes
+/// leaves no two drops on top of each other.
+void EnergyDeltaText::MakeWay() {
+    for (size_t above = activeDrops.size() - 1; above-- > 0;) {
+        TextDrop& drop = activeDrops[above];
+        const float below = Height(activeDrops[above + 1]);
+        while (Progress(drop) < 1 && Height(drop) - below < drop.text->GetRect().Height())
+            drop.startTime -= JumpAhead * deltaMessageLifeTime;
+        Place(drop);
+    }
+}
+
+float EnergyDeltaText::Progress(const TextDrop& drop) const {
+    return Clamp01(static_cast<float>(Time::Scaled() - drop.startTime) / deltaMessageLifeTime);
+}
+
+float EnergyDeltaText::Height(const TextDrop& drop) const {
+    return deltaText->GetRect().AnchoredPosition().y + flyHeight * flyUpCurve.Evaluate(Progress(drop));
+}
+
+void EnergyDeltaText::Place(const TextDrop& drop) const {
+    const float progress = Progress(drop);
+    drop.text->SetAlpha(Lerp(deltaText->GetColor().a, 0.0f, fadeOutCurve.Evaluate(progress)));
+    drop.text->GetRect().SetAnchoredPosition({deltaText->GetRect().AnchoredPosition().x, Height(drop)});
 }
 
 void EnergyDeltaText::OnUpdate() {
-    const auto shareSince = [](double time, float duration) {
-        return Clamp01(static_cast<float>(Time::Scaled() - time) / duration);
-    };
     if (lastDelta != 0) {
-        const float calmed = colorNormalizationCurve.Evaluate(shareSince(lastChangeTime, amountColorNormalizationTime));
-        energyAmountText->SetColor(Lerp(DeltaColor(), normalColor, calmed));
+        const float since = static_cast<float>(Time::Scaled() - lastChangeTime) / amountColorNormalizationTime;
+        energyAmountText->SetColor(Lerp(DeltaColor(), normalColor, colorNormalizationCurve.Evaluate(Clamp01(since))));
     }
 
-    const Vector2 start = deltaText->GetRect().AnchoredPosition();
     for (const TextDrop& drop : activeDrops) {
-        const float progress = shareSince(drop.startTime, deltaMessageLifeTime);
-        drop.text->SetAlpha(Lerp(deltaText->GetColor().a, 0.0f, fadeOutCurve.Evaluate(progress)));
-        drop.text->GetRect().SetAnchoredPosition(start + Vector2(0, flyHeight * flyUpCurve.Evaluate(progress)));
-        if (progress < 1) continue;
+        Place(drop);
+        if (Progress(drop) < 1) continue;
         drop.text->GetObject().SetActive(false);
         pool.push_back(drop.text);
     }

@@ -22,6 +22,11 @@ private:
     void OnUpdate() override;
 
     void ReleaseDrop();
+    void MakeWay();
+    float Progress(const TextDrop& drop) const;
+    /// Where the drop has come to, over its start.
+    float Height(const TextDrop& drop) const;
+    void Place(const TextDrop& drop) const;
     Color DeltaColor() const { return lastDelta < 0 ? negativeDeltaColor : positiveDeltaColor; }
     Text* MakeText() const { return Instantiate(*deltaText, deltaText->GetObject().Parent()); }
 

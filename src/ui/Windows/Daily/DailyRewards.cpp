@@ -37,35 +37,19 @@ void DailyRewards::OnLoad() {
     });
 }
 
-/// The window goes once the server has answered. A claim that fails can then be tried again, and a chest that it opens
-/// is stacked before the menu is uncovered, which would otherwise present the chest's new units before the chest.
+/// The window goes once the server has answered, so that a claim that fails can be tried again. What the claim
+/// brought is shown before the menu is uncovered, which would otherwise present its new units first. The answer does
+/// not tell which of its drops came from a chest, so they are shown together, under none.
 void DailyRewards::Claim() {
-    const LinkToLootBox chest = ChestOfTheClaim();
     Services::ProfileManager()
         .ClaimDailyRewards()
         .Done(this,
-              [this, chest](const std::vector<Drop>& drops) {
-                  if (chest.HasValue() && !drops.empty()) Services::CommonUI().ShowOpenLootBoxWindow(drops, chest);
+              [this](const std::vector<Drop>& drops) {
+                  if (!drops.empty()) Services::CommonUI().ShowOpenLootBoxWindow(drops, {});
                   StackingHide();
                   Refresh();
               })
         .Always(this, [this] { claimButton->SetInteractable(true); });
-}
-
-LinkToLootBox DailyRewards::ChestOfTheClaim() const {
-    const auto config = Services::BundlesManager().GetByType<DailyRewardsConfig>();
-    const uint64_t now = Services::ServerAPIClient().ServerTime().Value();
-    const std::vector<DropConfig> week = config->GetRewardsForWeek(now);
-    std::vector<DropConfig> claimed;
-    if (const uint32_t today = Meta::WeekDayOf(now); today < week.size()) claimed.push_back(week[today]);
-    const uint32_t claims = Services::ProfileManager().DailyRewardsInfo().claimCounter + 1;
-    for (const auto& reward : config->cumulativeRewards) {
-        if (reward.dailyLoginsRequired == claims) claimed.push_back(reward.drop);
-    }
-    for (const DropConfig& drop : claimed) {
-        if (!drop.lootBoxes.empty()) return drop.lootBoxes.front().linkToLootBox;
-    }
-    return {};
 }
 
 void DailyRewards::Refresh() {

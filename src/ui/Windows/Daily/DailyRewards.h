@@ -21,8 +21,6 @@ private:
     void ShowWeek(const DailyRewardsInfo& info);
     WeekDailyReward::BackgroundType BackgroundOf(int day, int today, bool canClaim) const;
     void Claim();
-    /// The chest that a claim now would bring: today's, or that of the number of claims that it reaches.
-    LinkToLootBox ChestOfTheClaim() const;
 
     Handle<Button> backButton;
     Handle<Button> claimButton;

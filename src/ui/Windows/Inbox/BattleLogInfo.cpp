@@ -71,7 +71,7 @@ void BattleLogInfo::ShowPlayers() {
     const AttackLog::Enemy& enemy = battleLogMessage.enemy;
     nicknameText->SetLiteral(enemy.nickname);
     levelText->SetText(std::to_string(enemy.level));
-    avatarImage->SetSprite(settings.GetAvatar(enemy.avatarId));
+    avatarImage->SetSprite(settings.GetAvatar(enemy.avatarId, Factions::Right));
     attackerRatingInfo->SetUp(enemy.rating);
 
     IProfileManager& profile = Services::ProfileManager();

@@ -41,7 +41,10 @@ void OpenLootBox::OnInit() {
             reward.GetObject().SetActive(false);
         }
     }
-    const auto lootBox = Services::BundlesManager().GetByLink<LootBox>(initData.linkToLootBox);
+    // Drops that came from no one chest are shown under none.
+    const auto lootBox = initData.linkToLootBox.HasValue()
+                             ? Services::BundlesManager().GetByLink<LootBox>(initData.linkToLootBox)
+                             : nullptr;
     lootboxClosedImage->SetSprite(lootBox ? lootBox->lootBoxClosedImage : nullptr);
     lootboxOpenedImage->SetSprite(lootBox ? lootBox->lootBoxOpenedImage : nullptr);
 }

@@ -18,8 +18,7 @@ void UnitIcon::Init(const LinkToUnit& unit) {
     const auto record = Services::BundlesManager().GetByLink<Unit>(link);
     if (!record) return GetObject().SetActive(false);
     if (!icon) icon = GetComponent<Image>();
-    const bool enemy = side == Factions::Right && record->enemyInfoIcon;
-    icon->SetSprite(enemy ? record->enemyInfoIcon : record->infoIcon);
+    icon->SetSprite(InColoursOf(side, *record, record->infoIcon));
 }
 
 }  // namespace Vorlen::UI

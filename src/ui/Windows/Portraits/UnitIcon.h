@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/SharedData/Battle/BattleEnums.h"
 #include "engine/canvas/Graphics/Image.h"
 #include "ui/Windows/Portraits/UnitPicture.h"
 

@@ -13,6 +13,7 @@ void UnitStateIcon::Describe(Fields& fields) {
     fields.Required("levelText", levelText);
     fields.Add("nameText", nameText);
     fields.Add("maxLevelUnderlay", maxLevelUnderlay);
+    fields.Add("side", side);
 }
 
 void UnitStateIcon::Init(const UnitState& state) {
@@ -20,7 +21,7 @@ void UnitStateIcon::Init(const UnitState& state) {
     if (!record) return GetObject().SetActive(false);
 
     link = state.linkToUnit;
-    icon->SetSprite(record->shopIcon);
+    icon->SetSprite(InColoursOf(side, *record, record->shopIcon));
     levelText->SetText(std::to_string(UnitFacts::ShownLevel(link, state.level)));
     if (nameText) nameText->SetText(UnitFacts::Name(link));
     if (maxLevelUnderlay) maxLevelUnderlay->SetActive(UnitFacts::IsAtMaxLevel(state));

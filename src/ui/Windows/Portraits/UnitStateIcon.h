@@ -6,7 +6,7 @@
 
 namespace Vorlen::UI {
 
-/// A unit with its level as a bare number.
+/// A unit with its level as a bare number, in the colours of the side that it stands for.
 class UnitStateIcon final : public UnitPicture {
 public:
     void Describe(Fields& fields) override;
@@ -19,6 +19,7 @@ private:
     Handle<Text> levelText;
     Handle<Text> nameText;
     Handle<SceneObject> maxLevelUnderlay;
+    Factions side = Factions::Left;
 };
 
 }  // namespace Vorlen::UI

@@ -71,11 +71,13 @@ void Tooltip::SetupTooltipPosition() {
     const Vector2 owner =
         containerRectTransform->ScreenToLocal(ownerRectTransform->ScreenRect().Center()) - area.Center();
     const Vector2 room = (area.Size() - rect.Size()) / 2.0f - Vector2(edgeMargin);
+    // A tooltip wider than its area stands in the middle of it.
+    const float across = std::max(room.x, 0.0f);
     const float distance = (ownerRectTransform->Height() + rect.Height()) / 2 + yOffset;
     const bool fitsAbove = owner.y + distance <= room.y;
     const bool fitsBelow = owner.y - distance >= -room.y;
     const bool above = fitsAbove && (owner.y <= 0 || !fitsBelow);
-    rect.SetAnchoredPosition({Clamp(owner.x, -room.x, room.x), owner.y + (above ? distance : -distance)});
+    rect.SetAnchoredPosition({Clamp(owner.x, -across, across), owner.y + (above ? distance : -distance)});
 }
 
 void Tooltip::FadeOutAfter(float seconds) {

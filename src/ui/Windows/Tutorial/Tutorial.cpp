@@ -3,7 +3,11 @@
 #include "core/Interfaces/ICameraController.h"
 #include "core/Interfaces/IUIManager.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Layout/Layout.h"
 #include "engine/canvas/RectLayoutUtil.h"
+#include "engine/canvas/RectMask.h"
+#include "engine/canvas/Text/Text.h"
 #include "engine/canvas/Widgets/Button.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -33,6 +37,20 @@ void Cover(RectTransform& element, const Rect& rect) {
     Cover(element, rect.Min(), rect.Max());
 }
 
+Rect Grow(const Rect& rect, Vector2 margin) {
+    return Rect::FromCorners(rect.Min() - margin, rect.Max() + margin);
+}
+
+/// Empty when they do not meet.
+Rect Overlap(const Rect& a, const Rect& b) {
+    const Vector2 min = glm::max(a.Min(), b.Min());
+    return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+float Area(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
 }  // namespace
 
 void Tutorial::Describe(Fields& fields) {
@@ -50,6 +68,7 @@ void Tutorial::Describe(Fields& fields) {
     fields.Required("hintsPanelHideMessage", hintsPanelHideMessage);
     fields.Required("blackBackgroundPanel", blackBackgroundPanel);
     fields.Add("hideBattleHintMessageDelay", hideBattleHintMessageDelay);
+    fields.Add("highlightMargin", highlightMargin);
 }
 
 void Tutorial::OnLoad() {
@@ -100,6 +119,8 @@ void Tutorial::OnUpdate() {
 void Tutorial::LayOut() {
     const TutorialConfig::Step& step = initData.stepConfig;
     const Rect rect = HighlightRect();
+    // The hole leaves room around the marker for what sits on its edge, such as a badge, as far as the screen goes.
+    const Rect lit = Overlap(Grow(rect, highlightMargin / RectTransform::Of(GetObject()).Size()), WholeScreen);
     const auto [hole, button] = [&]() -> std::pair<Rect, Rect> {
         switch (step.stepType) {
             case StepType::FullScreenButton_FullScreenTint:
@@ -107,19 +128,19 @@ void Tutorial::LayOut() {
             case StepType::FullScreenButton_NoTint:
                 return {WholeScreen, WholeScreen};
             case StepType::FullScreenButton_Highlight:
-                return {rect, WholeScreen};
+                return {lit, WholeScreen};
             case StepType::DraggableButton:
                 return {WholeScreen, rect};
             default:
-                return {rect, rect};
+                return {lit, rect};
         }
     }();
 
     Cover(*animationTransform, rect);
     Cover(*poiTransform, button);
     Cover(*highlightTransform, hole);
-    if (highlightEdge) highlightEdge->GetObject().SetActive(hole != WholeScreen);
-    PlaceText(initData.marker ? rect : WholeScreen);
+    highlight = lit;
+    PlaceText();
     if (shields.size() == 4) {
         const Vector2 min = hole.Min();
         const Vector2 max = hole.Max();
@@ -129,9 +150,12 @@ void Tutorial::LayOut() {
         Cover(*shields[3], {0, min.y}, {min.x, 1});
     }
 
+    // A shape of its own, such as a province's hex, tints the hole's corners, which need no softening then.
     const auto shape = initData.marker ? initData.marker->GetSpriteForHighlightShape() : nullptr;
+    const bool shaped = shape && !step.showBattleHints;
     highlightShapeImage->SetSprite(shape);
-    highlightShapeImage->SetEnabled(shape && !step.showBattleHints);
+    highlightShapeImage->SetEnabled(shaped);
+    if (highlightEdge) highlightEdge->GetObject().SetActive(hole != WholeScreen && !shaped);
 }
 
 Rect Tutorial::HighlightRect() const {
@@ -157,62 +181,96 @@ Rect Tutorial::HighlightRect() const {
     return Rect::FromCorners(center - half, center + half);
 }
 
-/// The step's words stand beside what the step points at, so that they hide neither it nor what it is about: below or
-/// above it, on the side with more room, else to its left or right. Below or above, they also keep clear of the
-/// controls on the screen, such as the rest of a row of cards. When there is room on no side, or the step points at
-/// nothing, they stay where the template puts them.
-void Tutorial::PlaceText(const Rect& target) {
+/// The step's words stand beside what the step points at, where they cover the least of what the windows below show,
+/// such as the rest of a row of cards or the figures that the step explains. Of two places that cover as much, the
+/// nearer wins. When the words fit beside it nowhere, or the step points at nothing, they stay where the template puts
+/// them.
+void Tutorial::PlaceText() {
+    constexpr int steps = 48;          ///< Places tried along each side of the screen.
+    constexpr float nearness = 0.01f;  ///< What a share of the screen's breadth further away costs.
     RectTransform& bubble = RectTransform::Of(*stepTextBackground);
     const Vector2 half = bubble.Size() / RectTransform::Of(GetObject()).Size() / 2.0f;
-    const Vector2 center = target.Center();
-    const float below = target.Min().y - TextGap - half.y;
-    const float above = target.Max().y + TextGap + half.y;
-    const float left = target.Min().x - TextGap - half.x;
-    const float right = target.Max().x + TextGap + half.x;
-    const float x = Clamp(center.x, half.x + TextGap, 1 - half.x - TextGap);
-    const float y = Clamp(center.y, half.y + TextGap, 1 - half.y - TextGap);
-    const auto fits = [&](Vector2 point) {
-        return point.x - half.x >= 0 && point.x + half.x <= 1 && point.y - half.y >= 0 && point.y + half.y <= 1;
-    };
-
-    const std::vector<Rect> controls = ControlsBeneath();
-    const auto clearOfControls = [&](Vector2 point, bool upwards) {
-        for (size_t step = 0; step <= controls.size(); ++step) {
-            const auto covered = std::ranges::find_if(controls, [&](const Rect& control) {
-                return point.x - half.x < control.Max().x && control.x < point.x + half.x &&
-                       point.y - half.y < control.Max().y && control.y < point.y + half.y;
-            });
-            if (covered == controls.end()) break;
-            point.y = upwards ? covered->Max().y + TextGap + half.y : covered->y - TextGap - half.y;
+    const Rect& target = highlight;
+    const Rect keepClear = Grow(target, Vector2(TextGap));
+    const std::vector<Shown> shown = ShownBeneath();
+    const auto cost = [&](Vector2 center) {
+        const Rect words = Rect::FromCorners(center - half, center + half);
+        // Each word or button that they come near counts more than how much of any picture they cover, and that more
+        // than a longer way.
+        float cost = nearness * glm::length(center - target.Center());
+        for (const Shown& element : shown) {
+            const Rect kept = element.read ? Grow(element.rect, Vector2(TextGap)) : element.rect;
+            if (const float covered = Area(Overlap(words, kept)); covered > 0) cost += covered + element.read;
         }
-        return point;
+        return cost;
     };
 
-    const bool roomBelow = target.Min().y > 1 - target.Max().y;
-    const bool roomLeft = target.Min().x > 1 - target.Max().x;
-    const Vector2 first(x, roomBelow ? below : above);
-    const Vector2 second(x, roomBelow ? above : below);
-    const std::array<Vector2, 6> places{
-        clearOfControls(first, !roomBelow),  clearOfControls(second, roomBelow), first, second,
-        Vector2(roomLeft ? left : right, y), Vector2(roomLeft ? right : left, y)};
-    const auto place = std::ranges::find_if(places, fits);
-    const bool beside = target != WholeScreen && place != places.end();
+    const Vector2 lowest = half + TextGap;
+    const Vector2 highest = 1.0f - half - TextGap;
+    const float x = Clamp(target.Center().x, lowest.x, highest.x);
+    const float y = Clamp(target.Center().y, lowest.y, highest.y);
+    // Straight beside it, and then everywhere else on the screen.
+    std::vector<Vector2> places{{x, keepClear.y - half.y},
+                                {x, keepClear.Max().y + half.y},
+                                {keepClear.x - half.x, y},
+                                {keepClear.Max().x + half.x, y}};
+    for (int row = 0; row <= steps; ++row) {
+        for (int column = 0; column <= steps; ++column) {
+            places.push_back(glm::mix(lowest, highest, Vector2(column, row) / float(steps)));
+        }
+    }
+    std::optional<Vector2> best;
+    float bestCost = INFINITY;
+    for (const Vector2& place : places) {
+        const Rect words = Rect::FromCorners(place - half, place + half);
+        const bool onScreen = words.x >= 0 && words.y >= 0 && words.Max().x <= 1 && words.Max().y <= 1;
+        if (!onScreen || Area(Overlap(words, keepClear)) > 0) continue;
+        if (const float placeCost = cost(place); placeCost < bestCost) {
+            best = place;
+            bestCost = placeCost;
+        }
+    }
+
+    const bool beside = target != WholeScreen && best;
     bubble.SetPivot({0.5f, 0.5f});
-    bubble.SetAnchors(beside ? *place : textAnchor, beside ? *place : textAnchor);
+    bubble.SetAnchors(beside ? *best : textAnchor, beside ? *best : textAnchor);
     bubble.SetAnchoredPosition(beside ? Vector2() : textPosition);
 }
 
-/// The buttons of the windows below, in shares of the screen. One that takes most of the screen is a backdrop.
-std::vector<Rect> Tutorial::ControlsBeneath() const {
+/// What the windows below draw, in shares of the screen, as far as a mask lets it be seen. What takes most of the
+/// screen is a backdrop.
+std::vector<Tutorial::Shown> Tutorial::ShownBeneath() const {
     constexpr float mostOfTheScreen = 0.25f;
-    std::vector<Rect> controls;
-    for (const Button* control : World::Current().FindComponents<Button>()) {
-        if (control->GetObject().IsInside(GetObject())) continue;
-        const Rect pixels = RectTransform::Of(*control).ScreenRect();
+    const auto hidden = [this](const Component& element) {
+        if (!element.IsActiveAndEnabled() || element.GetObject().IsInside(GetObject())) return true;
+        for (const SceneObject* object = &element.GetObject(); object; object = object->Parent()) {
+            if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->Alpha() == 0) return true;
+        }
+        return false;
+    };
+    std::vector<Shown> shown;
+    const auto add = [&](const Component& element, const Rect& local, bool read) {
+        Rect pixels = RectTransform::Of(element).ScreenRect(local);
+        if (const auto* mask = element.GetComponentInParent<RectMask>()) {
+            pixels = Overlap(pixels, RectTransform::Of(*mask).ScreenRect());
+        }
         const Rect share = Rect::FromCorners(pixels.Min() / Screen::Size(), pixels.Max() / Screen::Size());
-        if (share.width * share.height < mostOfTheScreen) controls.push_back(share);
+        if (Area(share) > 0 && Area(share) < mostOfTheScreen) shown.push_back({share, read});
+    };
+
+    for (const Button* control : World::Current().FindComponents<Button>()) {
+        if (!hidden(*control)) add(*control, RectTransform::Of(*control).LocalRect(), true);
     }
-    return controls;
+    for (const Graphic* graphic : World::Current().FindComponents<Graphic>()) {
+        if (hidden(*graphic) || graphic->GetColor().a == 0) continue;
+        // A text's rectangle may be wider than its words, as a title's that takes the rest of its row.
+        if (const auto* words = dynamic_cast<const Text*>(graphic)) {
+            if (!words->GetText().empty()) add(*words, words->InkRect(), true);
+        } else {
+            add(*graphic, graphic->GetRect().LocalRect(), false);
+        }
+    }
+    return shown;
 }
 
 Vector2 Tutorial::MarkerPoint() const {
@@ -231,6 +289,8 @@ IPromise<ShowTutorialResult> Tutorial::ShowStep() {
 
     stepTextBackground->SetEnabled(!step.textKey.empty());
     stepText->SetText(step.textKey.empty() ? "" : Localized(step.textKey));
+    Layout::Rebuild(RectTransform::Of(*stepTextBackground));
+    PlaceText();
     animationTransform->GetObject().SetActive(step.showAnimation);
     poiButton->SetInteractable(true);
     poiButton->SetButtonIsDraggable(stepType == StepType::DraggableButton);

@@ -28,6 +28,11 @@ public:
     IPromise<ShowTutorialResult> ShowStep();
 
 private:
+    struct Shown {
+        Rect rect;
+        bool read = false;  ///< Words or a button, rather than a picture.
+    };
+
     void OnLoad() override;
     void OnShowing() override;
     void OnHidden() override;
@@ -36,8 +41,9 @@ private:
 
     void LayOut();
     Rect HighlightRect() const;
-    void PlaceText(const Rect& target);
-    std::vector<Rect> ControlsBeneath() const;
+    /// Places the words by `highlight`.
+    void PlaceText();
+    std::vector<Shown> ShownBeneath() const;
     Vector2 MarkerPoint() const;
     void ClearText();
     void OnTouch(PointerEventType type, const PointerEventData& data);
@@ -61,10 +67,14 @@ private:
     Handle<CanvasGroup> hintsPanelHideMessage;
     Handle<CanvasGroup> blackBackgroundPanel;
     float hideBattleHintMessageDelay = 3;
+    /// How far the hole reaches beyond the marker, in the window's units.
+    float highlightMargin = 0;
 
     Deferred<ShowTutorialResult> stepDeferred;
     TutorialConfig::StepType stepType{};
     bool battleHintsVisible = false;
+    /// What the running step points at, or the whole screen.
+    Rect highlight = {0, 0, 1, 1};
     Vector2 screenSize{};
     bool resized = false;
     /// Where the template puts the step's words, for a step that points at nothing.

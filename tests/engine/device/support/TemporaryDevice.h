@@ -18,9 +18,9 @@ public:
     std::vector<std::string> openedUrls;
 
 private:
-    bool Open(const std::string& url) override {
+    void Open(const std::string& url, Verdict verdict) override {
         openedUrls.push_back(url);
-        return true;
+        verdict(true);
     }
 
     TemporaryFolder home;

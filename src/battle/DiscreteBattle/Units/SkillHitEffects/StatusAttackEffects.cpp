@@ -53,7 +53,7 @@ class EffectOverTimeAttackEffect final : public BaseSkillAttackEffect {
     void HandleAttack(int, BaseSkill& skill, UnitShell& target, const DamageEvent&, BattleTracker&) override {
         if (!vulnerableUnitGroup)
             return Log::Error("EffectOverTimeAttackEffect doesn't have a vulnerableUnitGroupLink set!");
-        if (!vulnerableUnitGroup->IsValidForGroup(target.Config().link)) return;
+        if (!target.IsInGroup(*vulnerableUnitGroup)) return;
         // Unlike the other effects, this one makes no roll for a certainty.
         if (chance >= 100 || RollChance(target, chance)) target.AddEffectFromUnit(effect, skill.Owner(), vfxLink);
     }

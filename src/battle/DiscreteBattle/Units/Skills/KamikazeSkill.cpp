@@ -114,7 +114,7 @@ void KamikazeSkill::Explode(const Blast& blast) {
 int KamikazeSkill::DamageAgainst(const UnitShell& victim) const {
     const int damage = OwnerDamage(damagePercent);
     for (const auto& extra : dealExtraDamageForUnits) {
-        if (extra.group && extra.group->IsValidForGroup(victim.Config().link))
+        if (extra.group && victim.IsInGroup(*extra.group))
             return damage + OwnerDamage(std::max(extra.extraDamagePercent, 0));
     }
     return damage;
