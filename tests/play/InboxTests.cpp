@@ -212,22 +212,27 @@ TEST_F(InboxShots, ADefenceIsWatchedFromThePlayersSide) {
     EXPECT_EQ(sideOf("BattleAnnouncement/Defender/Avatar"), "blue") << "the player's own";
     EXPECT_EQ(SideOf(driver.Find("BattleAnnouncement/Attacker").GetComponent<Image>()->GetColor()), "red");
     EXPECT_EQ(SideOf(driver.Find("BattleAnnouncement/Defender").GetComponent<Image>()->GetColor()), "blue");
-    player.AwaitHud();
-    Play(8);  // The attacker's first squads are on the field.
-
-    std::map<Factions, std::set<std::string_view>> looks;
-    for (const Factions side : {Factions::Left, Factions::Right}) {
-        std::vector<IBattleUnit*> units;
-        Services::BattleTracker().GetUnits(units, side);
-        EXPECT_GT(units.size(), 1u);
-        for (IBattleUnit* unit : units) looks[side].insert(SideOfModel(unit->GetRoot()));
-    }
-    EXPECT_THAT(looks[Factions::Right], testing::ElementsAre("blue")) << "the player's fort";
-    EXPECT_THAT(looks[Factions::Left], testing::ElementsAre("red")) << "the attacker";
-    driver.Find("BattleHudReplay/Timeline");
-    EXPECT_FALSE(Driver::TryFind("BattleHudReplay/Hand")) << "the attacker's cards";
-    EXPECT_FALSE(Driver::TryFind("BattleHudReplay/Supplies")) << "the attacker's energy";
+    const auto expectSides = [this](std::string_view when) {
+        player.AwaitHud();
+        Play(8);  // The attacker's first squads are on the field.
+        std::map<Factions, std::set<std::string_view>> looks;
+        for (const Factions side : {Factions::Left, Factions::Right}) {
+            std::vector<IBattleUnit*> units;
+            Services::BattleTracker().GetUnits(units, side);
+            EXPECT_GT(units.size(), 1u) << when;
+            for (IBattleUnit* unit : units) looks[side].insert(SideOfModel(unit->GetRoot()));
+        }
+        EXPECT_THAT(looks[Factions::Right], testing::ElementsAre("blue")) << "the player's fort " << when;
+        EXPECT_THAT(looks[Factions::Left], testing::ElementsAre("red")) << "the attacker " << when;
+        driver.Find("BattleHudReplay/Timeline");
+        EXPECT_FALSE(Driver::TryFind("BattleHudReplay/Hand")) << "the attacker's cards " << when;
+        EXPECT_FALSE(Driver::TryFind("BattleHudReplay/Supplies")) << "the attacker's energy " << when;
+    };
+    expectSides("at first");
     Shoot("BattleHudReplay-defence");
+    driver.Tap("BattleHudReplay/Restart");
+    driver.WaitUntilGone("BattleHudReplay");
+    expectSides("when watched again");
 }
 
 TEST_F(InboxShots, ARevengeWonWhileTheServerWasDownShowsItsRewardsOnceItIsBack) {
