@@ -14,6 +14,7 @@
 #include "engine/canvas/Graphics/Image.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
+#include "engine/scene/World.h"
 #include "meta/CampaignMap/CampaignMap.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
@@ -51,6 +52,13 @@ protected:
 
     void TearDown() override {
         if (settingsBefore) *settingsBefore->first = settingsBefore->second;
+    }
+
+    /// As on a slow device, each frame of the empty scene between two others takes a quarter of a second.
+    bool slowLoading = false;
+    void PlayFrame() override {
+        if (!slowLoading || World::Current().SceneName() != "Loading") return GameTest::PlayFrame();
+        RunFrame(0.25);
     }
 
     static IProfileCampaign& Campaign() { return Services::ProfileManager().Campaign(); }
@@ -235,6 +243,8 @@ float BlackShare(const Texture& shot) {
 }
 
 TEST_F(CampaignTest, AfterAWinAndANewLevelTheMenusStandBeforeTheFort) {
+    // The backdrop that the loading screen fades in must not catch the empty scene between the battle and the fort.
+    slowLoading = true;
     server.options.onNewPlayer = [levels = server.options.onNewPlayer](Profile& profile) {
         levels(profile);
         profile.mutable_level_info()->set_exp(59);

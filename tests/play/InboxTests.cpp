@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "core/Interfaces/IBattleTracker.h"
+#include "core/Interfaces/IBattleUnit.h"
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileInbox.h"
 #include "core/Interfaces/IProfileManager.h"
@@ -195,6 +199,40 @@ TEST_F(InboxShots, ADefenceIsReplayedWithItsRecordedResultAndAvenged) {
     EXPECT_EQ(driver.TextOf("Attacks/Enemy/Name"), "Old Bramble");
     EXPECT_FALSE(Driver::TryFind("Attacks/Revenge"));
     Shoot("InboxWindowAttacks");
+}
+
+TEST_F(InboxShots, ADefenceIsWatchedFromThePlayersSide) {
+    StartGame();
+    Services::MetaUI().ShowInboxWindow();
+    Replay("Defences/Log");
+    driver.WaitUntil([] { return TopWindow() == "BattleAnnouncement"; }, "the announcement");
+    Shoot("BattleAnnouncement-defence");
+    const auto sideOf = [this](std::string_view path) { return SideOf(*driver.Get<Image>(path).GetSprite()); };
+    EXPECT_EQ(sideOf("BattleAnnouncement/Attacker/Avatar"), "red");
+    EXPECT_EQ(sideOf("BattleAnnouncement/Defender/Avatar"), "blue") << "the player's own";
+    EXPECT_EQ(SideOf(driver.Find("BattleAnnouncement/Attacker").GetComponent<Image>()->GetColor()), "red");
+    EXPECT_EQ(SideOf(driver.Find("BattleAnnouncement/Defender").GetComponent<Image>()->GetColor()), "blue");
+    const auto expectSides = [this](std::string_view when) {
+        player.AwaitHud();
+        Play(8);  // The attacker's first squads are on the field.
+        std::map<Factions, std::set<std::string_view>> looks;
+        for (const Factions side : {Factions::Left, Factions::Right}) {
+            std::vector<IBattleUnit*> units;
+            Services::BattleTracker().GetUnits(units, side);
+            EXPECT_GT(units.size(), 1u) << when;
+            for (IBattleUnit* unit : units) looks[side].insert(SideOfModel(unit->GetRoot()));
+        }
+        EXPECT_THAT(looks[Factions::Right], testing::ElementsAre("blue")) << "the player's fort " << when;
+        EXPECT_THAT(looks[Factions::Left], testing::ElementsAre("red")) << "the attacker " << when;
+        driver.Find("BattleHudReplay/Timeline");
+        EXPECT_FALSE(Driver::TryFind("BattleHudReplay/Hand")) << "the attacker's cards " << when;
+        EXPECT_FALSE(Driver::TryFind("BattleHudReplay/Supplies")) << "the attacker's energy " << when;
+    };
+    expectSides("at first");
+    Shoot("BattleHudReplay-defence");
+    driver.Tap("BattleHudReplay/Restart");
+    driver.WaitUntilGone("BattleHudReplay");
+    expectSides("when watched again");
 }
 
 TEST_F(InboxShots, ARevengeWonWhileTheServerWasDownShowsItsRewardsOnceItIsBack) {

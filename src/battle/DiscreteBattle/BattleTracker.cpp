@@ -58,13 +58,15 @@ void BattleTracker::InitAndRun(BattleStartData startData) {
         .endBattleTick = NotEnded,
     };
     battleStartData = std::move(startData);
+    viewerSide = Factions::Left;
     Init();
     Run();
 }
 
-void BattleTracker::InitAndRun(BattleRecord record) {
+void BattleTracker::InitAndRun(BattleRecord record, Factions viewer) {
     if (!CanReplay(record)) return;
     battleRecord = std::move(record);
+    viewerSide = viewer;
     battleStartData = battleRecord.CreateBattleStartData();
     deferredSpawns = battleRecord.deferredSpawns;
     Init();

@@ -50,7 +50,7 @@ public:
     static int GetStarsCount(BattleResultType resultType, int battleScore, const GameSettingsBattle& settings);
 
     void InitAndRun(BattleStartData battleStartData) override;
-    void InitAndRun(BattleRecord battleRecord) override;
+    void InitAndRun(BattleRecord battleRecord, Factions viewer) override;
     void Stop() override;
     void Die() override;
     void BreakOutOfBattle() override;
@@ -61,7 +61,10 @@ public:
     IStatefulEvent<bool>& InitState() override { return initState; }
     IStatefulEvent<bool>& BattleFinished() override { return battleFinished; }
     bool ReplayMode() const override { return battleStartData.battleType == BattleType::PvPReplay; }
-    bool BaseDefenseMode() const override { return battleStartData.battleType == BattleType::CampaignDefense; }
+    bool BaseDefenseMode() const override {
+        return battleStartData.battleType == BattleType::CampaignDefense || viewerSide != Factions::Left;
+    }
+    Factions ViewerSide() const override { return viewerSide; }
     BattleTotalData GetBattleTotalData() const override { return battleTotalData; }
     int GetBattleDurationTicks() const override { return battleRecord.endBattleTick; }
     int CurrentTimerTick() const override { return currentTick; }
@@ -202,6 +205,7 @@ private:
 
     BattleStartData battleStartData;
     BattleRecord battleRecord;
+    Factions viewerSide = Factions::Left;
     BattleTotalData battleTotalData;
     BattleEndData::Stats battleStats;
     LevelStats abilitiesLevelStats;

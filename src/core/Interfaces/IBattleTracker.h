@@ -46,8 +46,9 @@ public:
     Event<int> OnEnergyAdded;
 
     virtual void InitAndRun(BattleStartData battleStartData) = 0;
-    /// A record that names an unknown battlefield, card generator or side is logged and not started.
-    virtual void InitAndRun(BattleRecord battleRecord) = 0;
+    /// A record that names an unknown battlefield, card generator or side is logged and not started. `viewer` is the
+    /// side of the player who watches it; the battle itself never reads it.
+    virtual void InitAndRun(BattleRecord battleRecord, Factions viewer) = 0;
     virtual void Stop() = 0;
     virtual void Die() = 0;
     /// Surrenders, unless the battle is already over.
@@ -57,7 +58,12 @@ public:
     virtual IStatefulEvent<bool>& InitState() = 0;
     virtual IStatefulEvent<bool>& BattleFinished() = 0;
     virtual bool ReplayMode() const = 0;
+    /// The viewer defends a fort, and has no cards to play: in a campaign defence, or watching an attack on it.
     virtual bool BaseDefenseMode() const = 0;
+    /// The side of the player who watches: Left, but for the replay of another player's attack on the viewer's fort.
+    virtual Factions ViewerSide() const = 0;
+    /// The side as the views show it: the viewer's own is shown as Left, in the player's colour.
+    Factions SideAsSeen(Factions side) const { return ViewerSide() == Factions::Left ? side : Invert(side); }
     /// Empty before game over.
     virtual BattleTotalData GetBattleTotalData() const = 0;
     /// The record's last tick: the largest int in a new battle, until it ends.

@@ -66,8 +66,9 @@ void BattleUI::PlayCameraOpening() {
         return headquarters ? headquarters
                             : battleTracker->GetObjectivePoint(BattleObjectives::kill_enemy_gorlass, side);
     };
-    const auto from = targetOf(Factions::Left);
-    const auto to = targetOf(Factions::Right);
+    const Factions viewer = battleTracker->ViewerSide();
+    const auto from = targetOf(viewer);
+    const auto to = targetOf(Invert(viewer));
     if (!from || !to) return;
     Services::CameraController().CenterOn(from->ToVector3());
     Services::CameraController().PlayCenterOn(to->ToVector3(), false, true, 0);

@@ -359,7 +359,7 @@ TEST_F(Tracking, ARecordFromOutsideIsCheckedAndOneWithoutAnEndPlaysOn) {
     unsound[2].deferredSpawns.emplace_back(1, Factions{3}, Vector3Int{}, Quaternion{}, true);
     log.Allow("there is no asset");
     for (const BattleRecord& record : unsound) {
-        battle.emplace(services).tracker.InitAndRun(record);
+        battle.emplace(services).tracker.InitAndRun(record, Factions::Left);
         EXPECT_EQ(log.Take("Can't replay battle"), 1);
         EXPECT_FALSE(Tracker().InitState().Value());
     }

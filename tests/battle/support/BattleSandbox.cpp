@@ -42,7 +42,7 @@ void BattleSandbox::Start(const BattleStartData& data) {
 
 void BattleSandbox::Start(const BattleRecord& record) {
     InitNavigation(record.battlefieldLink);
-    tracker.InitAndRun(record);
+    tracker.InitAndRun(record, Factions::Left);
 }
 
 void BattleSandbox::Step() {

@@ -46,6 +46,15 @@ IPromise<> Announce(const BattleParticipantData& player, const BattleParticipant
     return Services::BattleUI().ShowBattleAnnouncement(player.pvpEnemy, enemy.pvpEnemy);
 }
 
+/// The player watches from the defender's side a ladder attack that another player made on the player's fort.
+Factions ViewerOf(const BattleRecord& record) {
+    const uint64_t viewer = Services::ProfileManager().PlayerInfo().Value().id;
+    const auto isViewer = [viewer](const BattleParticipantData& side) {
+        return side.hasPvpEnemy && side.pvpEnemy.id == viewer;
+    };
+    return isViewer(record.enemyData) && !isViewer(record.playerData) ? Factions::Right : Factions::Left;
+}
+
 void ShowWindowAfter(const BattleStartData& battle) {
     IMetaUI& ui = Services::MetaUI();
     switch (battle.battleType) {
@@ -126,7 +135,7 @@ void ScenarioClientBase::ReplayBattle(BattleRecord record) {
 
 void ScenarioClientBase::StartReplay(const BattleRecord& record, const Battlefield& battlefield) {
     InitNavigation(battlefield);
-    Services::BattleTracker().InitAndRun(record);
+    Services::BattleTracker().InitAndRun(record, ViewerOf(record));
     Services::SceneController().Init(GameMode::Battle);
     ShowCamera();
     TimeManager::SetPause(false);

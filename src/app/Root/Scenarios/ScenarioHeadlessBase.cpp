@@ -54,7 +54,7 @@ IPromise<> ScenarioHeadlessBase::StartReplay(const BattleRecord& record, const B
     Services::CommonUI().HideLoadingScreen();
     InitNavigation(battlefield);
     try {
-        Services::BattleTracker().InitAndRun(record);
+        Services::BattleTracker().InitAndRun(record, Factions::Left);
     } catch (...) {
         return Deferred<>::Rejected(Failure(std::current_exception()));
     }

@@ -136,7 +136,7 @@ void UnitViewBattle::OnLateUpdate() {
 }
 
 void UnitViewBattle::ApplyFaction(Factions side) {
-    Meta::PickMaterialByFactionHelper::Apply(GetObject(), side);
+    Meta::PickMaterialByFactionHelper::Apply(GetObject(), Services::BattleTracker().SideAsSeen(side));
 }
 
 void UnitViewBattle::UseCover(Vector3Int, Quaternion rotation) {
@@ -154,7 +154,7 @@ void UnitViewBattle::Die() {
     vfxHandler->RemoveAllVFX();
     OnDeath.Raise(this);
     if (deathPlayer) {
-        deathPlayer->Play(faction);
+        deathPlayer->Play(Services::BattleTracker().SideAsSeen(faction));
     } else {
         GetObject().SetActive(false);
     }

@@ -1,6 +1,7 @@
 #include "ui/Windows/BattleFlow/BattleAnnouncement.h"
 
 #include "core/Helpers/TimeManager.h"
+#include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/IConfigManager.h"
 #include "core/Services.h"
 #include "data/SharedData/Config/GameSettings.h"
@@ -16,6 +17,10 @@ void BattleAnnouncement::Describe(Fields& fields) {
     fields.Required("defenderNameLabel", defenderNameLabel);
     fields.Required("attackerAvatar", attackerAvatar);
     fields.Required("defenderAvatar", defenderAvatar);
+    fields.Required("attackerPanel", attackerPanel);
+    fields.Required("defenderPanel", defenderPanel);
+    fields.Add("playerColor", playerColor);
+    fields.Add("enemyColor", enemyColor);
     fields.Required("animator", animator);
     fields.Required("animStateIntro", animStateIntro);
 }
@@ -27,8 +32,13 @@ void BattleAnnouncement::OnShowing() {
     const GameSettingsPlayer& settings = *Services::ConfigManager().GameSettings()->player;
     attackerNameLabel->SetLiteral(initData.attacker.name);
     defenderNameLabel->SetLiteral(initData.defender.name);
-    attackerAvatar->SetSprite(settings.GetAvatar(initData.attacker.avatarId));
-    defenderAvatar->SetSprite(settings.GetAvatar(initData.defender.avatarId, Factions::Right));
+    // The attacker plays the Left side. Either may be the viewer, who is shown as Left.
+    const Factions attackerLooks = Services::BattleTracker().SideAsSeen(Factions::Left);
+    const Factions defenderLooks = Invert(attackerLooks);
+    attackerAvatar->SetSprite(settings.GetAvatar(initData.attacker.avatarId, attackerLooks));
+    defenderAvatar->SetSprite(settings.GetAvatar(initData.defender.avatarId, defenderLooks));
+    attackerPanel->SetColor(attackerLooks == Factions::Left ? playerColor : enemyColor);
+    defenderPanel->SetColor(defenderLooks == Factions::Left ? playerColor : enemyColor);
     StartRoutine(AwaitIntro());
 }
 

@@ -40,6 +40,10 @@ private:
     Handle<Text> defenderNameLabel;
     Handle<Image> attackerAvatar;
     Handle<Image> defenderAvatar;
+    Handle<Image> attackerPanel;
+    Handle<Image> defenderPanel;
+    Color playerColor;
+    Color enemyColor;
     Handle<Animator> animator;
     std::string animStateIntro;
 

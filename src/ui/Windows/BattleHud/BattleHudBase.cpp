@@ -29,7 +29,10 @@ void BattleHudBase::OnLoad() {
 }
 
 void BattleHudBase::OnShowing() {
-    resourcesInfoPanel->SetActive(!Services::BattleTracker().BaseDefenseMode());
+    const IBattleTracker& battle = Services::BattleTracker();
+    resourcesInfoPanel->SetActive(!battle.BaseDefenseMode());
+    // The hand is the Left side's: the attacker's, when the viewer watches an attack on the viewer's fort.
+    cardsController->GetObject().SetActive(battle.ViewerSide() == Factions::Left);
 }
 
 void BattleHudBase::OnBattleFinished() {
@@ -43,7 +46,8 @@ void BattleHudBase::Pause() {
 
 void BattleHudBase::ShowHUDForUnit(IBattleUnit& unit, SceneObject* hudMarker) {
     unitHuds->ShowHUDForUnit(unit, hudMarker);
-    if (unit.Faction() == Factions::Left && unit.Config().unit.isGorlass) gorlassStatus->Init(unit, hudMarker);
+    if (unit.Faction() == Services::BattleTracker().ViewerSide() && unit.Config().unit.isGorlass)
+        gorlassStatus->Init(unit, hudMarker);
 }
 
 IStatefulEvent<bool>& BattleHudBase::InteractingWithCards() {

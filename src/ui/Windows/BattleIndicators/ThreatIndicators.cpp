@@ -2,13 +2,15 @@
 #include "core/Interfaces/IBattleUnit.h"
 #include "core/Interfaces/ICameraController.h"
 #include "core/Services.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Component.h"
 
 namespace Vorlen::UI {
 
 namespace {
 
-/// Warns of enemies that are beyond the left edge of the screen. It looks at one enemy in each frame.
+/// Warns of enemies behind the viewer's lines: beyond the screen's edge on the viewer's side. It looks at one enemy in
+/// each frame.
 class EnemyBehindIndicator final : public Component {
     Handle<SceneObject> visibilitySwitcher;
 
@@ -23,7 +25,7 @@ class EnemyBehindIndicator final : public Component {
 
     void OnUpdate() override {
         if (cache.empty()) {
-            Services::BattleTracker().GetUnits(cache, Factions::Right);
+            Services::BattleTracker().GetUnits(cache, Invert(Services::BattleTracker().ViewerSide()));
             std::ranges::reverse(cache);
         }
         const bool behind = !cache.empty() && IsBehind(*cache.back());
@@ -32,7 +34,9 @@ class EnemyBehindIndicator final : public Component {
     }
 
     static bool IsBehind(IBattleUnit& enemy) {
-        return Services::CameraController().WorldToScreenPoint(enemy.Position().Value().ToVector3()).x < 0;
+        const float x = Services::CameraController().WorldToScreenPoint(enemy.Position().Value().ToVector3()).x;
+        return Services::BattleTracker().ViewerSide() == Factions::Left ? x < 0
+                                                                        : x > static_cast<float>(Screen::Width());
     }
 };
 
@@ -51,7 +55,7 @@ class BaseUnderAttackIndicator final : public Component {
 
     void OnCreate() override {
         Services::BattleTracker().OnUnitDamaged.Add(this, [this](IBattleUnit* unit) {
-            if (!unit->IsBuilding() || unit->Faction() != Factions::Left) return;
+            if (!unit->IsBuilding() || unit->Faction() != Services::BattleTracker().ViewerSide()) return;
             turnOffTime = Time::Scaled() + buildingThreatDuration;
             visibilitySwitcher->SetActive(true);
         });

@@ -1,5 +1,6 @@
 #include "ui/Windows/BattleIndicators/UnitHud.h"
 
+#include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/IBattleUnit.h"
 #include "core/Interfaces/ICameraController.h"
 #include "core/Services.h"
@@ -32,7 +33,7 @@ void UnitHud::Describe(Fields& fields) {
 void UnitHud::Init(IBattleUnit& unit, SceneObject* marker) {
     unitHudMarker = marker;
     unitName = unit.GetName();
-    barFillArea->SetColor(unit.Faction() == Factions::Left ? allyColor : enemyColor);
+    barFillArea->SetColor(unit.Faction() == Services::BattleTracker().ViewerSide() ? allyColor : enemyColor);
     toUnit += unit.HealthPercent().OnValueChanged.Add(this, &UnitHud::ShowHealth);
     toUnit += unit.AliveState().OnValueChanged.Add(this, [this](bool alive) {
         if (!alive) Release();
