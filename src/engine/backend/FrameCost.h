@@ -6,6 +6,8 @@ namespace Vorlen::inline Engine {
 struct FrameCost {
     int drawCalls = 0;
     int triangles = 0;
+    /// The device's copies of textures at the frame's end.
+    size_t textureBytes = 0;
 };
 
 }  // namespace Vorlen::inline Engine

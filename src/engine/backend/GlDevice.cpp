@@ -15,6 +15,10 @@ namespace Vorlen::inline Engine {
 namespace {
 
 constexpr int SmoothEdgesLevel = 2;
+/// In real seconds. A picture that is not drawn for longer, such as one of a window that has closed or of a scene that
+/// has been left, gives its copy's memory back, and is read from its file again when it is next drawn. A shorter wait
+/// would read the pictures of windows that come and go again and again.
+constexpr double IdleSeconds = 10;
 
 template <class Record>
 void SetAttribute(GLuint location, int length, GLenum type, size_t offset, GLuint instancesPerValue = 0) {
@@ -60,6 +64,7 @@ GlDevice::GlDevice()
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
 void GlDevice::Clear(const Image& target, Color color) {
@@ -133,9 +138,13 @@ void GlDevice::Cover() {
 
 FrameCost GlDevice::EndFrame(glm::ivec2 windowSize) {
     FramebufferOf(nullptr).CopyTo(0, windowSize);
-    const auto isStale = [](const auto& entry) { return entry.second.original.expired(); };
-    std::erase_if(meshes, isStale);
-    std::erase_if(textures, isStale);
+    std::erase_if(meshes, [](const auto& entry) { return entry.second.original.expired(); });
+    const double now = Time::Real();
+    std::erase_if(textures, [now](const auto& entry) {
+        const TextureCopy& copy = entry.second;
+        return copy.original.expired() || (!copy.target && now - copy.lastUsed > IdleSeconds);
+    });
+    for (const auto& [original, copy] : textures) cost.textureBytes += copy.texture.Bytes();
     return std::exchange(cost, {});
 }
 
@@ -161,7 +170,9 @@ const GlDevice::Image& GlDevice::OrScreen(const Image& image) {
 
 GlTexture& GlDevice::CopyOf(const Image& image) {
     ForgetIfStale(textures, image.get());
-    return textures.try_emplace(image.get(), image).first->second.texture;
+    TextureCopy& copy = textures.try_emplace(image.get(), image).first->second;
+    copy.lastUsed = Time::Real();
+    return copy.texture;
 }
 
 void GlDevice::BindMesh(const std::shared_ptr<const Mesh>& mesh) {

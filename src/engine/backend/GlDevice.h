@@ -19,7 +19,8 @@ public:
     void DrawOverlay(const Image& target, const DrawList& list) override;
     void Blit(const Image& source, const Image& target, const Material* blur) override;
 
-    /// Copies the screen's picture to the window, and frees the copies of meshes and textures that are gone.
+    /// Copies the screen's picture to the window, and frees the copies of meshes and textures that are gone, and of
+    /// pictures that have not been drawn for a while.
     FrameCost EndFrame(glm::ivec2 windowSize);
     void WaitUntilDrawn();
     Texture ReadScreen();
@@ -31,10 +32,14 @@ private:
         std::optional<uint32_t> version;
     };
     struct TextureCopy {
-        explicit TextureCopy(const Image& image) : original(image), texture(*image) {}
+        explicit TextureCopy(const Image& image) : original(image), texture(*image), target(image->IsTarget()) {}
 
         std::weak_ptr<const Texture> original;
         GlTexture texture;
+        /// Only a picture can be made again; a target holds what was drawn into it.
+        bool target;
+        /// In real seconds.
+        double lastUsed = 0;
     };
 
     const Image& OrScreen(const Image& image);

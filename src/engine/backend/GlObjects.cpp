@@ -85,6 +85,11 @@ void GlFramebuffer::BindWithDepth() {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
 }
 
+size_t GlFramebuffer::DepthBytes() const {
+    // 24 bits of depth take a word a pixel.
+    return depth ? size_t(size.x) * size.y * 4 : 0;
+}
+
 void GlFramebuffer::CopyTo(uint32_t otherFramebuffer, glm::ivec2 otherSize) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, name);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, otherFramebuffer);
@@ -93,14 +98,21 @@ void GlFramebuffer::CopyTo(uint32_t otherFramebuffer, glm::ivec2 otherSize) cons
 }
 
 GlTexture::GlTexture(const Texture& texture)
-    : size(texture.Width(), texture.Height()), name(glGenTextures, glDeleteTextures) {
-    // Pictures are often shown at a fraction of their size; a target never is.
-    const int levels = texture.IsTarget() ? 1 : std::min(int(std::bit_width(unsigned(std::max(size.x, size.y)))), 4);
+    : size(texture.Width(), texture.Height()),
+      mask(texture.IsMask()),
+      levels(texture.IsShrunkWhenDrawn() ? std::min(int(std::bit_width(unsigned(std::max(size.x, size.y)))), 4) : 1),
+      name(glGenTextures, glDeleteTextures) {
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, mask ? GL_R8 : GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels == 1 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (mask) {
+        // White multiplied by alpha is the alpha in every channel.
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
     if (texture.IsTarget()) Framebuffer();
 }
 
@@ -108,15 +120,27 @@ void GlTexture::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name);
     if (texture.IsTarget() || std::exchange(version, texture.Version()) == texture.Version()) return;
 
-    // Multiplied by alpha, clear pixels lend no colour to their neighbours when filtered.
-    std::vector<Pixel> pixels(texture.Pixels().begin(), texture.Pixels().end());
-    for (Pixel& pixel : pixels) {
-        pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255), uint8_t(pixel.b * pixel.a / 255),
-                 pixel.a};
+    if (mask) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, texture.Alpha().data());
+    } else {
+        // Multiplied by alpha, clear pixels lend no colour to their neighbours when filtered.
+        std::vector<Pixel> pixels(texture.Pixels().begin(), texture.Pixels().end());
+        for (Pixel& pixel : pixels) {
+            pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255),
+                     uint8_t(pixel.b * pixel.a / 255), pixel.a};
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
     texture.ReleasePixels();
+}
+
+size_t GlTexture::Bytes() const {
+    size_t bytes = 0;
+    for (int level = 0; level < levels; ++level) {
+        bytes += size_t(std::max(size.x >> level, 1)) * std::max(size.y >> level, 1) * (mask ? 1 : 4);
+    }
+    return bytes + (framebuffer ? framebuffer->DepthBytes() : 0);
 }
 
 GlFramebuffer& GlTexture::Framebuffer() {

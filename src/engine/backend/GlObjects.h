@@ -53,6 +53,7 @@ public:
     void Bind() const;
     /// Only views need depth; a target that never holds one is spared the memory.
     void BindWithDepth();
+    size_t DepthBytes() const;
     /// With 0, to the window.
     void CopyTo(uint32_t otherFramebuffer, glm::ivec2 otherSize) const;
 
@@ -71,9 +72,13 @@ public:
     /// Brings the copy up to date first.
     void Bind(const Texture& texture);
     GlFramebuffer& Framebuffer();
+    /// What the copy takes on the device, with its smaller copies and depth.
+    size_t Bytes() const;
 
 private:
     glm::ivec2 size;
+    bool mask;
+    int levels;
     GlName name;
     std::optional<uint32_t> version;
     std::optional<GlFramebuffer> framebuffer;

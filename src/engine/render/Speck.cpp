@@ -34,12 +34,12 @@ float Coverage(Speck speck, Vector2 point) {
 }
 
 std::shared_ptr<const Texture> PaintSpecks() {
-    auto texture = std::make_shared<Texture>("specks", CellSize * CellCount, CellSize);
-    auto pixel = texture->EditPixels().begin();
+    auto texture = Texture::Mask("specks", CellSize * CellCount, CellSize);
+    auto alpha = texture->EditAlpha().begin();
     for (int y = 0; y < texture->Height(); ++y) {
         for (int x = 0; x < texture->Width(); ++x) {
             const Vector2 point = (Vector2(x % CellSize, y) + 0.5f) / (CellSize / 2.0f) - 1.0f;
-            *pixel++ = Pixel::From(Color().WithAlpha(Coverage(Speck(x / CellSize), point)));
+            *alpha++ = Pixel::From(Color().WithAlpha(Coverage(Speck(x / CellSize), point))).a;
         }
     }
     return texture;

@@ -42,7 +42,17 @@ std::shared_ptr<Texture> Texture::Target(std::string name, int width, int height
     target->width = width;
     target->height = height;
     target->target = true;
+    target->shrunkWhenDrawn = false;
     return target;
+}
+
+std::shared_ptr<Texture> Texture::Mask(std::string name, int width, int height) {
+    auto mask = std::make_shared<Texture>(std::move(name), 0, 0);
+    mask->width = width;
+    mask->height = height;
+    mask->mask = true;
+    mask->alpha.resize(static_cast<size_t>(width) * height);
+    return mask;
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view bytes) {
@@ -70,15 +80,19 @@ std::string Texture::ToPng() const {
     const auto append = [](void* to, void* data, int size) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
     };
-    const Pixel* topRow = &Pixels()[size_t(height - 1) * width];
+    std::vector<Pixel> white;
+    for (const uint8_t each : alpha) white.push_back({255, 255, 255, each});
+    const std::span<const Pixel> rows = mask ? white : Pixels();
+    const Pixel* topRow = &rows[size_t(height - 1) * width];
     stbi_write_png_to_func(append, &bytes, width, height, sizeof(Pixel), topRow, -width * int{sizeof(Pixel)});
     return bytes;
 }
 
 Color Texture::GetPixel(int x, int y) const {
     const std::span<const Pixel> all = Pixels();
-    const bool inside = !all.empty() && x >= 0 && x < width && y >= 0 && y < height;
-    return (inside ? all[size_t(y) * width + x] : Pixel{}).ToColor();
+    const bool inside = (mask || !all.empty()) && x >= 0 && x < width && y >= 0 && y < height;
+    if (!inside) return {0, 0, 0, 0};
+    return mask ? Color().WithAlpha(alpha[size_t(y) * width + x] / 255.0f) : all[size_t(y) * width + x].ToColor();
 }
 
 std::span<const Pixel> Texture::Pixels() const {
@@ -88,6 +102,11 @@ std::span<const Pixel> Texture::Pixels() const {
 
 void Texture::ReleasePixels() const {
     if (!png.empty()) pixels = std::vector<Pixel>();
+}
+
+std::span<uint8_t> Texture::EditAlpha() {
+    ++version;
+    return alpha;
 }
 
 std::span<Pixel> Texture::EditPixels() {

@@ -31,6 +31,8 @@ public:
     Texture(std::string name, int width, int height);
 
     static std::shared_ptr<Texture> Target(std::string name, int width, int height);
+    /// White all over and clear at first, with only its alpha to tell: a byte a pixel, here and on the device.
+    static std::shared_ptr<Texture> Mask(std::string name, int width, int height);
 
     /// Throws `std::runtime_error` for bytes that are no picture.
     static std::shared_ptr<Texture> FromPng(std::string name, std::string_view bytes);
@@ -40,16 +42,24 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     bool IsTarget() const { return target; }
+    bool IsMask() const { return mask; }
+    /// Whether it is ever drawn at a fraction of its size, for which the graphics device keeps smaller copies too.
+    bool IsShrunkWhenDrawn() const { return shrunkWhenDrawn; }
+    void SetShrunkWhenDrawn(bool shrunk) { shrunkWhenDrawn = shrunk; }
 
     /// Clear outside the picture, and everywhere in a target.
     Color GetPixel(int x, int y) const;
+    /// Empty for a mask.
     std::span<const Pixel> Pixels() const;
     /// Frees the pixels of a picture read from a file, once the graphics device holds a copy of them.
     void ReleasePixels() const;
-    bool HoldsPixels() const { return !pixels.empty(); }
+    bool HoldsPixels() const { return !pixels.empty() || !alpha.empty(); }
 
     /// The next frame shows what is written here.
     std::span<Pixel> EditPixels();
+    /// A mask's alphas, bottom row first.
+    std::span<const uint8_t> Alpha() const { return alpha; }
+    std::span<uint8_t> EditAlpha();
     /// Grows with every edit.
     uint32_t Version() const { return version; }
 
@@ -58,8 +68,11 @@ private:
     int width;
     int height;
     bool target = false;
+    bool mask = false;
+    bool shrunkWhenDrawn = true;
     /// Empty while released.
     mutable std::vector<Pixel> pixels;
+    std::vector<uint8_t> alpha;
     /// The file that the pixels come from, until they are edited.
     std::string png;
     uint32_t version = 0;

@@ -41,6 +41,13 @@ protected:
 
     Color At(int x, int y) { return window.Capture().GetPixel(x, y); }
 
+    /// Runs and draws a long frame, and answers what the device's copies of textures take at its end.
+    size_t DrawnBytes() {
+        RunFrame(0.25);
+        Graphics::Current().Render();
+        return window.Present().textureBytes;
+    }
+
     Window window{"Test", 100, 100, Window::Kind::Offscreen};
     Camera& camera = *ReadTemplate(R"({"name": "Eye", "position": [50, 50, 50], "rotation": [90, 0, 0], "components": {
         "Camera": {"orthographic": true, "orthographicSize": 50},
@@ -260,6 +267,52 @@ TEST_F(PictureTest, APictureFromAFileIsKeptOnlyByTheDeviceOnceDrawn) {
     EXPECT_FALSE(picture->HoldsPixels());
     EXPECT_THAT(At(25, 25), IsRgb(1, 0, 0));
     EXPECT_THAT(picture->GetPixel(4, 4), IsRgb(1, 0, 0));
+}
+
+TEST_F(PictureTest, APictureNotDrawnForAWhileLeavesTheDeviceAndATargetKeepsWhatWasDrawnIntoIt) {
+    // Eight pixels a side have four levels of 64, 16, 4 and 1 pixels.
+    const std::tuple<bool, bool, size_t, Color> cases[] = {
+        {false, true, 85 * 4, {1, 0, 0}},
+        {true, true, 85, {0.5f, 0.5f, 0.5f}},
+        {true, false, 64, {0.5f, 0.5f, 0.5f}},
+    };
+    for (const auto& [mask, shrunk, bytes, seen] : cases) {
+        Texture red("red", 8, 8);
+        std::ranges::fill(red.EditPixels(), Pixel{255, 0, 0, 255});
+        const std::shared_ptr<Texture> picture =
+            mask ? Texture::Mask("mask", 8, 8) : Texture::FromPng("red", red.ToPng());
+        if (mask) std::ranges::fill(picture->EditAlpha(), 128);
+        picture->SetShrunkWhenDrawn(shrunk);
+        bool shown = true;
+        Graphics::Current().OnOverlay.Add(this, [&](const Camera* camera, DrawList* list) {
+            const auto corner = [](float u, float v) {
+                return DrawVertex{{u * 50, v * 50, 0}, {u, v}, {255, 255, 255, 255}};
+            };
+            if (!camera && shown)
+                list->AddQuad({.texture = picture}, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+        });
+        const size_t withPicture = DrawnBytes();
+        shown = false;
+        EXPECT_EQ(DrawnBytes(), withPicture) << "kept a while";
+        size_t without = withPicture;
+        for (int frame = 0; frame < 200 && without == withPicture; ++frame) without = DrawnBytes();
+        EXPECT_EQ(withPicture - without, bytes);
+
+        shown = true;
+        EXPECT_THAT(At(25, 25), IsRgb(seen.r, seen.g, seen.b)) << "read again";
+        EXPECT_EQ(picture->HoldsPixels(), mask) << "only a mask keeps what the device's copy is made from";
+        Graphics::Current().OnOverlay.RemoveAll(this);
+    }
+
+    MeshRenderer& ground = AddMesh(R"("box": [100, 1, 100])", {50, 0, 50});
+    EXPECT_THAT(At(75, 75), IsRgb(1, 1, 1));
+    const auto still = Texture::Target("still", 100, 100);
+    Graphics::Current().Blit(nullptr, still);
+    ground.SetEnabled(false);
+    for (int frame = 0; frame < 200; ++frame) DrawnBytes();
+    AddOverlay({.texture = still}, {0, 0, 50, 50}, {});
+    EXPECT_THAT(At(25, 25), IsRgb(1, 1, 1));
+    EXPECT_THAT(At(75, 75), IsRgb(0, 0, 0));
 }
 
 TEST_F(PictureTest, ACameraWithATargetLeavesTheScreenAloneAndCapturesSurviveAPng) {

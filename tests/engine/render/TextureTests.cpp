@@ -38,6 +38,17 @@ TEST(TextureTest, APictureFromAFileLetsGoOfItsPixelsAndDecodesThemAgainWhenAsked
     EXPECT_EQ(read->Pixels()[0], (Pixel{1, 2, 3, 4}));
 }
 
+TEST(TextureTest, AMaskIsWhiteWithItsAlphaAndKeepsThatInAPng) {
+    const auto mask = Texture::Mask("mask", 2, 1);
+    EXPECT_EQ(mask->GetPixel(0, 0), Color().WithAlpha(0));
+    mask->EditAlpha()[1] = 51;
+    EXPECT_EQ(mask->GetPixel(1, 0), Color().WithAlpha(0.2f));
+    EXPECT_TRUE(mask->Pixels().empty());
+    EXPECT_EQ(mask->GetPixel(2, 0), (Color{0, 0, 0, 0})) << "outside, as for any picture";
+    EXPECT_THAT(Texture::FromPng("read", mask->ToPng())->Pixels(),
+                testing::ElementsAre(Pixel{255, 255, 255, 0}, Pixel{255, 255, 255, 51}));
+}
+
 TEST(TextureTest, APictureThatClaimsTooManyPixelsIsRefusedBeforeItIsDecoded) {
     using namespace std::string_literals;
     // A header of 9000 by 1 pixels, and a headerless picture of a few bytes that claims gigabytes.

@@ -50,10 +50,10 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key) {
     if (picture.coverage.empty()) return entries[key];
 
     const glm::ivec2 corner = Reserve(picture.size);
-    const std::span<Pixel> pixels = page->EditPixels();
+    const std::span<uint8_t> alpha = page->EditAlpha();
     for (int y = 0; y < picture.size.y; ++y) {
         for (int x = 0; x < picture.size.x; ++x) {
-            pixels[(corner.y + y) * PageSize + corner.x + x].a = picture.coverage[y * picture.size.x + x];
+            alpha[(corner.y + y) * PageSize + corner.x + x] = picture.coverage[y * picture.size.x + x];
         }
     }
     // A clear pixel all round gives scaled glyphs a smooth edge.
@@ -72,10 +72,11 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
 
 void GlyphAtlas::StartPage() {
     if (pageCount++ % MaxPages == 0) entries.clear();
-    page = std::make_shared<Texture>("glyphs", PageSize, PageSize);
-    const std::span<Pixel> pixels = page->EditPixels();
-    std::ranges::fill(pixels, Pixel{255, 255, 255, 0});
-    for (const int white : {0, 1, PageSize, PageSize + 1}) pixels[white].a = 255;
+    page = Texture::Mask("glyphs", PageSize, PageSize);
+    // Glyphs are drawn at their size or, while scaled, at most half an octave below it.
+    page->SetShrunkWhenDrawn(false);
+    const std::span<uint8_t> alpha = page->EditAlpha();
+    for (const int white : {0, 1, PageSize, PageSize + 1}) alpha[white] = 255;
     cursor = {2 + Gap, 2 + Gap};
     shelfHeight = 0;
 }
