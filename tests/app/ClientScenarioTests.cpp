@@ -193,6 +193,24 @@ TEST_F(ClientScenarioTest, ContentAndAddressAreAskedForUntilTheyCome) {
     EXPECT_EQ(Server().address->ToString(), (ServerAddress{"game.example", 9}.ToString()));
 }
 
+TEST_F(ClientScenarioTest, AServerAddressDocumentBeyondItsBoundIsAFailedFetch) {
+    LoopbackHttpServer storage;
+    storage.Serve("/storage_index.json", {Files::Read(ApplicationFolder() / "content/storage_index.json")});
+    build->bundles = {.bundlesStorageUrl = storage.Url()};
+    const std::string document = R"({"serverAddress": "game.example", "serverPort": 9})";
+    const auto paddedTo = [&](size_t size) { return document + std::string(size - document.size(), ' '); };
+
+    storage.Serve("/7/server.json", {paddedTo(ServerAddress::MaxDocumentBytes + 1)});
+    Launch();
+    WaitForNetwork([&] { return log.Take("Cannot fetch server address from") > 0; });
+    EXPECT_FALSE(Server().address.has_value());
+
+    storage.Serve("/7/server.json", {paddedTo(ServerAddress::MaxDocumentBytes)});
+    RunFrame(1);
+    WaitForNetwork([] { return Server().address.has_value(); });
+    EXPECT_EQ(Server().address->ToString(), (ServerAddress{"game.example", 9}.ToString()));
+}
+
 TEST_F(ClientScenarioTest, ContentWithoutItsGameSettingsIsAContentErrorAndLosesNoBundle) {
     const std::filesystem::path packed = ApplicationFolder() / "content";
     LoopbackHttpServer storage;
