@@ -289,13 +289,18 @@ TEST_F(ClientScenarioTest, ReconnectionsBackOffWhenEveryLoginIsSoonCutOff) {
     resources["ServerAddress"] = std::make_shared<ServerAddress>(peer.Address());
     log.Allow("Server disconnected");
     Launch();
+    int attempts = 0, cutOff = 0;
     while (clock.Real() < 40) {
         RunFrame(0.05);
-        // Time for the network: a connect takes longer than no time on a manual clock.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        attempts += log.Take("Connecting using server address");
+        // A connect takes real time, which the manual clock stands still for, and so each attempt has as long.
+        WaitForNetwork([&] {
+            cutOff += log.Take("packet's declared size more than maximum allowed");
+            return cutOff == attempts;
+        });
     }
-    EXPECT_THAT(peer.Connections(), testing::AllOf(testing::Ge(5), testing::Le(8)));
-    EXPECT_GE(log.Take("packet's declared size more than maximum allowed"), 5);
+    EXPECT_THAT(attempts, testing::AllOf(testing::Ge(5), testing::Le(8)));
+    EXPECT_EQ(peer.Connections(), attempts);
 }
 
 TEST_F(ClientScenarioTest, AnotherLoginAndARetryInSomeTutorialChainsRestart) {
