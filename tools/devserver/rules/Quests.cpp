@@ -100,8 +100,9 @@ void CatchUp(Turn& turn) {
     quests.erase(std::remove_if(quests.begin(), quests.end(), isOver), quests.end());
 
     for (const LinkToQuest& link : all) {
+        if (Held(turn, link.LinkedObjectId())) continue;
         const auto& config = turn.content.Get<Quest>(link);
-        if (Held(turn, link.LinkedObjectId()) || !IsDue(turn, config)) continue;
+        if (!IsDue(turn, config)) continue;
         Client::Quest& quest = *quests.Add();
         quest.set_entity_id(turn.NewEntityId());
         quest.set_config_id(link.LinkedObjectId());
