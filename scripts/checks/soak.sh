@@ -1,5 +1,5 @@
-# Plays seeded battles on all cores and replays each, then lets a monkey loose on the whole game, one game per core:
-# ./test.sh soak [battles] [preset] [monkey's actions]. VORLEN_MONKEY_SEED sets the first game's seed.
+# Plays seeded battles on all cores and replays each, then lets a monkey loose on the whole game, one game per core
+# at most: ./test.sh soak [battles] [preset] [monkey's actions]. VORLEN_MONKEY_SEED sets the first game's seed.
 battles=${1:-1000}
 preset=${2:-release}
 actions=${3:-100000}
@@ -30,7 +30,13 @@ awk -v battles="$battles" -v preset="$preset" '
     }' "$reports"/battles/* || failed=1
 
 seed=${VORLEN_MONKEY_SEED:-$RANDOM}
+# A game has the actions to get through the tutorial, seldom more than 5,000, and is then to cover the whole game. A
+# long run has no more games than can each have that many, whatever the number of cores; a short one may end inside
+# the tutorial.
+whole_game_actions=6000
 games=$(nproc)
+whole_game=$((actions >= whole_game_actions))
+((whole_game && actions / games < whole_game_actions)) && games=$((actions / whole_game_actions))
 echo "The monkey plays $actions actions in $games games, with seeds from $seed"
 monkeys=()
 for ((game = 0; game < games; ++game)); do
@@ -38,9 +44,6 @@ for ((game = 0; game < games; ++game)); do
         "build/$preset/bin/play_tests" --gtest_filter='Monkey.*' >"$reports/monkey/$((seed + game))" 2>&1 &
     monkeys+=($!)
 done
-# A game of the full soak has the actions to get through the tutorial, seldom more than 5,000, and is then to cover the
-# whole game; a short run may end inside the tutorial.
-whole_game=$((actions / games >= 6000))
 for ((game = 0; game < games; ++game)); do
     report=$reports/monkey/$((seed + game))
     if wait "${monkeys[game]}"; then

@@ -193,6 +193,24 @@ TEST_F(ClientScenarioTest, ContentAndAddressAreAskedForUntilTheyCome) {
     EXPECT_EQ(Server().address->ToString(), (ServerAddress{"game.example", 9}.ToString()));
 }
 
+TEST_F(ClientScenarioTest, AServerAddressDocumentBeyondItsBoundIsAFailedFetch) {
+    LoopbackHttpServer storage;
+    storage.Serve("/storage_index.json", {Files::Read(ApplicationFolder() / "content/storage_index.json")});
+    build->bundles = {.bundlesStorageUrl = storage.Url()};
+    const std::string document = R"({"serverAddress": "game.example", "serverPort": 9})";
+    const auto paddedTo = [&](size_t size) { return document + std::string(size - document.size(), ' '); };
+
+    storage.Serve("/7/server.json", {paddedTo(ServerAddress::MaxDocumentBytes + 1)});
+    Launch();
+    WaitForNetwork([&] { return log.Take("Cannot fetch server address from") > 0; });
+    EXPECT_FALSE(Server().address.has_value());
+
+    storage.Serve("/7/server.json", {paddedTo(ServerAddress::MaxDocumentBytes)});
+    RunFrame(1);
+    WaitForNetwork([] { return Server().address.has_value(); });
+    EXPECT_EQ(Server().address->ToString(), (ServerAddress{"game.example", 9}.ToString()));
+}
+
 TEST_F(ClientScenarioTest, ContentWithoutItsGameSettingsIsAContentErrorAndLosesNoBundle) {
     const std::filesystem::path packed = ApplicationFolder() / "content";
     LoopbackHttpServer storage;
@@ -271,13 +289,18 @@ TEST_F(ClientScenarioTest, ReconnectionsBackOffWhenEveryLoginIsSoonCutOff) {
     resources["ServerAddress"] = std::make_shared<ServerAddress>(peer.Address());
     log.Allow("Server disconnected");
     Launch();
+    int attempts = 0, cutOff = 0;
     while (clock.Real() < 40) {
         RunFrame(0.05);
-        // Time for the network: a connect takes longer than no time on a manual clock.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        attempts += log.Take("Connecting using server address");
+        // A connect takes real time, which the manual clock stands still for, and so each attempt has as long.
+        WaitForNetwork([&] {
+            cutOff += log.Take("packet's declared size more than maximum allowed");
+            return cutOff == attempts;
+        });
     }
-    EXPECT_THAT(peer.Connections(), testing::AllOf(testing::Ge(5), testing::Le(8)));
-    EXPECT_GE(log.Take("packet's declared size more than maximum allowed"), 5);
+    EXPECT_THAT(attempts, testing::AllOf(testing::Ge(5), testing::Le(8)));
+    EXPECT_EQ(peer.Connections(), attempts);
 }
 
 TEST_F(ClientScenarioTest, AnotherLoginAndARetryInSomeTutorialChainsRestart) {

@@ -33,7 +33,8 @@ protected:
 
     /// Afterwards `profile` is the stored one, and `pushed` what the client was told.
     Client::ToClient Ask(const Client::ToServer& request) {
-        const Game::Messages messages = game.Handle(profile.id().value(), request);
+        Game::Messages messages;
+        game.Handle(profile.id().value(), request, [&](Game::Messages sent) { messages = std::move(sent); });
         pushed = messages.front().profile_changes().profile();
         Edit([](auto&) {});
         return messages.back();
@@ -47,10 +48,11 @@ protected:
     }
 
     void Edit(const ProfileEdit& edit) {
-        game.Edit(profile.id().value(), [&](Client::Profile& stored) {
+        const auto edited = [&](Client::Profile& stored) {
             edit(stored);
             profile = stored;
-        });
+        };
+        game.Edit(profile.id().value(), edited, [](const Game::Messages&) {});
     }
 
     void SetAmounts(uint32_t count) {

@@ -60,11 +60,11 @@ Client::LoginResponse Game::LogIn(const Client::LoginRequest& request) {
 Player Game::FindPlayer(const Client::LoginRequest& request, Client::LoginResponse& answer) {
     Require(!request.device_id().empty(), "the login names no device");
     for (const auto& account : request.additional_auth()) {
-        if (const auto id = ProvenOwner(database, account)) return database.LoadPlayer(*id).value();
+        if (const auto id = ProvenOwner(database, account)) return StoredPlayer(*id);
         answer.add_failed_auth_list(account.account_type());
     }
     const std::string device = "device " + request.device_id();
-    if (const auto id = database.PlayerOf(device)) return database.LoadPlayer(*id).value();
+    if (const auto id = database.PlayerOf(device)) return StoredPlayer(*id);
 
     Player player = NewPlayer();
     database.Link(device, player.profile().id().value());
@@ -86,7 +86,8 @@ Player Game::NewPlayer() {
     return player;
 }
 
-Game::Messages Game::Handle(uint64_t playerId, const Client::ToServer& request) {
+void Game::Handle(uint64_t playerId, const Client::ToServer& request, const Deliver& deliver) {
+    const std::lock_guard turn(TurnOf(playerId));
     Client::ToClient answer;
     std::optional<FinishedBattle> finished;
     // These two also read other players, or write accounts.
@@ -104,60 +105,71 @@ Game::Messages Game::Handle(uint64_t playerId, const Client::ToServer& request) 
     Messages messages = PushOf(changes);
     answer.set_type(request.type());
     messages.push_back(std::move(answer));
-    return messages;
+    deliver(std::move(messages));
 }
 
-Game::Messages Game::Edit(uint64_t playerId, const ProfileEdit& edit) {
-    return PushOf(Update(playerId, Reach::Game, [&](Turn& turn) { edit(turn.Profile()); }));
+void Game::Edit(uint64_t playerId, const ProfileEdit& edit, const Deliver& deliver) {
+    const std::lock_guard turn(TurnOf(playerId));
+    deliver(PushOf(Update(playerId, Reach::Game, [&](Turn& turn) { edit(turn.Profile()); })));
 }
 
 Client::Profile Game::Update(uint64_t playerId, Reach reach, const std::function<void(Turn&)>& change) {
-    Client::Profile changes;
-    if (reach == Reach::Game) {
-        const std::lock_guard lock(gate);
-        database.InTransaction([&] {
-            Player player = database.LoadPlayer(playerId).value();
-            changes = Change(player, change);
-            database.SavePlayer(player);
-        });
-        return changes;
+    if (reach == Reach::Player) {
+        // A single write is a transaction of its own.
+        const std::shared_lock lock(gate);
+        return Change(playerId, change);
     }
-
-    const std::shared_lock lock(gate);
-    const std::lock_guard turn(turns[playerId % turns.size()]);
-    Player player = database.LoadPlayer(playerId).value();
-    changes = Change(player, change);
-    // A single write is a transaction of its own.
-    database.SavePlayer(player);
+    const std::lock_guard lock(gate);
+    Client::Profile changes;
+    database.InTransaction([&] { changes = Change(playerId, change); });
     return changes;
 }
 
-Client::Profile Game::Change(Player& player, const std::function<void(Turn&)>& change) {
-    const Client::Profile before = player.profile();
+Client::Profile Game::Change(uint64_t playerId, const std::function<void(Turn&)>& change) {
+    const std::shared_ptr<const Player> before = database.LoadPlayer(playerId);
+    Require(before != nullptr, "there is no such player");
+    Player player = *before;
     Turn turn = TurnOf(player);
     Rules::CatchUp(turn);
     change(turn);
     Rules::CatchUp(turn);
-    return Rules::Changes(before, player.profile());
+    // Most requests change nothing, which the stored bytes show at once.
+    if (!database.SavePlayer(player)) return {};
+    return Rules::Changes(before->profile(), player.profile());
+}
+
+Player Game::StoredPlayer(uint64_t id) {
+    const std::shared_ptr<const Player> player = database.LoadPlayer(id);
+    Require(player != nullptr, "there is no such player");
+    return *player;
 }
 
 void Game::Attempt(Turn& turn, const Client::ToServer& request, Client::ToClient& answer) {
-    const Player before = turn.player;
+    // Most requests change nothing, which the bytes show at less cost than a copy of the player would.
+    const std::string before = turn.player.SerializeAsString();
+    const auto asBefore = [&] {
+        Player player;
+        player.ParseFromString(before);
+        return player;
+    };
     const std::string digest = Digest::Md5(request.SerializeAsString());
     try {
         Answer(turn, request, answer);
-        if (Rules::Changes(before.profile(), turn.Profile()).ByteSizeLong() == 0) return;
+        if (turn.player.SerializeAsString() == before ||
+            Rules::Changes(asBefore().profile(), turn.Profile()).ByteSizeLong() == 0) {
+            return;
+        }
         auto& exchange = *turn.player.mutable_last_change();
         exchange.set_request_digest(digest);
         exchange.set_session(turn.player.session_count());
         *exchange.mutable_answer() = answer;
     } catch (const Refusal& refusal) {
-        turn.player = before;
+        turn.player = asBefore();
         // A claim that comes again after a new login was carried out, but its answer was lost with the connection.
-        const auto& last = before.last_change();
-        if (last.request_digest() == digest && last.session() != before.session_count()) {
+        const auto& last = turn.player.last_change();
+        if (last.request_digest() == digest && last.session() != turn.player.session_count()) {
             answer = last.answer();
-            turn.player.mutable_last_change()->set_session(before.session_count());
+            turn.player.mutable_last_change()->set_session(turn.player.session_count());
         } else {
             answer.Clear();
             Log::Info("Refused {0}: {1}", Client::MsgType_Name(request.type()), refusal.what());
@@ -189,18 +201,17 @@ Client::LinkAccountResponse Game::LinkAccount(Turn& turn, const Client::LinkAcco
         database.Link(AccountCredential(request), id);
         database.Link(ProofCredential(request, answer.account_proof()), id);
     } else if (ProvenOwner(database, request) == owner) {
-        const Client::Profile other = database.LoadPlayer(*owner).value().profile();
-        answer.mutable_existing_account()->set_nickname(other.name().value());
-        answer.mutable_existing_account()->set_level(other.level_info().level());
+        const Player other = StoredPlayer(*owner);
+        answer.mutable_existing_account()->set_nickname(other.profile().name().value());
+        answer.mutable_existing_account()->set_level(other.profile().level_info().level());
     }
     return answer;
 }
 
 Client::PublicProfile Game::PublicProfileOf(Turn& turn, uint64_t id) {
     if (const auto rival = Ladder::RivalsProfile(turn, id)) return *rival;
-    std::optional<Player> player = database.LoadPlayer(id);
-    Require(player.has_value(), "there is no such player");
-    Turn theirs = TurnOf(*player);
+    Player player = StoredPlayer(id);
+    Turn theirs = TurnOf(player);
     return Account::PublicProfileOf(theirs);
 }
 

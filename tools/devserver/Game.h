@@ -24,6 +24,9 @@ class Game {
 public:
     /// What to send, in order: the changes of the profile, if there are any, and then the answer.
     using Messages = std::vector<Client::ToClient>;
+    /// Takes what to send while the player's turn is still held, so that pushes and answers leave in the order that
+    /// they were made.
+    using Deliver = std::function<void(Messages)>;
 
     /// Replays are served from this path, below the address `httpUrl`.
     static constexpr std::string_view ReplayFolder = "/replays/";
@@ -37,9 +40,9 @@ public:
 
     /// A device that is not known gets a new player.
     Client::LoginResponse LogIn(const Client::LoginRequest& request);
-    Messages Handle(uint64_t playerId, const Client::ToServer& request);
+    void Handle(uint64_t playerId, const Client::ToServer& request, const Deliver& deliver);
     /// Changes a profile outside the rules.
-    Messages Edit(uint64_t playerId, const ProfileEdit& edit);
+    void Edit(uint64_t playerId, const ProfileEdit& edit, const Deliver& deliver);
 
     /// A new player's, stored nowhere.
     Client::Profile BotProfile();
@@ -54,14 +57,18 @@ private:
     /// By the first account that the login proves, or else by its device. Lists the accounts that it fails to prove.
     Player FindPlayer(const Client::LoginRequest& request, Client::LoginResponse& answer);
     Player NewPlayer();
+    /// Refuses when there is no such player.
+    Player StoredPlayer(uint64_t id);
     /// Whether a change reads or writes any more than its own player, or also other players and accounts.
     enum class Reach { Player, Game };
 
-    /// Runs `change` on the stored player, and stores what it made. With the `Reach` of a player, it has the player
-    /// to itself, and shares the game with the other players' changes.
+    /// Held over a change of one player's own and its delivery.
+    std::mutex& TurnOf(uint64_t playerId) { return turns[playerId % turns.size()]; }
+    /// With the player's turn held: runs `change` between two catch-ups on the stored player, stores what it made, and
+    /// gives what the client has not seen. With the `Reach` of a player, it shares the game with the other players'
+    /// changes.
     Client::Profile Update(uint64_t playerId, Reach reach, const std::function<void(Turn&)>& change);
-    /// Runs `change` between two catch-ups, and gives what the client has not seen.
-    Client::Profile Change(Player& player, const std::function<void(Turn&)>& change);
+    Client::Profile Change(uint64_t playerId, const std::function<void(Turn&)>& change);
     void Attempt(Turn& turn, const Client::ToServer& request, Client::ToClient& answer);
     void Answer(Turn& turn, const Client::ToServer& request, Client::ToClient& answer);
 
@@ -75,8 +82,8 @@ private:
     const Options options;
     const std::string httpUrl;
 
-    /// Held alone by all but the changes of one player's own, and so by every transaction; those share it, and take
-    /// their player's turn.
+    /// Held alone by all but the changes of one player's own, and so by every transaction; those share it. A player's
+    /// turn is taken before it, and never while it is held.
     Gate gate;
     /// Ids are counted up, so players rarely share one.
     std::array<std::mutex, 256> turns;

@@ -22,10 +22,15 @@ void GameServer::Arrange(Mishap mishap) {
 }
 
 void GameServer::EditProfile(const ProfileEdit& edit) {
-    const std::lock_guard lock(mutex);
-    const std::lock_guard turn(TurnOf(latestPlayer));
-    const Game::Messages push = game.Edit(latestPlayer, edit);
-    if (sessions.contains(latestPlayer)) SendAll(*sessions[latestPlayer], push);
+    uint64_t player = 0;
+    {
+        const std::shared_lock lock(mutex);
+        player = latestPlayer;
+    }
+    game.Edit(player, edit, [&](const Game::Messages& push) {
+        const std::shared_lock lock(mutex);
+        if (const auto session = sessions.find(player); session != sessions.end()) SendAll(*session->second, push);
+    });
 }
 
 void GameServer::Serve(Connection& connection) {
@@ -60,10 +65,9 @@ void GameServer::Respond(Connection& connection, const Client::ToServer& request
             }
             const Mishap mishap = nextMishap.exchange(Mishap::None);
             if (player && mishap != Mishap::Refusal) {
-                const std::lock_guard turn(TurnOf(*player));
-                const Game::Messages messages = game.Handle(*player, request);
-                if (mishap == Mishap::LostAnswer) return connection.Close();
-                return SendAll(connection, messages);
+                return game.Handle(*player, request, [&](const Game::Messages& messages) {
+                    mishap == Mishap::LostAnswer ? connection.Close() : SendAll(connection, messages);
+                });
             }
         }
     } catch (const std::exception& failure) {
@@ -73,11 +77,15 @@ void GameServer::Respond(Connection& connection, const Client::ToServer& request
 }
 
 void GameServer::LogIn(Connection& connection, const Client::LoginRequest& request) {
-    const std::lock_guard lock(mutex);
-    LogOut(connection);
+    {
+        const std::lock_guard lock(mutex);
+        LogOut(connection);
+    }
     Client::ToClient answer;
     answer.set_type(Client::LOGIN);
     *answer.mutable_login() = game.LogIn(request);
+    // Of two logins as one player at once, the one that comes here last keeps the session; the other is told.
+    const std::lock_guard lock(mutex);
     latestPlayer = answer.login().profile().id().value();
     // The earlier connection stays open, so that its client shows this notice and not that of a lost connection.
     players[&connection] = latestPlayer;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <map>
 #include <shared_mutex>
@@ -30,15 +29,11 @@ private:
     void Respond(Connection& connection, const Client::ToServer& request);
     void LogIn(Connection& connection, const Client::LoginRequest& request);
     void LogOut(Connection& connection);
-    /// Held while a change of the player's profile is made and queued, so that pushes and answers keep their order.
-    std::mutex& TurnOf(uint64_t playerId) { return turns[playerId % turns.size()]; }
 
     Game& game;
     RequestWatch onRequest;
 
-    /// Ids are counted up, so players rarely share one.
-    std::array<std::mutex, 256> turns;
-    /// Guards what follows; never held while a request is carried out.
+    /// Guards what follows; never held while a request or a login is carried out.
     std::shared_mutex mutex;
     /// By player: the one connection that may act for them; and the other way round.
     std::map<uint64_t, Connection*> sessions;

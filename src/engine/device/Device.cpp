@@ -112,6 +112,16 @@ std::string UniqueId() {
     const std::filesystem::path copies[] = {folder / "device-id", folder / "device-id.copy"};
     const std::optional<std::string> read[] = {ReadDeviceId(copies[0]), ReadDeviceId(copies[1])};
     std::optional<std::string> id = read[0] ? read[0] : read[1];
+    if (read[0] && read[1] && *read[0] != *read[1]) {
+        // Either may be the one that the player's account hangs on, so the other stays beside it.
+        Log::Warning("The two copies of the device id differ: the first is used, and the other is set aside");
+        try {
+            Files::SetAside(copies[1]);
+        } catch (const std::system_error& error) {
+            Log::Error("The device id is not kept: {0}", error.what());
+            return *id;
+        }
+    }
     if (!id) {
         std::random_device random;
         id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());

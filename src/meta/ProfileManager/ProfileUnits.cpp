@@ -51,6 +51,17 @@ void ProfileUnits::ForgetLastPlayer() {
 void ProfileUnits::FinishLogin() {
     GetAlreadySeenUnits();
     awaitingFirstLogin = false;
+    if (leftOut > 1) Log::Warning("{0} of the profile's units are not in the content, and are left out", leftOut);
+    leftOut = 0;
+}
+
+bool ProfileUnits::IsInContent(const LinkToUnit& unit) {
+    // The packer has checked that the families' units are there.
+    if (GetFamilyLinkForUnit(unit).HasValue()) return true;
+    if (failedLookups == MaxFailedLookups) return false;
+    if (configManager->GetUnit(unit)) return true;
+    ++failedLookups;
+    return false;
 }
 
 void ProfileUnits::FetchPublicProfile() {
@@ -68,9 +79,10 @@ int64_t ProfileUnits::GetBestRatingForCurrentRace() const {
 }
 
 void ProfileUnits::UpdateUnit(const UnitState& state) {
-    if (!configManager->GetUnit(state.linkToUnit)) {
+    if (!IsInContent(state.linkToUnit)) {
         // Nothing could show it or take it to battle, and so a profile of made-up units costs no more than its size.
-        Log::Warning("The profile's unit {0} is not in the content, and is left out", state.linkToUnit);
+        if (leftOut++ == 0)
+            Log::Warning("The profile's unit {0} is not in the content, and is left out", state.linkToUnit);
         return;
     }
     if (UnitState* owned = FindOwned(state.linkToUnit)) {

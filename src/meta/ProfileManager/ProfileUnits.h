@@ -81,6 +81,9 @@ private:
     void FetchPublicProfile();
 
     void UpdateUnit(const UnitState& state);
+    /// Looks up only a few of the units outside the families that turn out to be missing, so that a profile of
+    /// made-up units neither floods the log nor fills the caches.
+    bool IsInContent(const LinkToUnit& unit);
     void UnlockFamilyOf(const LinkToUnit& unit);
     void ReplaceTier(const LinkToUnit& oldUnit, const UnitState& newTier);
     /// The order of the list: display order, then id as a reader sorts, then id.
@@ -116,6 +119,10 @@ private:
     std::optional<PublicProfile> playerProfile;
     /// The units of a player's first login in this run are no news: they are not presented, nor badged as unseen.
     bool awaitingFirstLogin = true;
+    /// Of the units pushed since the last login ended, those that the content lacks.
+    size_t leftOut = 0;
+    static constexpr size_t MaxFailedLookups = 16;
+    size_t failedLookups = 0;
 };
 
 }  // namespace Vorlen::Meta

@@ -52,6 +52,26 @@ TEST(Device, OneDamagedCopyOfTheIdIsMendedFromTheOther) {
     }
 }
 
+TEST(Device, CopiesThatNameTwoIdsKeepBoth) {
+    for (const char* rewritten : {"device-id", "device-id.copy"}) {
+        SCOPED_TRACE(rewritten);
+        const TemporaryDevice device;
+        LogCatcher log;
+        const std::string id = Device::UniqueId();
+        const std::string other(32, 'a');
+        const fs::path folder = fs::path(std::getenv("XDG_CONFIG_HOME")) / "vorlen";
+        Files::Replace(folder / rewritten, other + "\n");
+
+        const std::string used = rewritten == std::string_view("device-id") ? other : id;
+        EXPECT_EQ(Device::UniqueId(), used);
+        for (const char* copy : {"device-id", "device-id.copy"}) EXPECT_EQ(Files::Read(folder / copy), used + "\n");
+        EXPECT_EQ(Files::Read(folder / "device-id.copy.damaged"), (used == id ? other : id) + "\n");
+        EXPECT_EQ(log.Take("copies of the device id differ"), 1);
+        EXPECT_EQ(log.Take("set aside"), 1);
+        EXPECT_EQ(Device::UniqueId(), used);
+    }
+}
+
 TEST(Device, ANewIdIsMadeOnlyWhenBothCopiesAreDamaged) {
     const TemporaryDevice device;
     LogCatcher log;

@@ -2,7 +2,6 @@
 
 #include "data/SharedData/Config/ServerAddress.h"
 #include "engine/base/Log.h"
-#include "engine/base/Serialisation.h"
 
 namespace {
 
@@ -25,9 +24,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     try {
-        Log::Info("Server address: {0}", FromJson<ServerAddress>(Json::Parse({data, size})));
-    } catch (const JsonError&) {
-        // A damaged document is a failed fetch.
+        Log::Info("Server address: {0}", ServerAddress::FromDocument({data, size}, "http://storage/7/server.json"));
+    } catch (const std::exception&) {
+        // An empty or damaged document is a failed fetch.
     }
     return 0;
 }

@@ -152,6 +152,34 @@ TEST_F(ProfileArmy, AUnitThatTheContentLacksIsLeftOut) {
     EXPECT_EQ(Units().GetNextTierUnlockCost(unknown), Cost::Zero());
 }
 
+TEST_F(ProfileArmy, AProfileOfMadeUpUnitsIsReportedOnceAndLooksUpOnlyAFew) {
+    LogIn(1, [&] {
+        for (int unit = 0; unit < 2'000; ++unit) Push(LinkToUnit(Format("made-up {0}", unit)));
+        Push(Rifle);
+    });
+    EXPECT_THAT(Links(Units().GetStatesWrapper().states), ElementsAre(Rifle));
+    EXPECT_EQ(log.Take("The profile's unit made-up 0 is not in the content"), 1);
+    EXPECT_EQ(log.Take("2000 of the profile's units are not in the content"), 1);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_LE(config.unitLookups, 100);
+}
+
+TEST_F(ProfileArmy, ANewUnitTakesItsPlaceWithoutSortingTheList) {
+    // One family of many units, so that a sort of them all would cost many more lookups than the rest of a push.
+    constexpr int Many = 300;
+    std::vector<LinkToUnit> many;
+    for (int unit = 0; unit < Many; ++unit) many.emplace_back(Format("unit {0:000}", unit));
+    AddFamily("many", many, {});
+    Start();
+    LogIn(1, [&] {
+        for (int unit = Many - 1; unit > 0; --unit) Push(many[unit]);
+    });
+    const int before = config.unitLookups;
+    Push(many.front());
+    EXPECT_EQ(Links(Units().GetStatesWrapper().states), many);
+    EXPECT_LT(config.unitLookups - before, 4 * Many);
+}
+
 TEST_F(ProfileArmy, TheBestRatingComesFromThePublicProfileOnceFetched) {
     LogIn(8);
     server.OnPvPSummaryUpdate.Raise({{.total = 30, .best = 20}});

@@ -18,7 +18,7 @@ ProfileTest::ProfileTest()
 void ProfileTest::Start() {
     if (profile) profile->GetObject().DestroyNow();
     bundles.Put(settings);
-    auto& config = AddService<IConfigManager, ConfigManager>();
+    config.config = &AddService<IConfigManager, ConfigManager>();
     config.Init(bundles);
     profile = &AddService<IProfileManager, Meta::ProfileManager>();
     profile->Init(bundles, localCache, bus, server, config, notifications);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/ILocalCacheManager.h"
 #include "core/Interfaces/INotificationBus.h"
 #include "core/support/ServicesTest.h"
@@ -16,6 +17,26 @@ namespace Vorlen::Testing {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Counts the units that are asked for, of the configuration that it stands for.
+class CountingConfig final : public IConfigManager {
+public:
+    void Init(IBundlesManager& bundlesManager) override { config->Init(bundlesManager); }
+    const std::shared_ptr<const Data::GameSettings>& GameSettings() override { return config->GameSettings(); }
+    const std::shared_ptr<const Unit>& GetUnit(const LinkToUnit& linkToUnit) override {
+        ++unitLookups;
+        return config->GetUnit(linkToUnit);
+    }
+    const std::shared_ptr<const UnitGroup>& GetUnitGroup(const LinkToUnitGroup& linkToUnitGroup) override {
+        return config->GetUnitGroup(linkToUnitGroup);
+    }
+    std::shared_ptr<const UnitLevels> GetUnitLevels(const LinkToUnit& linkToUnit) override {
+        return config->GetUnitLevels(linkToUnit);
+    }
+
+    IConfigManager* config = nullptr;
+    int unitLookups = 0;
+};
 
 /// The real profile over a fake server and made-up content. Set the content up, then call `Start`.
 class ProfileTest : public TemporaryDevice, public ServicesTest {
@@ -45,6 +66,8 @@ protected:
     GameSettings settings{.player = playerSettings, .pvp = pvpSettings};
 
     FakeBundles bundles;
+    /// What the profile reads its configuration through.
+    CountingConfig config;
     FakeProfileServer server;
     FakeMobileNotifications notifications;
     ILocalCacheManager& localCache;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <unordered_map>
 
 #include "data/SharedData/Config/ConfigPathProvider.h"
 #include "data/SharedData/Config/GameSettings.h"
@@ -33,12 +34,13 @@ public:
         return At<T>(path);
     }
 
+    /// In the order of their ids.
     template <ILink L>
     std::vector<L> All() const {
         std::vector<L> links;
         const std::string& folder = PathOf(L::Kind);
-        for (const auto& [path, text] : texts) {
-            if (path.starts_with(folder)) links.emplace_back(path.substr(folder.size()));
+        for (auto text = texts.lower_bound(folder); text != texts.end() && text->first.starts_with(folder); ++text) {
+            links.emplace_back(text->first.substr(folder.size()));
         }
         return links;
     }
@@ -58,9 +60,15 @@ private:
     void AddRecordsOf(const std::filesystem::path& file);
     AnyAsset LoadAsset(std::string_view path) override;
 
-    /// Both by asset path.
+    /// Finds a record by a path that is not a string, without making one.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+    };
+
+    /// Both by asset path. The records are looked up many times in each request.
     std::map<std::string, std::string, std::less<>> texts;
-    std::map<std::string, AnyAsset, std::less<>> records;
+    std::unordered_map<std::string, AnyAsset, PathHash, std::equal_to<>> records;
     /// Once every record that can be read has been.
     bool isComplete = false;
     std::map<std::string, std::string, std::less<>> paths;

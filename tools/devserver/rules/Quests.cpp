@@ -93,14 +93,16 @@ void CatchUp(Turn& turn) {
     const std::vector<LinkToQuest> all = turn.content.All<LinkToQuest>();
     auto& quests = *turn.Profile().mutable_quests();
     const auto isOver = [&](const Client::Quest& quest) {
-        const bool hasLeftTheContent = std::ranges::count(all, LinkToQuest(quest.config_id())) == 0;
+        const bool hasLeftTheContent =
+            !std::ranges::binary_search(all, quest.config_id(), {}, &LinkToQuest::LinkedObjectId);
         return hasLeftTheContent || (quest.complete_until() != 0 && turn.now >= quest.complete_until());
     };
     quests.erase(std::remove_if(quests.begin(), quests.end(), isOver), quests.end());
 
     for (const LinkToQuest& link : all) {
+        if (Held(turn, link.LinkedObjectId())) continue;
         const auto& config = turn.content.Get<Quest>(link);
-        if (Held(turn, link.LinkedObjectId()) || !IsDue(turn, config)) continue;
+        if (!IsDue(turn, config)) continue;
         Client::Quest& quest = *quests.Add();
         quest.set_entity_id(turn.NewEntityId());
         quest.set_config_id(link.LinkedObjectId());

@@ -64,21 +64,24 @@ uint64_t Database::AddPlayer() {
     return static_cast<uint64_t>(sqlite3_last_insert_rowid(connection.get()));
 }
 
-std::optional<Player> Database::LoadPlayer(uint64_t id) {
-    if (const Kept kept = Find(id)) return kept->player;
-    auto bytes = Run("SELECT state FROM players WHERE id = ?", {id});
-    if (!bytes) return std::nullopt;
-    Player player;
-    if (!player.ParseFromString(*bytes)) throw std::runtime_error("Player " + std::to_string(id) + " is damaged");
-    // Within a transaction the row may be one that it has only just added.
-    if (!isInTransaction) Keep(id, std::make_shared<const Stored>(player, std::move(*bytes)));
-    return player;
+std::shared_ptr<const Player> Database::LoadPlayer(uint64_t id) {
+    Kept kept = Find(id);
+    if (!kept) {
+        auto bytes = Run("SELECT state FROM players WHERE id = ?", {id});
+        if (!bytes) return nullptr;
+        Player player;
+        if (!player.ParseFromString(*bytes)) throw std::runtime_error("Player " + std::to_string(id) + " is damaged");
+        kept = std::make_shared<const Stored>(std::move(player), std::move(*bytes));
+        // Within a transaction the row may be one that it has only just added.
+        if (!isInTransaction) Keep(id, kept);
+    }
+    return {kept, &kept->player};
 }
 
-void Database::SavePlayer(const Player& player) {
+bool Database::SavePlayer(const Player& player) {
     const uint64_t id = player.profile().id().value();
     std::string bytes = BytesOf(player);
-    if (const Kept kept = Find(id); kept && kept->bytes == bytes) return;
+    if (const Kept kept = Find(id); kept && kept->bytes == bytes) return false;
     Run("UPDATE players SET state = ? WHERE id = ?", {bytes, id});
     Kept stored = std::make_shared<const Stored>(player, std::move(bytes));
     if (isInTransaction) {
@@ -86,6 +89,7 @@ void Database::SavePlayer(const Player& player) {
     } else {
         Keep(id, std::move(stored));
     }
+    return true;
 }
 
 Database::Kept Database::Find(uint64_t id) {

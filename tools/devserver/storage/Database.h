@@ -31,9 +31,10 @@ public:
     void InTransaction(const std::function<void()>& work);
 
     uint64_t AddPlayer();
-    std::optional<messages::devserver::Player> LoadPlayer(uint64_t id);
-    /// Writes nothing when the player is as stored.
-    void SavePlayer(const messages::devserver::Player& player);
+    /// Null when there is no such player. What it gives stays as it is, whatever is stored later.
+    std::shared_ptr<const messages::devserver::Player> LoadPlayer(uint64_t id);
+    /// Writes nothing, and gives false, when the player is as stored.
+    bool SavePlayer(const messages::devserver::Player& player);
 
     /// A credential is a device id or an account. Only its digest is stored.
     std::optional<uint64_t> PlayerOf(const std::string& credential);

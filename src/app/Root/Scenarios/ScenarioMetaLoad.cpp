@@ -21,8 +21,6 @@ namespace {
 
 constexpr float SilentRetrySeconds = 1;
 constexpr std::chrono::seconds AddressTimeout{15};
-/// The document holds a host and a port.
-constexpr size_t MaxAddressBytes = 64 * 1024;
 
 const char* GetBundleErrorMessage() {
     const bool offline = Device::InternetReachability() == Reachability::NotReachable;
@@ -43,21 +41,14 @@ void ReadServerAddress(const HttpRequest& request, const std::string& location, 
         result.Reject(std::runtime_error(request.Error()));
         return;
     }
-    if (request.Body().empty()) {
-        Log::Error("Cannot fetch server address from: {0}. Invalid response: {1}", location, request.Body());
-        result.Reject(std::logic_error("Empty body"));
-        return;
-    }
-
-    ServerAddress address;
+    std::optional<ServerAddress> address;
     try {
-        address = FromJson<ServerAddress>(Json::Parse(request.Body()));
-    } catch (const JsonError& error) {
-        Log::Error("Cannot parse server address from: {0}", location);
-        result.Reject(error);
+        address = ServerAddress::FromDocument(request.Body(), location);
+    } catch (const std::exception&) {
+        result.Reject(std::current_exception());
         return;
     }
-    result.Resolve(address);
+    result.Resolve(*address);
 }
 
 void TryShowRewards() {
@@ -144,7 +135,8 @@ IPromise<ServerAddress> ScenarioMetaLoad::FetchServerAddress() {
 
     const std::string location = Format("{0}/{1}/server.json", storage.bundlesStorageUrl, Services::BuildNumber());
     Log::Info("Fetching server address from: {0}", location);
-    const auto request = std::make_shared<HttpRequest>(HttpRequest::Get(location, MaxAddressBytes, AddressTimeout));
+    const auto request =
+        std::make_shared<HttpRequest>(HttpRequest::Get(location, ServerAddress::MaxDocumentBytes, AddressTimeout));
     const auto result = Deferred<ServerAddress>::GetFromPool();
     Timers::Instance().WaitForTrue(this, [request] { return request->Poll(); }).Done(this, [request, location, result] {
         ReadServerAddress(*request, location, result);
