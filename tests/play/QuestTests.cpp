@@ -16,6 +16,7 @@
 #include "net/support/WaitForNetwork.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
+#include "play/support/SideColours.h"
 #include "ui/Windows/Daily/DailyRewardElements.h"
 
 namespace Vorlen::Testing {
@@ -204,6 +205,10 @@ TEST_F(QuestShots, AMissionLeadsToADailyBattleWhoseRewardIsThenClaimed) {
     driver.Tap("Difficulties/Difficulty#2");
     Shoot("SelectDailyBattleDifficulty");
     EXPECT_EQ(driver.TextOf("Briefing/Drop"), "1 000");
+    // Each difficulty shows the enemy's defences, in the enemy's colour.
+    for (const char* difficulty : {"Difficulty#0", "Difficulty#1", "Difficulty#2"})
+        EXPECT_EQ(SideOf(*driver.Get<Image>(Format("Difficulties/{0}/Emblem", difficulty)).GetSprite()), "red")
+            << difficulty;
     driver.Tap("Difficulties/Difficulty#0");
     driver.Tap("Briefing/Fight");
     driver.Tap("BattlePrepare/Fight");
