@@ -55,8 +55,9 @@ TEST_F(BadWords, TheBuiltInListRefusesOffensiveNamesOfEitherScriptAndNoOrdinaryO
 
     const DevServer::Content content(ApplicationFolder());
     const DevServer::LocalServerSettings& sample = content.ServerSettings();
-    std::vector<std::string> ordinary = {"Tester",  "Sniper Wolf", "Jürgen",       "Анастасия",        "Иван Петров",
-                                         "Мария_7", "Sakura",      "Black Knight", sample.startingName};
+    std::vector<std::string> ordinary = {"Tester",  "Sniper Wolf", "Jürgen",       "Анастасия", "Иван Петров",
+                                         "Мария_7", "Sakura",      "Black Knight", "Paul",      "Hercules",
+                                         "Titan",   "Assassin",    "Analyst",      "Cassandra", sample.startingName};
     for (const auto& rival : sample.rivals) ordinary.push_back(rival.name);
     for (const std::string& name : ordinary) EXPECT_FALSE(refused(name)) << name;
 
