@@ -24,8 +24,14 @@ public:
     /// nothing, with the list untouched, unless a range is among them.
     std::optional<size_t> SelectNear(const BattleTracker& tracker, const UnitShell& skillUser, SpotFilter filter,
                                      UnitList& toFill) const;
+    /// How many units `ProcessLivingUnits` would give, counted no further than `most`.
+    size_t CountLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, size_t most) const;
 
 private:
+    /// Narrows the filter by the first rules that it can do exactly, and gives how many those are; nothing unless a
+    /// range is among the first rules.
+    std::optional<size_t> Narrow(const UnitShell& skillUser, SpotFilter& filter) const;
+
     bool rulesInitialized = false;
     std::vector<BaseRule*> skillRules;
     /// The first rules, as long as each judges every candidate alone. They could run first, and in any order.
