@@ -136,11 +136,12 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
         "FilterByFaction: {allowEnemies: true}, DistanceInRange: {maxDistance: 6}, PickClosestTarget: {}",
         "DistanceInRange: {minDistance: 2, maxDistance: 9}, ExcludeMyself: {}",
         "FilterByFaction: {allowAllies: true}, AngleInRange: {sector: 90}, DistanceInRange: {maxDistance: 5}",
+        "FilterByFaction: {allowEnemies: true}, ExcludeMyself: {}, PickClosestTarget: {}",
     };
     UnitList units;
     for (int index = 0; index < 150; ++index) {
         const Spec spec{index % 5 == 0 ? "unitWidth: 3, aggroRadius: 9" : "aggroRadius: 6",
-                        {"Empty: {}, RulesProcessor: {}, " + skillRules[index % 3]}};
+                        {"Empty: {}, RulesProcessor: {}, " + skillRules[index % 4]}};
         const int x = index * 37 % 61 - 30;
         const int z = index * 53 % 47 - 23;
         units.push_back(index % 2 ? &Ally(x, z, spec) : &Enemy(x, z, spec));
@@ -174,6 +175,8 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
         "DistanceInRange: {maxDistance: -3}",
         "FilterByFaction: {allowAllies: true}, DistanceInRange: {maxDistance: 7}, " + inGroup,
         "DistanceInRange: {maxDistance: 12}, ExcludeOwner: {}, " + inGroup + ", PickClosestTarget: {}",
+        "FilterByFaction: {allowEnemies: true}",
+        "ExcludeOwner: {}, " + inGroup + ", AngleInRange: {sector: 90}",
     };
     for (const std::string& each : rules) {
         SceneObject& original = DefineTemplate("Rules", "RulesProcessor: {}, " + each);

@@ -38,14 +38,19 @@ void RulesProcessor::ProcessLivingUnits(const BattleTracker& tracker, UnitShell&
 std::optional<size_t> RulesProcessor::SelectNear(const BattleTracker& tracker, const UnitShell& skillUser,
                                                  SpotFilter filter, UnitList& toFill) const {
     const std::optional<size_t> settled = Narrow(skillUser, filter);
-    if (settled) tracker.Spots().Select(leadingRange->For(skillUser), filter, toFill);
+    if (!settled) return settled;
+    if (leadingRange) {
+        tracker.Spots().Select(leadingRange->For(skillUser), filter, toFill);
+    } else {
+        tracker.Spots().Select(filter, toFill);
+    }
     return settled;
 }
 
 size_t RulesProcessor::CountLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, size_t most) const {
     SpotFilter filter;
     // Where the spots do every rule, the search can stop at the last unit counted.
-    if (Narrow(skillUser, filter) == skillRules.size()) {
+    if (leadingRange && Narrow(skillUser, filter) == skillRules.size()) {
         return tracker.Spots().Count(leadingRange->For(skillUser), filter, most);
     }
     ScratchUnits kept;
@@ -54,8 +59,7 @@ size_t RulesProcessor::CountLivingUnits(const BattleTracker& tracker, UnitShell&
 }
 
 std::optional<size_t> RulesProcessor::Narrow(const UnitShell& skillUser, SpotFilter& filter) const {
-    if (!leadingRange) return std::nullopt;
-    // The first rules in a row that the filter and the range's test do exactly.
+    if (leadingRules.empty()) return std::nullopt;
     size_t settled = 0;
     bool exact = true;
     for (const BaseRule* rule : leadingRules) {
