@@ -213,6 +213,12 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
         UnitFilters::ByAlive(everyone);
         const UnitList near = LivingUnitsInRange(Tracker(), units[3]->Cell(), Cm(radius));
         EXPECT_EQ(near, everyone) << radius;
+        const auto inSome = UnitFilters::LoadGroup(group);
+        SpotFilter filter{.except = units[3]};
+        filter.AddGroup(inSome.get());
+        UnitFilters::ByUnitGroup(everyone, inSome.get());
+        std::erase(everyone, units[3]);
+        EXPECT_EQ(LivingUnitsInRange(Tracker(), units[3]->Cell(), Cm(radius), filter), everyone) << radius;
     }
 }
 
