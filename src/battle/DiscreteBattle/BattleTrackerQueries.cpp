@@ -98,11 +98,12 @@ UnitShell* BattleTracker::GetUnitToAggro(UnitShell& searcher) {
     spots.Visit(filter, from, reach, [&](UnitShell* unit, Vector3Int cell, int) {
         const int distance = (cell - from).SqrMagnitude();
         // The filter keeps all sides but left and right together.
-        if (distance > best || (!friendlyFire && unit->Faction() != enemy)) return;
+        if (distance > best || (!friendlyFire && unit->Faction() != enemy)) return true;
         if (unit->Stats().isGorlass || BattleHelper::CanSee(searcher, *unit)) {
             best = distance;
             closest = unit;
         }
+        return true;
     });
     return closest;
 }

@@ -136,11 +136,12 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
         "FilterByFaction: {allowEnemies: true}, DistanceInRange: {maxDistance: 6}, PickClosestTarget: {}",
         "DistanceInRange: {minDistance: 2, maxDistance: 9}, ExcludeMyself: {}",
         "FilterByFaction: {allowAllies: true}, AngleInRange: {sector: 90}, DistanceInRange: {maxDistance: 5}",
+        "FilterByFaction: {allowEnemies: true}, ExcludeMyself: {}, PickClosestTarget: {}",
     };
     UnitList units;
     for (int index = 0; index < 150; ++index) {
         const Spec spec{index % 5 == 0 ? "unitWidth: 3, aggroRadius: 9" : "aggroRadius: 6",
-                        {"Empty: {}, RulesProcessor: {}, " + skillRules[index % 3]}};
+                        {"Empty: {}, RulesProcessor: {}, " + skillRules[index % 4]}};
         const int x = index * 37 % 61 - 30;
         const int z = index * 53 % 47 - 23;
         units.push_back(index % 2 ? &Ally(x, z, spec) : &Enemy(x, z, spec));
@@ -174,6 +175,8 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
         "DistanceInRange: {maxDistance: -3}",
         "FilterByFaction: {allowAllies: true}, DistanceInRange: {maxDistance: 7}, " + inGroup,
         "DistanceInRange: {maxDistance: 12}, ExcludeOwner: {}, " + inGroup + ", PickClosestTarget: {}",
+        "FilterByFaction: {allowEnemies: true}",
+        "ExcludeOwner: {}, " + inGroup + ", AngleInRange: {sector: 90}",
     };
     for (const std::string& each : rules) {
         SceneObject& original = DefineTemplate("Rules", "RulesProcessor: {}, " + each);
@@ -185,6 +188,10 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
             UnitList near;
             processor.ProcessLivingUnits(Tracker(), *user, near);
             EXPECT_EQ(near, everyone) << each << " from " << user->Cell().ToString();
+            for (const size_t most : {size_t{0}, size_t{1}, size_t{3}, everyone.size(), everyone.size() + 1}) {
+                EXPECT_EQ(processor.CountLivingUnits(Tracker(), *user, most), std::min(everyone.size(), most))
+                    << each << " from " << user->Cell().ToString() << " up to " << most;
+            }
         }
     }
     for (UnitShell* user : users) {
@@ -206,6 +213,12 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
         UnitFilters::ByAlive(everyone);
         const UnitList near = LivingUnitsInRange(Tracker(), units[3]->Cell(), Cm(radius));
         EXPECT_EQ(near, everyone) << radius;
+        const auto inSome = UnitFilters::LoadGroup(group);
+        SpotFilter filter{.except = units[3]};
+        filter.AddGroup(inSome.get());
+        UnitFilters::ByUnitGroup(everyone, inSome.get());
+        std::erase(everyone, units[3]);
+        EXPECT_EQ(LivingUnitsInRange(Tracker(), units[3]->Cell(), Cm(radius), filter), everyone) << radius;
     }
 }
 

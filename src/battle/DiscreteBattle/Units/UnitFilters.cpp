@@ -29,8 +29,9 @@ struct WithinRadius {
 
 }  // namespace
 
-LivingUnitsInRange::LivingUnitsInRange(const BattleTracker& tracker, Vector3Int center, Cm maxRadius) {
-    tracker.Spots().Select(WithinRadius{center, maxRadius}, {}, *this);
+LivingUnitsInRange::LivingUnitsInRange(const BattleTracker& tracker, Vector3Int center, Cm maxRadius,
+                                       const SpotFilter& filter) {
+    tracker.Spots().Select(WithinRadius{center, maxRadius}, filter, *this);
 }
 
 void UnitFilters::ByAlive(UnitList& units) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/DiscreteBattle/Units/UnitList.h"
+#include "battle/DiscreteBattle/Units/UnitSpots.h"
 #include "core/Interfaces/IBattleUnit.h"
 #include "data/SharedData/Battle/BattleEnums.h"
 #include "data/SharedData/Battle/EffectOverTime.h"
@@ -13,10 +14,10 @@ namespace Vorlen::Battle {
 
 class BattleTracker;
 
-/// The search that every area effect starts with.
+/// The search that every area effect starts with, of the units that the filter lets by.
 class LivingUnitsInRange : public ScratchUnits {
 public:
-    LivingUnitsInRange(const BattleTracker& tracker, Vector3Int center, Cm maxRadius);
+    LivingUnitsInRange(const BattleTracker& tracker, Vector3Int center, Cm maxRadius, const SpotFilter& filter = {});
 };
 
 /// Filters that narrow a list of units in place. The survivors keep their order.

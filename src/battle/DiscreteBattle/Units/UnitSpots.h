@@ -66,19 +66,34 @@ public:
         toFill.clear();
         Visit(filter, test.cell, test.Reach(widest), [&](UnitShell* unit, Vector3Int cell, int width) {
             if (test(cell, width)) toFill.push_back(unit);
+            return true;
         });
     }
     /// The same for the units that the filter lets by, wherever they stand.
     void Select(const SpotFilter& filter, UnitList& toFill) const {
         toFill.clear();
-        Visit(filter, {}, std::nullopt, [&](UnitShell* unit, Vector3Int, int) { toFill.push_back(unit); });
+        Visit(filter, {}, std::nullopt, [&](UnitShell* unit, Vector3Int, int) {
+            toFill.push_back(unit);
+            return true;
+        });
     }
-    /// Calls `each` with the unit, cell and width of every unit that the filter lets by, in the order of the list: with
-    /// a reach, of at least those as far from the center along either ground axis, and of few others.
+    /// How many units the same search would give, counted no further than `most`.
+    size_t Count(const auto& test, const SpotFilter& filter, size_t most) const {
+        size_t counted = 0;
+        if (most == 0) return counted;
+        Visit(filter, test.cell, test.Reach(widest), [&](UnitShell*, Vector3Int cell, int width) {
+            counted += test(cell, width) ? 1 : 0;
+            return counted < most;
+        });
+        return counted;
+    }
+    /// Calls `each` with the unit, cell and width of every unit that the filter lets by, in the order of the list,
+    /// until it gives false: with a reach, of at least those as far from the center along either ground axis, and of
+    /// few others.
     void Visit(const SpotFilter& filter, Vector3Int center, std::optional<int> reach, auto each) const {
         if (spots.size() > UNITS_CACHE_CAPACITY) {
             for (const Spot& spot : spots) {
-                if (filter.Admits(*spot.unit)) each(spot.unit, spot.cell, spot.width);
+                if (filter.Admits(*spot.unit) && !each(spot.unit, spot.cell, spot.width)) return;
             }
             return;
         }
@@ -87,7 +102,7 @@ public:
         for (size_t word = 0; word < near.words.size(); ++word) {
             for (uint64_t bits = near.words[word]; bits; bits &= bits - 1) {
                 const Spot& spot = spots[word * 64 + std::countr_zero(bits)];
-                each(spot.unit, spot.cell, spot.width);
+                if (!each(spot.unit, spot.cell, spot.width)) return;
             }
         }
     }

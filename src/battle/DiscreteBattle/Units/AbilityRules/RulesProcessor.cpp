@@ -1,5 +1,7 @@
 #include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
 
+#include <algorithm>
+
 #include "battle/DiscreteBattle/BattleTracker.h"
 #include "battle/DiscreteBattle/Units/AbilityRules/DistanceInRange.h"
 #include "battle/DiscreteBattle/Units/UnitShell.h"
@@ -35,15 +37,35 @@ void RulesProcessor::ProcessLivingUnits(const BattleTracker& tracker, UnitShell&
 
 std::optional<size_t> RulesProcessor::SelectNear(const BattleTracker& tracker, const UnitShell& skillUser,
                                                  SpotFilter filter, UnitList& toFill) const {
-    if (!leadingRange) return std::nullopt;
-    // The first rules in a row that the filter and the range's test do exactly.
+    const std::optional<size_t> settled = Narrow(skillUser, filter);
+    if (!settled) return settled;
+    if (leadingRange) {
+        tracker.Spots().Select(leadingRange->For(skillUser), filter, toFill);
+    } else {
+        tracker.Spots().Select(filter, toFill);
+    }
+    return settled;
+}
+
+size_t RulesProcessor::CountLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, size_t most) const {
+    SpotFilter filter;
+    // Where the spots do every rule, the search can stop at the last unit counted.
+    if (leadingRange && Narrow(skillUser, filter) == skillRules.size()) {
+        return tracker.Spots().Count(leadingRange->For(skillUser), filter, most);
+    }
+    ScratchUnits kept;
+    ProcessLivingUnits(tracker, skillUser, kept);
+    return std::min(kept.size(), most);
+}
+
+std::optional<size_t> RulesProcessor::Narrow(const UnitShell& skillUser, SpotFilter& filter) const {
+    if (leadingRules.empty()) return std::nullopt;
     size_t settled = 0;
     bool exact = true;
     for (const BaseRule* rule : leadingRules) {
         exact &= rule == leadingRange || rule->Narrow(skillUser, filter);
         settled += exact ? 1 : 0;
     }
-    tracker.Spots().Select(leadingRange->For(skillUser), filter, toFill);
     return settled;
 }
 

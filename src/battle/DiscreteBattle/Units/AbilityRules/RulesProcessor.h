@@ -21,16 +21,22 @@ public:
     void ProcessLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, UnitList& candidates) const;
     /// Fills the list, in the order placed, with the units that the filter lets by and that the first rules, those
     /// that judge each candidate alone, could keep. Gives how many of the first rules need not run on the list;
-    /// nothing, with the list untouched, unless a range is among them.
+    /// nothing, with the list untouched, when the first rule judges the candidates together.
     std::optional<size_t> SelectNear(const BattleTracker& tracker, const UnitShell& skillUser, SpotFilter filter,
                                      UnitList& toFill) const;
+    /// How many units `ProcessLivingUnits` would give, counted no further than `most`.
+    size_t CountLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, size_t most) const;
 
 private:
+    /// Narrows the filter by the first rules, and gives how many of them in a row it and the range's test do exactly;
+    /// nothing without a first rule that judges each candidate alone.
+    std::optional<size_t> Narrow(const UnitShell& skillUser, SpotFilter& filter) const;
+
     bool rulesInitialized = false;
     std::vector<BaseRule*> skillRules;
     /// The first rules, as long as each judges every candidate alone. They could run first, and in any order.
     std::vector<const BaseRule*> leadingRules;
-    /// A range among them: the battle's spots can tell which units it keeps without reading them.
+    /// A range among them: the battle's spots can tell which units it keeps without reading most of the others.
     const DistanceInRange* leadingRange = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "battle/DiscreteBattle/Units/Perks/BasePerk.h"
 
+#include <algorithm>
+
 #include "battle/DiscreteBattle/BattleTracker.h"
 #include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
 
@@ -38,6 +40,13 @@ void BasePerk::ProcessTick(int tickNumber) {
         battleTracker->GetLivingUnits(targets);
     }
     ProcessTickWithFilteredTargets(tickNumber, targets);
+}
+
+size_t BasePerk::CountTargets(size_t most) const {
+    if (rulesProcessor) return rulesProcessor->CountLivingUnits(*battleTracker, *owner, most);
+    ScratchUnits living;
+    battleTracker->GetLivingUnits(living);
+    return std::min(living.size(), most);
 }
 
 }  // namespace Vorlen::Battle

@@ -28,6 +28,8 @@ protected:
     virtual bool NeedsTargets() const { return false; }
     /// The targets are the living units that pass the rules on the perk's object.
     virtual void ProcessTickWithFilteredTargets(int /*tickNumber*/, const UnitList& /*targets*/) {}
+    /// How many targets there are, counted no further than `most`: for a perk that needs no more than their number.
+    size_t CountTargets(size_t most) const;
 
     /// Ended before every `Init`, so that a reused unit is not listened to twice.
     Subscriptions thisLife;

@@ -22,10 +22,8 @@ class BuffFromOthers final : public BasePerk {
         fields.Add("buffParams3", buffParams[2]);
     }
 
-    bool NeedsTargets() const override { return true; }
-
-    void ProcessTickWithFilteredTargets(int, const UnitList& targets) override {
-        const size_t number = std::min(targets.size(), buffParams.size());
+    void ProcessTickWithFilteredTargets(int, const UnitList&) override {
+        const size_t number = CountTargets(buffParams.size());
         if (number == lastEffectNumber) return;
         lastEffectNumber = number;
         if (lastEffectId) Owner().RemoveBuffById(*lastEffectId);

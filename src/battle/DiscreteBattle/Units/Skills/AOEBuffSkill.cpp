@@ -31,10 +31,10 @@ void AOEBuffSkill::OnCreate() {
 }
 
 void AOEBuffSkill::FindUnitsInsideBuffArea(UnitList& toFill) const {
-    const LivingUnitsInRange inRange(Tracker(), Owner().Cell(), Cm::IntToCm(effectRange));
+    SpotFilter admitted{.except = includeSkillOwner ? nullptr : &Owner()};
+    admitted.AddGroup(filter.get());
+    const LivingUnitsInRange inRange(Tracker(), Owner().Cell(), Cm::IntToCm(effectRange), admitted);
     toFill = inRange;
-    UnitFilters::ByUnitGroup(toFill, filter.get());
-    if (!includeSkillOwner) std::erase(toFill, &Owner());
 }
 
 bool AOEBuffSkill::ProcessPreparation(UnitShell&) {
