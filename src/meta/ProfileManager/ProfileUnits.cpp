@@ -53,6 +53,8 @@ void ProfileUnits::FinishLogin() {
     awaitingFirstLogin = false;
     if (leftOut > 1) Log::Warning("{0} of the profile's units are not in the content, and are left out", leftOut);
     leftOut = 0;
+    // Each login may look a few up, so that what one login made up costs the next none of its own units.
+    failedLookups = 0;
 }
 
 bool ProfileUnits::IsInContent(const LinkToUnit& unit) {

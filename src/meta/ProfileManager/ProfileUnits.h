@@ -121,6 +121,7 @@ private:
     bool awaitingFirstLogin = true;
     /// Of the units pushed since the last login ended, those that the content lacks.
     size_t leftOut = 0;
+    /// Of the units pushed since the last login ended, how many were looked up in vain.
     static constexpr size_t MaxFailedLookups = 16;
     size_t failedLookups = 0;
 };

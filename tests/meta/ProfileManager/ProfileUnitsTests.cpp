@@ -164,6 +164,18 @@ TEST_F(ProfileArmy, AProfileOfMadeUpUnitsIsReportedOnceAndLooksUpOnlyAFew) {
     EXPECT_LE(config.unitLookups, 100);
 }
 
+TEST_F(ProfileArmy, MadeUpUnitsOfOneLoginCostTheNextNoneOfItsOwn) {
+    const LinkToUnit loner("loner");  // In the content, but in no family.
+    bundles.Put(loner, Unit{});
+    LogIn(1, [&] {
+        for (int unit = 0; unit < 20; ++unit) Push(LinkToUnit(Format("made-up {0}", unit)));
+    });
+    EXPECT_EQ(log.Take("The profile's unit made-up 0 is not in the content"), 1);
+    EXPECT_EQ(log.Take("20 of the profile's units are not in the content"), 1);
+    LogInWith(loner);
+    EXPECT_THAT(Links(Units().GetStatesWrapper().states), ElementsAre(loner));
+}
+
 TEST_F(ProfileArmy, ANewUnitTakesItsPlaceWithoutSortingTheList) {
     // One family of many units, so that a sort of them all would cost many more lookups than the rest of a push.
     constexpr int Many = 300;
