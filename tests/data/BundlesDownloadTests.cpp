@@ -245,6 +245,17 @@ TEST_F(BundlesDownloadTest, AFolderInTheIndexOrABundlesPlaceIsSetAside) {
     EXPECT_EQ(OnDevice(), ThreeBundles);
 }
 
+TEST_F(BundlesDownloadTest, AFileInTheBundlesFolderPlaceIsSetAside) {
+    Publish(ThreeBundles);
+    const std::filesystem::path bundles = folder.PathOf("").parent_path();
+    std::filesystem::remove_all(bundles);
+    Files::Replace(bundles, "not a folder");
+    Restart();
+    EXPECT_EQ(Download(), "");
+    EXPECT_EQ(log.Take("is set aside"), 1);
+    EXPECT_EQ(OnDevice(), ThreeBundles);
+}
+
 TEST_F(BundlesDownloadTest, StalledDownloadsHoldTheirSlotsUntilTheyTimeOut) {
     Publish(ThreeBundles);
     Download();

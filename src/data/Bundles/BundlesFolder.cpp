@@ -21,6 +21,9 @@ bool BundlesFolder::IsPlainFileName(std::string_view name) {
 }
 
 BundlesFolder::BundlesFolder() : path(Device::DataFolder() / cacheBundlesFolder) {
+    // A file where the folder belongs is set aside, as a damaged file is, so that the content can come again.
+    std::error_code unreachable;
+    if (exists(path, unreachable) && !is_directory(path, unreachable)) Files::SetAside(path);
     create_directories(path);
 }
 
