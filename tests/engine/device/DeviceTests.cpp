@@ -84,6 +84,21 @@ TEST(Device, ANewIdIsMadeOnlyWhenBothCopiesAreDamaged) {
     EXPECT_EQ(Files::Read(folder / "device-id.damaged"), "cut");
 }
 
+TEST(Device, AFileWhereItsFoldersBelongIsSetAside) {
+    const TemporaryDevice device;
+    LogCatcher log;
+    const fs::path folders[] = {fs::path(std::getenv("XDG_DATA_HOME")) / "vorlen",
+                                fs::path(std::getenv("XDG_CONFIG_HOME")) / "vorlen"};
+    for (const fs::path& folder : folders) Files::Replace(folder, "not a folder");
+
+    EXPECT_EQ(Device::DataFolder(), folders[0]);
+    EXPECT_TRUE(fs::is_directory(folders[0]));
+    const std::string id = Device::UniqueId();
+    EXPECT_EQ(Device::UniqueId(), id);
+    for (const fs::path& folder : folders) EXPECT_EQ(Files::Read(folder.string() + ".damaged"), "not a folder");
+    EXPECT_EQ(log.Take("vorlen was damaged, and is set aside as vorlen.damaged"), 2);
+}
+
 TEST(Device, LanguageFollowsTheLocale) {
     using enum SystemLanguage;
     static_assert(static_cast<int>(English) == 10);
