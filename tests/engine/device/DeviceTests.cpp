@@ -121,5 +121,37 @@ TEST(Preferences, KeepAnyTextUntilDeleted) {
     EXPECT_EQ(Preferences::Get("other"), std::nullopt);
 }
 
+TEST(Preferences, ADamagedFileIsSetAsideWhole) {
+    for (const std::string damaged : {R"("a" "1" "b" "2)", R"("a" "1" b "2")", R"("a" "1" "b")"}) {
+        SCOPED_TRACE(damaged);
+        const TemporaryDevice device;
+        LogCatcher log;
+        const fs::path file = Device::DataFolder() / "preferences.txt";
+        Files::Replace(file, damaged);
+
+        EXPECT_EQ(Preferences::Get("a"), std::nullopt);
+        EXPECT_EQ(log.Take("preferences.txt was damaged, and is set aside"), 1);
+        EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged);
+        Preferences::Set("b", "3");
+        EXPECT_EQ(Preferences::Get("b"), "3");
+        EXPECT_EQ(log.Take("set aside"), 0);
+    }
+}
+
+TEST(Preferences, AFolderInTheFilesPlaceIsSetAside) {
+    const TemporaryDevice device;
+    LogCatcher log;
+    const fs::path file = Device::DataFolder() / "preferences.txt";
+    fs::create_directories(file / "inside");
+    Preferences::DeleteAll();
+    EXPECT_TRUE(fs::is_directory(file.string() + ".damaged/inside"));
+
+    fs::create_directory(file);
+    EXPECT_EQ(Preferences::Get("a"), std::nullopt);
+    Preferences::Set("a", "1");
+    EXPECT_EQ(Preferences::Get("a"), "1");
+    EXPECT_EQ(log.Take("is set aside"), 2);
+}
+
 }  // namespace
 }  // namespace Vorlen::Testing
