@@ -9,6 +9,7 @@
 #include "data/Bundles/BundlesManager.h"
 #include "data/SharedData/Config/ServerAddress.h"
 #include "engine/base/Files.h"
+#include "engine/base/support/UnreadableFile.h"
 #include "engine/device/support/LoopbackHttpServer.h"
 #include "engine/device/support/TemporaryDevice.h"
 #include "engine/scene/BuiltInResources.h"
@@ -177,22 +178,32 @@ TEST_F(BundlesDownloadTest, RepairsTheDevicesCopy) {
     Files::Replace(folder.PathOf("b"), "rotten");
     Files::Replace(folder.PathOf("stray"), "stray");
     remove(folder.PathOf("c"));
-    EXPECT_EQ(Download(), "");
-    EXPECT_THAT(Fetched(), ElementsAre("b", "c"));
+    {
+        const UnreadableFile unreadable(folder.PathOf("a"));
+        EXPECT_EQ(Download(), "");
+    }
+    EXPECT_EQ(log.Take("a was damaged, and is set aside"), 1);
+    EXPECT_THAT(Fetched(), ElementsAre("a", "b", "c"));
     EXPECT_EQ(OnDevice(), ThreeBundles);
 }
 
 TEST_F(BundlesDownloadTest, WithoutItsIndexTheDeviceKeepsTheBundlesThatMatchTheServers) {
     Publish(ThreeBundles);
     Download();
-    for (const bool damaged : {true, false}) {
-        SCOPED_TRACE(damaged ? "damaged" : "missing");
-        remove(folder.PathOf("storage_index.json"));
-        if (damaged) Files::Replace(folder.PathOf("storage_index.json"), "{\"allBund");
+    const std::filesystem::path index = folder.PathOf("storage_index.json");
+    for (const std::string_view kind : {"damaged", "missing", "unreadable"}) {
+        SCOPED_TRACE(kind);
+        remove(index);
+        if (kind != "missing") Files::Replace(index, "{\"allBund");
         Files::Replace(folder.PathOf("b"), "rotten");
         Files::Replace(folder.PathOf("stray"), "stray");
-        EXPECT_EQ(Download(), "");
-        EXPECT_EQ(log.Take("Can't read JSON"), damaged ? 1 : 0);
+        {
+            std::optional<UnreadableFile> unreadable;
+            if (kind == "unreadable") unreadable.emplace(index);
+            EXPECT_EQ(Download(), "");
+        }
+        EXPECT_EQ(log.Take("Can't read JSON"), kind == "damaged" ? 1 : 0);
+        EXPECT_EQ(log.Take("storage_index.json was damaged, and is set aside"), kind == "unreadable" ? 1 : 0);
         EXPECT_THAT(Fetched(), ElementsAre("b"));
         EXPECT_EQ(OnDevice(), ThreeBundles);
     }

@@ -21,10 +21,7 @@ bool BundlesFolder::IsPlainFileName(std::string_view name) {
 }
 
 BundlesFolder::BundlesFolder() : path(Device::DataFolder() / cacheBundlesFolder) {
-    // A file where the folder belongs is set aside, as a damaged file is, so that the content can come again.
-    std::error_code unreachable;
-    if (exists(path, unreachable) && !is_directory(path, unreachable)) Files::SetAside(path);
-    create_directories(path);
+    Files::MakeFolder(path);
 }
 
 bool BundlesFolder::Has(std::string_view fileName) const {
@@ -33,8 +30,8 @@ bool BundlesFolder::Has(std::string_view fileName) const {
 }
 
 BundlesStorageIndex BundlesFolder::LoadLocalStorageIndex() const {
-    if (!Has(StorageIndexFileName)) return {};
-    return BundlesStorageIndex::GetFromJson(Files::Read(PathOf(StorageIndexFileName)));
+    const std::optional<std::string> json = Files::ReadIfSound(PathOf(StorageIndexFileName));
+    return json ? BundlesStorageIndex::GetFromJson(*json) : BundlesStorageIndex();
 }
 
 void BundlesFolder::SaveStorageIndex(const BundlesStorageIndex& index) const {

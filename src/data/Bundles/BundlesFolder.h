@@ -14,13 +14,14 @@ public:
     /// Whether a name from outside may name a file here: it leads nowhere else, and is not the index's own.
     static bool IsPlainFileName(std::string_view name);
 
-    /// Makes the folder, inside the persistent data folder, when it is missing.
+    /// Makes the folder, inside the persistent data folder, when it is missing. A file in its place is set aside, as a
+    /// damaged file is, so that the content can come again.
     BundlesFolder();
 
     std::filesystem::path PathOf(std::string_view fileName) const { return path / fileName; }
     bool Has(std::string_view fileName) const;
 
-    /// An empty index when the file is missing or damaged.
+    /// An empty index when the file is missing, unreadable or damaged. An unreadable one is set aside.
     BundlesStorageIndex LoadLocalStorageIndex() const;
     void SaveStorageIndex(const BundlesStorageIndex& index) const;
 

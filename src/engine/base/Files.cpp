@@ -76,6 +76,12 @@ std::optional<std::string> ReadIfSound(const std::filesystem::path& path,
     return std::nullopt;
 }
 
+void MakeFolder(const std::filesystem::path& path) {
+    std::error_code unreachable;
+    if (!is_directory(path, unreachable) && exists(std::filesystem::symlink_status(path, unreachable))) SetAside(path);
+    std::filesystem::create_directories(path);
+}
+
 void SetAside(const std::filesystem::path& path) {
     std::filesystem::path aside = path.string() + ".damaged";
     for (int number = 2; exists(std::filesystem::symlink_status(aside)); ++number) {

@@ -23,6 +23,10 @@ void Replace(const std::filesystem::path& path, std::string_view bytes, Access a
 std::optional<std::string> ReadIfSound(const std::filesystem::path& path,
                                        const std::function<bool(std::string_view)>& isSound = nullptr);
 
+/// Makes a folder and any missing above it. A file where the folder belongs is set aside. Throws std::system_error
+/// when it cannot be made.
+void MakeFolder(const std::filesystem::path& path);
+
 /// Moves what is at the path, a damaged file or a folder where a file belongs, to a free name beside it, and logs
 /// that: the path is free again and nothing is lost. Throws std::system_error when it cannot be moved.
 void SetAside(const std::filesystem::path& path);

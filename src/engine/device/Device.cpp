@@ -89,6 +89,7 @@ std::optional<std::string> ReadDeviceId(const std::filesystem::path& path) {
 void KeepDeviceId(const std::filesystem::path& path, const std::string& id) {
     const std::string text = id + "\n";
     try {
+        Files::MakeFolder(path.parent_path());
         std::error_code unreachable;
         if (!is_regular_file(path, unreachable) || Files::Read(path) != text) {
             Files::Replace(path, text, Files::Access::OwnerOnly);
@@ -102,7 +103,7 @@ void KeepDeviceId(const std::filesystem::path& path, const std::string& id) {
 
 std::filesystem::path DataFolder() {
     std::filesystem::path folder = UserFolder("XDG_DATA_HOME", ".local/share");
-    std::filesystem::create_directories(folder);
+    Files::MakeFolder(folder);
     return folder;
 }
 

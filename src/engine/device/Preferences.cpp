@@ -1,6 +1,5 @@
 #include "engine/device/Preferences.h"
 
-#include <fstream>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -11,15 +10,30 @@
 namespace Vorlen::inline Engine::Preferences {
 namespace {
 
+using Values = std::map<std::string, std::string>;
+
 std::filesystem::path File() {
     return Device::DataFolder() / "preferences.txt";
 }
 
-std::map<std::string, std::string> Load() {
-    std::map<std::string, std::string> values;
-    std::ifstream stream(File());
-    for (std::string key, value; stream >> std::quoted(key) >> std::quoted(value);) values[key] = value;
+/// The pairs of quoted texts that `Set` writes; nothing when the text holds anything else, or ends inside a text.
+std::optional<Values> Parse(std::string_view text) {
+    std::istringstream stream{std::string(text)};
+    const auto readQuoted = [&stream](std::string& into) {
+        return (stream >> std::ws).peek() == '"' && stream >> std::quoted(into) && !stream.eof();
+    };
+    Values values;
+    for (std::string key, value; !(stream >> std::ws).eof(); values[key] = value) {
+        if (!readQuoted(key) || !readQuoted(value)) return std::nullopt;
+    }
     return values;
+}
+
+/// A damaged file is set aside whole, and the preferences start again from none.
+Values Load() {
+    std::optional<Values> values;
+    Files::ReadIfSound(File(), [&values](std::string_view text) { return (values = Parse(text)).has_value(); });
+    return values.value_or(Values());
 }
 
 }  // namespace
@@ -39,6 +53,8 @@ void Set(const std::string& key, const std::string& value) {
 }
 
 void DeleteAll() {
+    // A folder in the file's place holds no preferences, and may hold something else: it is set aside.
+    if (is_directory(std::filesystem::symlink_status(File()))) return Files::SetAside(File());
     std::filesystem::remove(File());
 }
 

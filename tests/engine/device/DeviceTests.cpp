@@ -84,6 +84,21 @@ TEST(Device, ANewIdIsMadeOnlyWhenBothCopiesAreDamaged) {
     EXPECT_EQ(Files::Read(folder / "device-id.damaged"), "cut");
 }
 
+TEST(Device, AFileWhereItsFoldersBelongIsSetAside) {
+    const TemporaryDevice device;
+    LogCatcher log;
+    const fs::path folders[] = {fs::path(std::getenv("XDG_DATA_HOME")) / "vorlen",
+                                fs::path(std::getenv("XDG_CONFIG_HOME")) / "vorlen"};
+    for (const fs::path& folder : folders) Files::Replace(folder, "not a folder");
+
+    EXPECT_EQ(Device::DataFolder(), folders[0]);
+    EXPECT_TRUE(fs::is_directory(folders[0]));
+    const std::string id = Device::UniqueId();
+    EXPECT_EQ(Device::UniqueId(), id);
+    for (const fs::path& folder : folders) EXPECT_EQ(Files::Read(folder.string() + ".damaged"), "not a folder");
+    EXPECT_EQ(log.Take("vorlen was damaged, and is set aside as vorlen.damaged"), 2);
+}
+
 TEST(Device, LanguageFollowsTheLocale) {
     using enum SystemLanguage;
     static_assert(static_cast<int>(English) == 10);
@@ -104,6 +119,38 @@ TEST(Preferences, KeepAnyTextUntilDeleted) {
 
     Preferences::DeleteAll();
     EXPECT_EQ(Preferences::Get("other"), std::nullopt);
+}
+
+TEST(Preferences, ADamagedFileIsSetAsideWhole) {
+    for (const std::string damaged : {R"("a" "1" "b" "2)", R"("a" "1" b "2")", R"("a" "1" "b")"}) {
+        SCOPED_TRACE(damaged);
+        const TemporaryDevice device;
+        LogCatcher log;
+        const fs::path file = Device::DataFolder() / "preferences.txt";
+        Files::Replace(file, damaged);
+
+        EXPECT_EQ(Preferences::Get("a"), std::nullopt);
+        EXPECT_EQ(log.Take("preferences.txt was damaged, and is set aside"), 1);
+        EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged);
+        Preferences::Set("b", "3");
+        EXPECT_EQ(Preferences::Get("b"), "3");
+        EXPECT_EQ(log.Take("set aside"), 0);
+    }
+}
+
+TEST(Preferences, AFolderInTheFilesPlaceIsSetAside) {
+    const TemporaryDevice device;
+    LogCatcher log;
+    const fs::path file = Device::DataFolder() / "preferences.txt";
+    fs::create_directories(file / "inside");
+    Preferences::DeleteAll();
+    EXPECT_TRUE(fs::is_directory(file.string() + ".damaged/inside"));
+
+    fs::create_directory(file);
+    EXPECT_EQ(Preferences::Get("a"), std::nullopt);
+    Preferences::Set("a", "1");
+    EXPECT_EQ(Preferences::Get("a"), "1");
+    EXPECT_EQ(log.Take("is set aside"), 2);
 }
 
 }  // namespace

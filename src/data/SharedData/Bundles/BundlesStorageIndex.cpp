@@ -49,7 +49,8 @@ std::vector<std::string> BundlesStorageIndex::GetAllBundleNames() const {
 }
 
 BundlesStorageIndex::Hash BundlesStorageIndex::CalculateHashSum(const std::filesystem::path& filePath) {
-    return HashOf(Files::Read(filePath));
+    const std::optional<std::string> content = Files::ReadIfSound(filePath);
+    return content ? HashOf(*content) : Hash();
 }
 
 BundlesStorageIndex::Hash BundlesStorageIndex::HashOf(std::string_view content) {

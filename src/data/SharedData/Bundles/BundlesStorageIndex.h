@@ -37,7 +37,7 @@ struct BundlesStorageIndex {
     /// A missing digest equals none.
     static bool HashesAreEqual(const Hash& h1, const Hash& h2) { return !h1.empty() && h1 == h2; }
     static Hash HashOf(std::string_view content);
-    /// Throws `std::system_error` when the file cannot be read.
+    /// No digest, which matches none, when the file is missing or cannot be read; an unreadable one is set aside.
     static Hash CalculateHashSum(const std::filesystem::path& filePath);
     /// Whether both list the same names with the same digests.
     static bool AreSimilar(const BundlesStorageIndex& a, const BundlesStorageIndex& b);
