@@ -189,7 +189,7 @@ protected:
     Looks LooksOnTheField() {
         BattlePlayer(driver).AwaitHud();
         if (Driver::TryFind("BattleHudBattle/Autoplay/Idle")) driver.Tap("BattleHudBattle/Autoplay");
-        Play(20);
+        Play(30);
         const IBattleTracker& battle = Services::BattleTracker();
         Looks looks;
         for (const Factions side : {Factions::Left, Factions::Right}) {
