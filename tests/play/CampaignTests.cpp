@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/Interfaces/IBattleTracker.h"
+#include "core/Interfaces/IBattleUnit.h"
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/IFortManager.h"
@@ -177,6 +179,32 @@ protected:
             return player.playerType != CampaignPlayerType::User && player.pawn.has_value();
         };
         return {shown, std::ranges::count_if(players, hasHero)};
+    }
+
+    /// The colours that the models wear, by side.
+    struct Looks {
+        std::set<std::string_view> player, enemy, enemyHero;
+    };
+    /// Once both sides have squads on the field.
+    Looks LooksOnTheField() {
+        BattlePlayer(driver).AwaitHud();
+        if (Driver::TryFind("BattleHudBattle/Autoplay/Idle")) driver.Tap("BattleHudBattle/Autoplay");
+        Play(30);
+        const IBattleTracker& battle = Services::BattleTracker();
+        Looks looks;
+        for (const Factions side : {Factions::Left, Factions::Right}) {
+            const bool players = side == battle.ViewerSide();
+            std::vector<IBattleUnit*> units;
+            battle.GetUnits(units, side);
+            for (IBattleUnit* unit : units) {
+                const std::string_view look = SideOfModel(unit->GetRoot());
+                (players ? looks.player : looks.enemy).insert(look);
+                if (!players && unit->Config().unit.isGorlass) looks.enemyHero.insert(look);
+            }
+        }
+        looks.player.erase("neither");  // Mines and traps wear no side's colour.
+        looks.enemy.erase("neither");
+        return looks;
     }
 
     /// A letter for each stop of the series bar: completed, active or future.
@@ -406,12 +434,13 @@ TEST_F(CampaignTest, ThePanelFollowsTapsAndTheTutorialButNotDrags) {
     EXPECT_NE(TopWindow(), "CampaignWindow");
 }
 
-TEST_F(CampaignTest, TheForcesThatAProvinceHoldsWearTheEnemysColour) {
+TEST_F(CampaignTest, TheForcesThatAProvinceHoldsWearTheColourOfItsSide) {
     StartGame();
     Edit([](ServerCampaign& campaign) { campaign.mutable_players(2)->mutable_pawn()->set_target_sector(5); },
          [] { return Campaign().WhoTargetsProvince(5).has_value(); });
     OpenMap();
-    for (const uint32_t province : {0u, 5u}) {
+    // A free province, the hero that bars the way at 5, and the player's own capital.
+    for (const auto& [province, side] : {std::pair(0u, "red"), {5u, "red"}, {2u, "blue"}}) {
         Pick(province);
         std::vector<std::string_view> sides;
         for (const auto& [forces, picture] :
@@ -421,10 +450,8 @@ TEST_F(CampaignTest, TheForcesThatAProvinceHoldsWearTheEnemysColour) {
                     sides.push_back(SideOf(*force->Find(picture)->GetComponent<Image>()->GetSprite()));
             }
         }
-        EXPECT_THAT(sides, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each("red"))) << province;
+        EXPECT_THAT(sides, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(side))) << province;
     }
-    const Unit& rifleman = *Services::BundlesManager().GetByLink<Unit>(LinkToUnit("Humanity/rifleman"));
-    EXPECT_EQ(SideOf(*rifleman.infoIcon), "blue") << "the player's own";
 }
 
 TEST_F(CampaignTest, AFallenHeroLeavesTheMapAndAProvinceWithoutASectorIsSkipped) {
@@ -544,6 +571,8 @@ TEST_F(CampaignShots, FromOneCampaignToTheNext) {
     ShootEverySize("CampaignWindow-attack");
     Pick(5);
     ShootEverySize("CampaignWindow-counter");
+    Pick(2);
+    ShootEverySize("CampaignWindow-own");
 
     for (const char* next : {"red_canyons", "white_wastes"}) {
         LeaveMap();
@@ -562,6 +591,32 @@ TEST_F(CampaignShots, FromOneCampaignToTheNext) {
         Pick(2);
         Shoot(Format("CampaignWindow-{0}", next));
     }
+}
+
+TEST_F(CampaignShots, AgainstAHeroEachArmyWearsItsSidesColour) {
+    StartGame();
+    OpenMap();
+    Fight(4, "Conquer");
+    const auto expectApart = [this](std::string_view battle) {
+        const Looks looks = LooksOnTheField();
+        Shoot(Format("BattleHudBattle-{0}", battle));
+        EXPECT_THAT(looks.player, testing::ElementsAre("blue")) << battle;
+        EXPECT_THAT(looks.enemy, testing::ElementsAre("red")) << battle;
+        EXPECT_THAT(looks.enemyHero, testing::ElementsAre("red")) << "the hero " << battle;
+        BattlePlayer(driver).PlayToEnd();
+        driver.Find("CampaignWindow");
+        Settle();
+    };
+    // The raiders' hero bars the way from 5.
+    Pick(5);
+    driver.Tap("ProvincePanel/CounterAttack");
+    driver.Tap("BattlePrepare/Fight");
+    expectApart("counter");
+    // And then marches on the province just won, where the player's fort holds.
+    Target(2, 4);
+    Pick(4);
+    driver.Tap("ProvincePanel/Defend");
+    expectApart("defence");
 }
 
 }  // namespace

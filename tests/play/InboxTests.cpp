@@ -81,11 +81,18 @@ TEST_F(InboxShots, ItOpensOnWhatIsUnreadAndMailIsReadOneByOne) {
     Shoot("InboxWindowDefences");
     EXPECT_EQ(driver.TextOf("Defences/Enemy/Name"), "Old Bramble");
     const auto sideOf = [](const SceneObject& picture) { return SideOf(*picture.GetComponent<Image>()->GetSprite()); };
+    const auto medalOf = [](const SceneObject& owner) {
+        return SideOf(owner.Find("Medal")->GetComponent<Image>()->GetColor());
+    };
     EXPECT_EQ(sideOf(driver.Find("Defences/Player/Frame/Avatar")), "blue");
-    std::vector<std::string_view> enemy{sideOf(driver.Find("Defences/Enemy/Frame/Avatar"))};
-    for (const UI::UnitStateIcon* unit : driver.Find("Defences/Army").GetComponentsInChildren<UI::UnitStateIcon>())
+    EXPECT_EQ(medalOf(driver.Find("Defences/Player/Frame")), "blue");
+    std::vector<std::string_view> enemy{sideOf(driver.Find("Defences/Enemy/Frame/Avatar")),
+                                        medalOf(driver.Find("Defences/Enemy/Frame"))};
+    for (const UI::UnitStateIcon* unit : driver.Find("Defences/Army").GetComponentsInChildren<UI::UnitStateIcon>()) {
         enemy.push_back(sideOf(*unit->GetObject().Find("Picture")));
-    EXPECT_THAT(enemy, testing::AllOf(testing::SizeIs(testing::Gt(2)), testing::Each("red"))) << "the attacker's";
+        enemy.push_back(medalOf(unit->GetObject()));
+    }
+    EXPECT_THAT(enemy, testing::AllOf(testing::SizeIs(testing::Gt(4)), testing::Each("red"))) << "the attacker's";
     EXPECT_EQ(Unread(), 1);
     driver.Tap("InboxWindow/Tabs/Tab#0");
     driver.Find("Attacks/Empty");

@@ -107,15 +107,27 @@ protected:
     }
 
     /// What a step points at is never hidden by its own words, which stay on the screen, and the pointing hand leaves
-    /// the cost of a card in view.
+    /// the cost of a card and the words of what it points at in view.
     void ExpectTheWordsBesideTheHighlight() {
         if (SceneObject* hand = Driver::TryFind("Tutorial/Hand")) {
+            const Rect pointer = RectTransform::Of(*hand).ScreenRect();
             // Ability cards cost nothing, and show no price.
             for (UI::Card* card : world.FindComponents<UI::Card>()) {
                 SceneObject* price = card->GetObject().Find("Price");
-                EXPECT_TRUE(!price ||
-                            Apart(RectTransform::Of(*hand).ScreenRect(), RectTransform::Of(*price).ScreenRect()))
+                EXPECT_TRUE(!price || Apart(pointer, RectTransform::Of(*price).ScreenRect()))
                     << "the hand covers the cost of " << card->GetObject().Name() << " in " << Chain();
+            }
+            // A card to drag has the hand on it.
+            const auto& touch = driver.Get<UI::ButtonDraggable>("Tutorial/Touch");
+            const Rect marker = RectTransform::Of(touch).ScreenRect();
+            for (const Text* label : world.FindComponents<Text>()) {
+                const Rect ink = RectTransform::Of(*label).ScreenRect(label->InkRect());
+                if (touch.ButtonIsDraggable() || label->GetText().empty() || !marker.Contains(ink.Center()) ||
+                    label->GetObject().IsInside(driver.Find("Tutorial"))) {
+                    continue;
+                }
+                EXPECT_TRUE(Apart(pointer, ink))
+                    << "the hand covers " << label->GetObject().Path() << " in " << Chain();
             }
         }
         const auto& bubble = driver.Get<Image>("Tutorial/Bubble");

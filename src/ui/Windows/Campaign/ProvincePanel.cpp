@@ -172,22 +172,27 @@ void ProvincePanel::ShowFortData(OpenReason reason) {
     if (!fort.HasValue()) return;
 
     const bool facesHero = reason == OpenReason::defense || reason == OpenReason::counter;
+    // What holds one of the player's own provinces is the player's; anything else is what the player would face.
+    const bool owns = !facesHero && initData.provinceInfo.provinceOwnerConfig->playerType == CampaignPlayerType::User;
+    const Factions side = owns ? Factions::Left : Factions::Right;
     std::set<LinkToUnit> shown;
-    for (const LinkToUnit& unit : facesHero ? OpponentUnits() : ShowFort(fort)) {
+    for (const LinkToUnit& unit : facesHero ? OpponentUnits() : ShowFort(fort, side)) {
         if (!shown.insert(unit).second) continue;
         UnitIcon* icon = Instantiate(*unitIconOriginal, unitIconsPanel.Get());
+        icon->SetSide(side);
         icon->Init(unit);
         icon->GetObject().SetActive(true);
         icons.emplace_back(&icon->GetObject());
     }
 }
 
-std::vector<LinkToUnit> ProvincePanel::ShowFort(const LinkToPlayerFortData& link) {
+std::vector<LinkToUnit> ProvincePanel::ShowFort(const LinkToPlayerFortData& link, Factions side) {
     IBundlesManager& bundles = Services::BundlesManager();
     const auto fort = bundles.GetByLink<PlayerFortData>(link);
     if (!fort) return {};
 
     std::map<UnitType, int> counts;
+    std::map<UnitType, std::shared_ptr<const Sprite>> ownIcons;
     std::vector<LinkToUnit> garrison;
     for (const FortBuildingData& building : fort->buildings) {
         using enum UnitType;
@@ -195,6 +200,7 @@ std::vector<LinkToUnit> ProvincePanel::ShowFort(const LinkToPlayerFortData& link
         const UnitType type = unit ? unit->unitType : Undefined;
         if (type == MachineGun || type == SniperTower || type == Barrack) {
             ++counts[type];
+            ownIcons.try_emplace(type, unit->shopIcon);
         } else if (type != Headquarters) {
             continue;
         }
@@ -207,7 +213,9 @@ std::vector<LinkToUnit> ProvincePanel::ShowFort(const LinkToPlayerFortData& link
 
     for (const auto& [type, count] : counts) {
         BuildingCounter* counter = Instantiate(*buildingIconOriginal, buildingIconsPanel.Get());
-        counter->Init(IconOfBuildings(type), count);
+        GameSettingsUI::UnitTypeIcon icon = IconOfBuildings(type);
+        if (side == Factions::Left) icon.sprite = ownIcons[type];
+        counter->Init(icon, count);
         counter->GetObject().SetActive(true);
         icons.emplace_back(&counter->GetObject());
     }

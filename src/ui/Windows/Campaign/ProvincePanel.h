@@ -43,8 +43,8 @@ private:
 
     void ShowBattles(OpenReason reason);
     void ShowFortData(OpenReason reason);
-    /// Counts its buildings, and answers with the units inside them.
-    std::vector<LinkToUnit> ShowFort(const LinkToPlayerFortData& link);
+    /// Counts its buildings in the colours of the side that holds them, and answers with the units inside them.
+    std::vector<LinkToUnit> ShowFort(const LinkToPlayerFortData& link, Factions side);
     std::vector<LinkToUnit> OpponentUnits() const;
     void ClearIcons();
 

@@ -10,6 +10,8 @@ class UnitIcon final : public UnitPicture {
 public:
     void Describe(Fields& fields) override;
 
+    /// Before `Init`, for an icon that stands for another side than its template's.
+    void SetSide(Factions value) { side = value; }
     /// Hides itself for a unit that the content lacks.
     void Init(const LinkToUnit& unit);
 

@@ -1,5 +1,7 @@
 #include "ui/Windows/Tutorial/Tutorial.h"
 
+#include <array>
+
 #include "core/Interfaces/ICameraController.h"
 #include "core/Interfaces/IUIManager.h"
 #include "engine/canvas/Canvas.h"
@@ -62,6 +64,8 @@ void Tutorial::Describe(Fields& fields) {
     fields.Required("highlightShapeImage", highlightShapeImage);
     fields.Add("highlightEdge", highlightEdge);
     fields.Required("animationTransform", animationTransform);
+    fields.Required("handPlace", handPlace);
+    fields.Required("hand", hand);
     fields.Required("poiTransform", poiTransform);
     fields.Required("poiButton", poiButton);
     fields.Required("hintsPanel", hintsPanel);
@@ -140,6 +144,7 @@ void Tutorial::LayOut() {
     Cover(*poiTransform, button);
     Cover(*highlightTransform, hole);
     highlight = lit;
+    PlaceHand(rect);
     PlaceText();
     if (shields.size() == 4) {
         const Vector2 min = hole.Min();
@@ -181,6 +186,43 @@ Rect Tutorial::HighlightRect() const {
     return Rect::FromCorners(center - half, center + half);
 }
 
+/// To be tapped, a marker has the fingertip on the middle of one of its sides and the hand outside it, so that its
+/// words stay in view. Of the sides where the hand fits on the screen, it takes the one where it covers the least of
+/// what the windows below show, such as a neighbour's label. A card to drag has the hand on its middle, as if holding
+/// it, and so has a marker that leaves room on no side, such as the whole screen.
+void Tutorial::PlaceHand(const Rect& marker) {
+    struct Side {
+        Vector2 towards;  ///< From the marker's middle to the side, in halves of the marker.
+        float turn;       ///< Degrees that turn the upright hand to point at the marker.
+    };
+    constexpr std::array<Side, 4> sides{{{{1, 0}, 90}, {{-1, 0}, -90}, {{0, -1}, 0}, {{0, 1}, 180}}};
+
+    const Vector2 window = RectTransform::Of(GetObject()).Size();
+    const Vector2 size = handPlace->Size() / window;
+    Vector2 offset{};
+    float turn = 0;
+    if (initData.stepConfig.stepType != StepType::DraggableButton) {
+        const std::vector<Shown> shown = ShownBeneath();
+        float bestCost = INFINITY;
+        for (const Side& side : sides) {
+            const Vector2 middle = marker.Center() + side.towards * (marker.Size() + size) / 2.0f;
+            const Rect place = Rect::FromCorners(middle - size / 2.0f, middle + size / 2.0f);
+            if (place.x < 0 || place.y < 0 || place.Max().x > 1 || place.Max().y > 1) continue;
+            if (const float cost = Covered(place, shown); cost < bestCost) {
+                bestCost = cost;
+                offset = middle - marker.Center();
+                turn = side.turn;
+            }
+        }
+    }
+    handPlace->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    handPlace->SetAnchoredPosition(offset * window);
+    hand->GetObject().SetLocalRotation(Rotation::Euler({0, 0, turn}));
+    const Vector2 middle = marker.Center() + offset;
+    handRect =
+        initData.stepConfig.showAnimation ? Rect::FromCorners(middle - size / 2.0f, middle + size / 2.0f) : Rect{};
+}
+
 /// The step's words stand beside what the step points at, where they cover the least of what the windows below show,
 /// such as the rest of a row of cards or the figures that the step explains. Of two places that cover as much, the
 /// nearer wins. When the words fit beside it nowhere, or the step points at nothing, they stay where the template puts
@@ -192,17 +234,12 @@ void Tutorial::PlaceText() {
     const Vector2 half = bubble.Size() / RectTransform::Of(GetObject()).Size() / 2.0f;
     const Rect& target = highlight;
     const Rect keepClear = Grow(target, Vector2(TextGap));
-    const std::vector<Shown> shown = ShownBeneath();
+    std::vector<Shown> shown = ShownBeneath();
+    if (Area(handRect) > 0) shown.push_back({handRect, true});
+    // What they cover counts more than a longer way.
     const auto cost = [&](Vector2 center) {
         const Rect words = Rect::FromCorners(center - half, center + half);
-        // Each word or button that they come near counts more than how much of any picture they cover, and that more
-        // than a longer way.
-        float cost = nearness * glm::length(center - target.Center());
-        for (const Shown& element : shown) {
-            const Rect kept = element.read ? Grow(element.rect, Vector2(TextGap)) : element.rect;
-            if (const float covered = Area(Overlap(words, kept)); covered > 0) cost += covered + element.read;
-        }
-        return cost;
+        return nearness * glm::length(center - target.Center()) + Covered(words, shown);
     };
 
     const Vector2 lowest = half + TextGap;
@@ -235,6 +272,15 @@ void Tutorial::PlaceText() {
     bubble.SetPivot({0.5f, 0.5f});
     bubble.SetAnchors(beside ? *best : textAnchor, beside ? *best : textAnchor);
     bubble.SetAnchoredPosition(beside ? Vector2() : textPosition);
+}
+
+float Tutorial::Covered(const Rect& place, const std::vector<Shown>& shown) {
+    float cost = 0;
+    for (const Shown& element : shown) {
+        const Rect kept = element.read ? Grow(element.rect, Vector2(TextGap)) : element.rect;
+        if (const float covered = Area(Overlap(place, kept)); covered > 0) cost += covered + element.read;
+    }
+    return cost;
 }
 
 /// What the windows below draw, in shares of the screen, as far as a mask lets it be seen. What takes most of the

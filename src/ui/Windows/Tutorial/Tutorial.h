@@ -41,9 +41,14 @@ private:
 
     void LayOut();
     Rect HighlightRect() const;
+    /// Places the pointing hand beside `marker`.
+    void PlaceHand(const Rect& marker);
     /// Places the words by `highlight`.
     void PlaceText();
     std::vector<Shown> ShownBeneath() const;
+    /// How much a rectangle placed over them hides: each word or button that it comes near counts more than how much of
+    /// any picture it covers.
+    static float Covered(const Rect& place, const std::vector<Shown>& shown);
     Vector2 MarkerPoint() const;
     void ClearText();
     void OnTouch(PointerEventType type, const PointerEventData& data);
@@ -61,6 +66,9 @@ private:
     /// Softens the hole's edge. It has nothing to soften when the hole takes the whole screen.
     Handle<Image> highlightEdge;
     Handle<RectTransform> animationTransform;
+    /// Where the pointing hand stands, inside `animationTransform`, and the hand itself, which the animation moves.
+    Handle<RectTransform> handPlace;
+    Handle<RectTransform> hand;
     Handle<RectTransform> poiTransform;
     Handle<ButtonDraggable> poiButton;
     Handle<CanvasGroup> hintsPanel;
@@ -75,6 +83,8 @@ private:
     bool battleHintsVisible = false;
     /// What the running step points at, or the whole screen.
     Rect highlight = {0, 0, 1, 1};
+    /// Where the pointing hand stands, or nowhere.
+    Rect handRect{};
     Vector2 screenSize{};
     bool resized = false;
     /// Where the template puts the step's words, for a step that points at nothing.
