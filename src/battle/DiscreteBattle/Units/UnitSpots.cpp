@@ -74,7 +74,7 @@ UnitSpots::UnitSpots() {
 
 int UnitSpots::StripOf(int64_t cell) {
     // Rounds toward minus infinity, so that the strips either side of 0 are as wide as the others.
-    const int64_t strip = (cell >= 0 ? cell : cell - (StripCells - 1)) / StripCells + Strips / 2;
+    const int64_t strip = (cell >> std::countr_zero(unsigned{StripCells})) + Strips / 2;
     return static_cast<int>(std::clamp<int64_t>(strip, 0, Strips - 1));
 }
 
