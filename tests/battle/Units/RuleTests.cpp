@@ -222,5 +222,16 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
     }
 }
 
+TEST_F(TargetRules, MarkedUnitsHoldWhatTheirListHolds) {
+    UnitList units;
+    for (int x = 0; x < 6; ++x) units.push_back(&Ally(2 * x, 0));
+    Kill(*units[1]);  // It leaves the battle's list, and has no place to be marked by.
+    ASSERT_EQ(units[1]->SpotIndex(), -1);
+    for (const UnitList& some : {UnitList{units[0], units[1], units[4]}, UnitList{units[5]}, UnitList{}}) {
+        const MarkedUnits marked(some);
+        for (UnitShell* unit : units) EXPECT_EQ(marked.Contains(*unit), Contains(some, unit)) << unit->GetName();
+    }
+}
+
 }  // namespace
 }  // namespace Vorlen::Testing

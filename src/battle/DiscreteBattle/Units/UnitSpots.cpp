@@ -35,6 +35,19 @@ bool SpotFilter::Admits(const UnitShell& unit) const {
     return alive && (sides & SidesOf(unit.Faction())) && &unit != except && inGroups;
 }
 
+MarkedUnits::MarkedUnits(const UnitList& units) : units(units) {
+    for (const UnitShell* unit : units) {
+        if (static_cast<size_t>(unit->SpotIndex()) < UNITS_CACHE_CAPACITY) marked.set(unit->SpotIndex());
+    }
+}
+
+bool MarkedUnits::Contains(const UnitShell& unit) const {
+    const auto index = static_cast<size_t>(unit.SpotIndex());
+    // A unit with a place is in the list just when its place is marked: it has no other.
+    if (index < UNITS_CACHE_CAPACITY) return marked.test(index);
+    return std::ranges::find(units, &unit) != units.end();
+}
+
 void UnitSpots::Members::Set(size_t index, bool value) {
     const uint64_t bit = uint64_t{1} << (index % 64);
     words[index / 64] = value ? words[index / 64] | bit : words[index / 64] & ~bit;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <bitset>
 #include <optional>
 
 #include "battle/DiscreteBattle/Units/UnitList.h"
@@ -33,6 +34,18 @@ struct SpotFilter {
     bool AddGroup(const UnitGroup* group);
     /// The same judgement as the spots' sets make, read from the unit itself.
     bool Admits(const UnitShell& unit) const;
+};
+
+/// A list of units, marked by their places in the battle's list, so that asking whether a unit is in it reads no list.
+/// The places must not change while it is asked, as they do when a unit leaves the battle's list.
+class MarkedUnits {
+public:
+    explicit MarkedUnits(const UnitList& units);
+    bool Contains(const UnitShell& unit) const;
+
+private:
+    const UnitList& units;  ///< Read for a unit without a place that can be marked.
+    std::bitset<UNITS_CACHE_CAPACITY> marked;
 };
 
 /// Where each unit of the battle's list stands and what a search asks of it, packed tight and in the list's order,
@@ -132,7 +145,7 @@ private:
     };
 
     static constexpr int StripCells = 4;  ///< A power of 2.
-    static constexpr int Strips = 32;  ///< The outermost take in every cell beyond them.
+    static constexpr int Strips = 32;     ///< The outermost take in every cell beyond them.
     /// For each strip, the units in it and in every strip before it.
     using Strip = std::array<Members, Strips>;
 
