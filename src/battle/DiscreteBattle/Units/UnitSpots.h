@@ -110,8 +110,7 @@ public:
             }
             return;
         }
-        Members near = Admitted(filter);
-        if (reach) near &= Near(center, *reach);
+        const Members near = Candidates(filter, center, reach);
         for (size_t word = 0; word < near.words.size(); ++word) {
             for (uint64_t bits = near.words[word]; bits; bits &= bits - 1) {
                 const Spot& spot = spots[word * 64 + std::countr_zero(bits)];
@@ -134,9 +133,6 @@ private:
         void Set(size_t index, bool value);
         /// Takes the index out, so that those above it move down one.
         void Erase(size_t index);
-        Members& operator|=(const Members& other);
-        Members& operator&=(const Members& other);
-        Members operator~() const;
     };
 
     struct GroupMembers {
@@ -150,12 +146,10 @@ private:
     using Strip = std::array<Members, Strips>;
 
     static int StripOf(int64_t cell);
-    static Members Within(const Strip& strips, int center, int reach);
-    /// Those whose strips lie within the reach along both ground axes.
-    Members Near(Vector3Int center, int reach) const;
     /// Moves the unit at the index from one strip to another; `Strips` stands for none.
     static void Shift(Strip& strips, size_t index, int from, int to);
-    Members Admitted(const SpotFilter& filter) const;
+    /// Those that the filter lets by and, with a reach, whose strips lie within it along both ground axes.
+    Members Candidates(const SpotFilter& filter, Vector3Int center, std::optional<int> reach) const;
     const Members& MembersOf(const UnitGroup& group) const;
     template <class F>
     void ForEachSet(F each);
@@ -163,12 +157,15 @@ private:
     std::vector<Spot> spots;
     Strip columns;  ///< By x.
     Strip rows;     ///< By z.
-    Members living;
-    Members available;  ///< Living and not immune to aggro.
-    Members left;
-    Members right;
+    /// For each set of `SpotFilter::sides`, the living on those sides, and those of them open to aggro.
+    std::array<Members, 8> living;
+    std::array<Members, 8> available;
     /// In the order first searched for; each search names its groups, so the order never reaches a result.
     mutable std::vector<GroupMembers> groups;
+    /// For each group's bit, where it lies in `groups` if it does.
+    mutable std::array<int8_t, 64> groupAt;
+    static const Members everyone;
+    static const Members nobody;
     int widest = 1;  ///< Of the units that the list has held since it was last emptied.
     int maskedUnits = 0;
 };
