@@ -222,6 +222,29 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
     }
 }
 
+TEST_F(TargetRules, ASearchNarrowsAnewForAnotherUserOrOneThatChangedSidesOrCameUnderFriendlyFire) {
+    UnitShell& user = Ally(0, 0);
+    UnitShell& other = Enemy(1, 0);
+    const UnitList near{&Ally(2, 0), &Enemy(0, 2), &Ally(-2, 0)};
+    SceneObject& original =
+        DefineTemplate("Rules",
+                       "RulesProcessor: {}, FilterByFaction: {allowEnemies: true}, ExcludeMyself: {}, "
+                       "DistanceInRange: {maxDistance: 3}");
+    const auto& processor = InstantiateWithRules(*original.GetComponent<RulesProcessor>(), user.GetRoot());
+    const auto expect = [&](UnitShell& searcher, const UnitList& wanted) {
+        UnitList found;
+        processor.ProcessLivingUnits(Tracker(), searcher, found);
+        EXPECT_EQ(found, wanted) << searcher.GetName();
+        EXPECT_EQ(processor.CountLivingUnits(Tracker(), searcher, 9), wanted.size()) << searcher.GetName();
+    };
+    expect(user, {&other, near[1]});
+    expect(other, {&user, near[0], near[2]});
+    ASSERT_TRUE(Tracker().TryConvertUnitToEnemyFaction(user));
+    expect(user, {near[0], near[2]});
+    user.AddEffectFromAbility({.type = EffectOverTimeType::FriendlyFire, .duration = 9});
+    expect(user, {&other, near[0], near[1], near[2]});
+}
+
 TEST_F(TargetRules, MarkedUnitsHoldWhatTheirListHolds) {
     UnitList units;
     for (int x = 0; x < 6; ++x) units.push_back(&Ally(2 * x, 0));

@@ -20,6 +20,8 @@ struct SpotFilter {
     /// The sides are told apart as left, right and any other.
     static constexpr uint8_t LeftSide = 1, RightSide = 2, OtherSides = 4;
 
+    bool operator==(const SpotFilter&) const = default;
+
     bool availableForAggro = false;  ///< Else every living unit may pass.
     uint8_t sides = LeftSide | RightSide | OtherSides;
     const UnitShell* except = nullptr;

@@ -60,13 +60,20 @@ size_t RulesProcessor::CountLivingUnits(const BattleTracker& tracker, UnitShell&
 
 std::optional<size_t> RulesProcessor::Narrow(const UnitShell& skillUser, SpotFilter& filter) const {
     if (leadingRules.empty()) return std::nullopt;
-    size_t settled = 0;
-    bool exact = true;
-    for (const BaseRule* rule : leadingRules) {
-        exact &= rule == leadingRange || rule->Narrow(skillUser, filter);
-        settled += exact ? 1 : 0;
+    const bool friendlyFire = skillUser.HasEffect(EffectOverTimeType::FriendlyFire);
+    const bool repeated = lastNarrowing && lastNarrowing->user == &skillUser &&
+                          lastNarrowing->side == skillUser.Faction() && lastNarrowing->friendlyFire == friendlyFire &&
+                          lastNarrowing->given == filter;
+    if (!repeated) {
+        Narrowing& narrowing = lastNarrowing.emplace(&skillUser, skillUser.Faction(), friendlyFire, filter, filter, 0);
+        bool exact = true;
+        for (const BaseRule* rule : leadingRules) {
+            exact &= rule == leadingRange || rule->Narrow(skillUser, narrowing.narrowed);
+            narrowing.settled += exact ? 1 : 0;
+        }
     }
-    return settled;
+    filter = lastNarrowing->narrowed;
+    return lastNarrowing->settled;
 }
 
 }  // namespace Vorlen::Battle

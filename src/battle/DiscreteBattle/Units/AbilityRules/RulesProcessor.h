@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "battle/DiscreteBattle/Units/AbilityRules/BaseRule.h"
+#include "battle/DiscreteBattle/Units/UnitSpots.h"
 
 namespace Vorlen::Battle {
 
 class BattleTracker;
 class DistanceInRange;
-struct SpotFilter;
 
 /// Applies the rules of its object in the order of their components.
 class RulesProcessor final : public Component {
@@ -32,12 +32,23 @@ private:
     /// nothing without a first rule that judges each candidate alone.
     std::optional<size_t> Narrow(const UnitShell& skillUser, SpotFilter& filter) const;
 
+    /// The last narrowing, for the user as it was then and the filter that it was given.
+    struct Narrowing {
+        const UnitShell* user;
+        Factions side;
+        bool friendlyFire;
+        SpotFilter given;
+        SpotFilter narrowed;
+        size_t settled;
+    };
+
     bool rulesInitialized = false;
     std::vector<BaseRule*> skillRules;
     /// The first rules, as long as each judges every candidate alone. They could run first, and in any order.
     std::vector<const BaseRule*> leadingRules;
     /// A range among them: the battle's spots can tell which units it keeps without reading most of the others.
     const DistanceInRange* leadingRange = nullptr;
+    mutable std::optional<Narrowing> lastNarrowing;
 };
 
 /// A working copy of a skill's or a perk's template under `parent`, with its rules warmed up.
