@@ -20,7 +20,11 @@ struct SpotFilter {
     /// The sides are told apart as left, right and any other.
     static constexpr uint8_t LeftSide = 1, RightSide = 2, OtherSides = 4;
 
-    bool operator==(const SpotFilter&) const = default;
+    /// Field by field: cheaper than comparing the groups as a whole.
+    bool operator==(const SpotFilter& other) const {
+        return availableForAggro == other.availableForAggro && sides == other.sides && except == other.except &&
+               groups[0] == other.groups[0] && groups[1] == other.groups[1];
+    }
 
     bool availableForAggro = false;  ///< Else every living unit may pass.
     uint8_t sides = LeftSide | RightSide | OtherSides;
