@@ -188,6 +188,11 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
             UnitList near;
             processor.ProcessLivingUnits(Tracker(), *user, near);
             EXPECT_EQ(near, everyone) << each << " from " << user->Cell().ToString();
+            const auto wide = [](const UnitShell& unit) { return unit.Width() > 1; };
+            const auto firstWide = std::ranges::find_if(everyone, [&](const UnitShell* unit) { return wide(*unit); });
+            EXPECT_EQ(processor.FindLivingUnit(Tracker(), *user, wide),
+                      firstWide != everyone.end() ? *firstWide : nullptr)
+                << each << " from " << user->Cell().ToString();
             for (const size_t most : {size_t{0}, size_t{1}, size_t{3}, everyone.size(), everyone.size() + 1}) {
                 EXPECT_EQ(processor.CountLivingUnits(Tracker(), *user, most), std::min(everyone.size(), most))
                     << each << " from " << user->Cell().ToString() << " up to " << most;

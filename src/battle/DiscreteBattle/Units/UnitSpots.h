@@ -106,6 +106,26 @@ public:
         });
         return counted;
     }
+    /// The first unit that the same search would give and that `pick` takes, or null.
+    UnitShell* Find(const auto& test, const SpotFilter& filter, auto pick) const {
+        UnitShell* found = nullptr;
+        Visit(filter, test.cell, test.Reach(widest), [&](UnitShell* unit, Vector3Int cell, int width) {
+            if (!test(cell, width) || !pick(*unit)) return true;
+            found = unit;
+            return false;
+        });
+        return found;
+    }
+    /// The same of the units that the filter lets by, wherever they stand.
+    UnitShell* Find(const SpotFilter& filter, auto pick) const {
+        UnitShell* found = nullptr;
+        Visit(filter, {}, std::nullopt, [&](UnitShell* unit, Vector3Int, int) {
+            if (!pick(*unit)) return true;
+            found = unit;
+            return false;
+        });
+        return found;
+    }
     /// Calls `each` with the unit, cell and width of every unit that the filter lets by, in the order of the list,
     /// until it gives false: with a reach, of at least those as far from the center along either ground axis, and of
     /// few others.

@@ -26,6 +26,8 @@ public:
                                      UnitList& toFill) const;
     /// How many units `ProcessLivingUnits` would give, counted no further than `most`.
     size_t CountLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, size_t most) const;
+    /// The first of the units that `ProcessLivingUnits` would give that passes the test, or null.
+    UnitShell* FindLivingUnit(const BattleTracker& tracker, UnitShell& skillUser, const UnitTest& test) const;
 
 private:
     /// Narrows the filter by the first rules, and gives how many of them in a row it and the range's test do exactly;
