@@ -250,6 +250,29 @@ TEST_F(TargetRules, ASearchNarrowsAnewForAnotherUserOrOneThatChangedSidesOrCameU
     expect(user, {&other, near[0], near[1], near[2]});
 }
 
+TEST_F(TargetRules, SearchesInTwoGroupsFindTheirCommonMembersWhenEitherIsNewToTheSpots) {
+    UnitList units;
+    for (int x = 0; x < 8; ++x) units.push_back(&Ally(x, 0));
+    // More groups than the spots make room for at first, so that a new one moves those already known.
+    std::vector<std::shared_ptr<const UnitGroup>> groups;
+    for (int index = 0; index < 40; ++index) {
+        UnitList some;
+        for (int place = 0; place < std::ssize(units); ++place) {
+            if ((place + index) % 3 != 0) some.push_back(units[place]);
+        }
+        groups.push_back(UnitFilters::LoadGroup(GroupOf(some)));
+    }
+    for (size_t index = 0; index + 1 < groups.size(); ++index) {
+        SpotFilter filter;
+        ASSERT_TRUE(filter.AddGroup(groups[index].get()));
+        ASSERT_TRUE(filter.AddGroup(groups[index + 1].get()));
+        UnitList both = units;
+        UnitFilters::ByUnitGroup(both, groups[index].get());
+        UnitFilters::ByUnitGroup(both, groups[index + 1].get());
+        EXPECT_EQ(LivingUnitsInRange(Tracker(), Cell(0, 0), Cm(2000), filter), both) << index;
+    }
+}
+
 TEST_F(TargetRules, MarkedUnitsHoldWhatTheirListHolds) {
     UnitList units;
     for (int x = 0; x < 6; ++x) units.push_back(&Ally(2 * x, 0));
