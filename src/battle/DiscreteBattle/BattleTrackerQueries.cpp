@@ -89,6 +89,8 @@ UnitShell* BattleTracker::GetUnitToAggro(UnitShell& searcher) {
     SpotFilter filter{.availableForAggro = true, .except = &searcher};
     filter.AddGroup(priority ? priority.get() : searcher.Config().aggroTargets.get());
     if (!friendlyFire) filter.KeepSide(enemy);
+    // The filter keeps all sides but left and right together.
+    const bool sideKept = friendlyFire || enemy == Factions::Left || enemy == Factions::Right;
 
     // The nearest wins, and of two as near the later. The spots leave few units for the line of sight. A negative
     // radius has a square too, which could keep units further off.
@@ -97,8 +99,7 @@ UnitShell* BattleTracker::GetUnitToAggro(UnitShell& searcher) {
     const auto reach = radius >= 0 ? std::optional(radius) : std::nullopt;
     spots.Visit(filter, from, reach, [&](UnitShell* unit, Vector3Int cell, int) {
         const int distance = (cell - from).SqrMagnitude();
-        // The filter keeps all sides but left and right together.
-        if (distance > best || (!friendlyFire && unit->Faction() != enemy)) return true;
+        if (distance > best || (!sideKept && unit->Faction() != enemy)) return true;
         if (unit->Stats().isGorlass || BattleHelper::CanSee(searcher, *unit)) {
             best = distance;
             closest = unit;

@@ -188,6 +188,11 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
             UnitList near;
             processor.ProcessLivingUnits(Tracker(), *user, near);
             EXPECT_EQ(near, everyone) << each << " from " << user->Cell().ToString();
+            const auto wide = [](const UnitShell& unit) { return unit.Width() > 1; };
+            const auto firstWide = std::ranges::find_if(everyone, [&](const UnitShell* unit) { return wide(*unit); });
+            EXPECT_EQ(processor.FindLivingUnit(Tracker(), *user, wide),
+                      firstWide != everyone.end() ? *firstWide : nullptr)
+                << each << " from " << user->Cell().ToString();
             for (const size_t most : {size_t{0}, size_t{1}, size_t{3}, everyone.size(), everyone.size() + 1}) {
                 EXPECT_EQ(processor.CountLivingUnits(Tracker(), *user, most), std::min(everyone.size(), most))
                     << each << " from " << user->Cell().ToString() << " up to " << most;
@@ -219,6 +224,63 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
         UnitFilters::ByUnitGroup(everyone, inSome.get());
         std::erase(everyone, units[3]);
         EXPECT_EQ(LivingUnitsInRange(Tracker(), units[3]->Cell(), Cm(radius), filter), everyone) << radius;
+    }
+}
+
+TEST_F(TargetRules, ASearchNarrowsAnewForAnotherUserOrOneThatChangedSidesOrCameUnderFriendlyFire) {
+    UnitShell& user = Ally(0, 0);
+    UnitShell& other = Enemy(1, 0);
+    const UnitList near{&Ally(2, 0), &Enemy(0, 2), &Ally(-2, 0)};
+    SceneObject& original =
+        DefineTemplate("Rules",
+                       "RulesProcessor: {}, FilterByFaction: {allowEnemies: true}, ExcludeMyself: {}, "
+                       "DistanceInRange: {maxDistance: 3}");
+    const auto& processor = InstantiateWithRules(*original.GetComponent<RulesProcessor>(), user.GetRoot());
+    const auto expect = [&](UnitShell& searcher, const UnitList& wanted) {
+        UnitList found;
+        processor.ProcessLivingUnits(Tracker(), searcher, found);
+        EXPECT_EQ(found, wanted) << searcher.GetName();
+        EXPECT_EQ(processor.CountLivingUnits(Tracker(), searcher, 9), wanted.size()) << searcher.GetName();
+    };
+    expect(user, {&other, near[1]});
+    expect(other, {&user, near[0], near[2]});
+    ASSERT_TRUE(Tracker().TryConvertUnitToEnemyFaction(user));
+    expect(user, {near[0], near[2]});
+    user.AddEffectFromAbility({.type = EffectOverTimeType::FriendlyFire, .duration = 9});
+    expect(user, {&other, near[0], near[1], near[2]});
+}
+
+TEST_F(TargetRules, SearchesInTwoGroupsFindTheirCommonMembersWhenEitherIsNewToTheSpots) {
+    UnitList units;
+    for (int x = 0; x < 8; ++x) units.push_back(&Ally(x, 0));
+    // More groups than the spots make room for at first, so that a new one moves those already known.
+    std::vector<std::shared_ptr<const UnitGroup>> groups;
+    for (int index = 0; index < 40; ++index) {
+        UnitList some;
+        for (int place = 0; place < std::ssize(units); ++place) {
+            if ((place + index) % 3 != 0) some.push_back(units[place]);
+        }
+        groups.push_back(UnitFilters::LoadGroup(GroupOf(some)));
+    }
+    for (size_t index = 0; index + 1 < groups.size(); ++index) {
+        SpotFilter filter;
+        ASSERT_TRUE(filter.AddGroup(groups[index].get()));
+        ASSERT_TRUE(filter.AddGroup(groups[index + 1].get()));
+        UnitList both = units;
+        UnitFilters::ByUnitGroup(both, groups[index].get());
+        UnitFilters::ByUnitGroup(both, groups[index + 1].get());
+        EXPECT_EQ(LivingUnitsInRange(Tracker(), Cell(0, 0), Cm(2000), filter), both) << index;
+    }
+}
+
+TEST_F(TargetRules, MarkedUnitsHoldWhatTheirListHolds) {
+    UnitList units;
+    for (int x = 0; x < 6; ++x) units.push_back(&Ally(2 * x, 0));
+    Kill(*units[1]);  // It leaves the battle's list, and has no place to be marked by.
+    ASSERT_EQ(units[1]->SpotIndex(), -1);
+    for (const UnitList& some : {UnitList{units[0], units[1], units[4]}, UnitList{units[5]}, UnitList{}}) {
+        const MarkedUnits marked(some);
+        for (UnitShell* unit : units) EXPECT_EQ(marked.Contains(*unit), Contains(some, unit)) << unit->GetName();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace Vorlen::Battle {
@@ -8,6 +9,7 @@ namespace Vorlen::Battle {
 class UnitShell;
 
 using UnitList = std::vector<UnitShell*>;
+using UnitTest = std::function<bool(const UnitShell&)>;
 
 // Room that lists reserve up front, so that a tick allocates nothing.
 inline constexpr size_t UNITS_CACHE_CAPACITY = 256;  ///< For every unit of a battle.

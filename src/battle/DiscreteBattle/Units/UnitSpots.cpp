@@ -1,6 +1,7 @@
 #include "battle/DiscreteBattle/Units/UnitSpots.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/DiscreteBattle/Units/UnitShell.h"
@@ -35,6 +36,19 @@ bool SpotFilter::Admits(const UnitShell& unit) const {
     return alive && (sides & SidesOf(unit.Faction())) && &unit != except && inGroups;
 }
 
+MarkedUnits::MarkedUnits(const UnitList& units) : units(units) {
+    for (const UnitShell* unit : units) {
+        if (static_cast<size_t>(unit->SpotIndex()) < UNITS_CACHE_CAPACITY) marked.set(unit->SpotIndex());
+    }
+}
+
+bool MarkedUnits::Contains(const UnitShell& unit) const {
+    const auto index = static_cast<size_t>(unit.SpotIndex());
+    // A unit with a place is in the list just when its place is marked: it has no other.
+    if (index < UNITS_CACHE_CAPACITY) return marked.test(index);
+    return std::ranges::find(units, &unit) != units.end();
+}
+
 void UnitSpots::Members::Set(size_t index, bool value) {
     const uint64_t bit = uint64_t{1} << (index % 64);
     words[index / 64] = value ? words[index / 64] | bit : words[index / 64] & ~bit;
@@ -50,85 +64,83 @@ void UnitSpots::Members::Erase(size_t index) {
     }
 }
 
-UnitSpots::Members& UnitSpots::Members::operator|=(const Members& other) {
-    for (size_t word = 0; word < words.size(); ++word) words[word] |= other.words[word];
-    return *this;
-}
-
-UnitSpots::Members& UnitSpots::Members::operator&=(const Members& other) {
-    for (size_t word = 0; word < words.size(); ++word) words[word] &= other.words[word];
-    return *this;
-}
-
-UnitSpots::Members UnitSpots::Members::operator~() const {
-    Members other;
-    for (size_t word = 0; word < words.size(); ++word) other.words[word] = ~words[word];
-    return other;
-}
+const UnitSpots::Members UnitSpots::everyone = [] {
+    Members all;
+    all.words.fill(~uint64_t{0});
+    return all;
+}();
+const UnitSpots::Members UnitSpots::nobody;
 
 UnitSpots::UnitSpots() {
     spots.reserve(UNITS_CACHE_CAPACITY);
     // A battle searches for a handful of groups; a new one is then no allocation in the middle of a tick.
     groups.reserve(32);
+    groupAt.fill(-1);
 }
 
 int UnitSpots::StripOf(int64_t cell) {
     // Rounds toward minus infinity, so that the strips either side of 0 are as wide as the others.
-    const int64_t strip = (cell >= 0 ? cell : cell - (StripCells - 1)) / StripCells + Strips / 2;
+    const int64_t strip = (cell >> std::countr_zero(unsigned{StripCells})) + Strips / 2;
     return static_cast<int>(std::clamp<int64_t>(strip, 0, Strips - 1));
-}
-
-UnitSpots::Members UnitSpots::Within(const Strip& strips, int center, int reach) {
-    Members near = strips[StripOf(int64_t{center} + reach)];
-    const int first = StripOf(int64_t{center} - reach);
-    if (first > 0) near &= ~strips[first - 1];
-    return near;
-}
-
-UnitSpots::Members UnitSpots::Near(Vector3Int center, int reach) const {
-    Members near = Within(columns, center.x, reach);
-    near &= Within(rows, center.z, reach);
-    return near;
 }
 
 void UnitSpots::Shift(Strip& strips, size_t index, int from, int to) {
     for (int strip = std::min(from, to); strip < std::max(from, to); ++strip) strips[strip].Set(index, to < from);
 }
 
-UnitSpots::Members UnitSpots::Admitted(const SpotFilter& filter) const {
-    Members admitted = filter.availableForAggro ? available : living;
-    if (!(filter.sides & SpotFilter::LeftSide)) admitted &= ~left;
-    if (!(filter.sides & SpotFilter::RightSide)) admitted &= ~right;
-    if (!(filter.sides & SpotFilter::OtherSides)) {
-        Members leftOrRight = left;
-        leftOrRight |= right;
-        admitted &= leftOrRight;
+UnitSpots::Members UnitSpots::Candidates(const SpotFilter& filter, Vector3Int center, std::optional<int> reach) const {
+    const Members& alive = (filter.availableForAggro ? available : living)[filter.sides];
+    const auto inGroup = [&](const UnitGroup* group) { return group ? &MembersOf(*group) : &everyone; };
+    const Members* inFirst = inGroup(filter.groups[0]);
+    const GroupMembers* firstKnown = groups.data();
+    const Members* inSecond = inGroup(filter.groups[1]);
+    // A new second group may have moved the first.
+    if (groups.data() != firstKnown) inFirst = inGroup(filter.groups[0]);
+    // Those up to the strip that the reach comes to, and those before the strip that it comes to the other way.
+    const auto within = [&](const Strip& strips, int middle) {
+        if (!reach) return std::pair(&everyone, &nobody);
+        const int first = StripOf(int64_t{middle} - *reach);
+        return std::pair(&strips[StripOf(int64_t{middle} + *reach)], first > 0 ? &strips[first - 1] : &nobody);
+    };
+    const auto [toColumn, beforeColumn] = within(columns, center.x);
+    const auto [toRow, beforeRow] = within(rows, center.z);
+
+    Members found;
+    for (size_t word = 0; word < found.words.size(); ++word) {
+        found.words[word] = alive.words[word] & inFirst->words[word] & inSecond->words[word] & toColumn->words[word] &
+                            ~beforeColumn->words[word] & toRow->words[word] & ~beforeRow->words[word];
     }
     if (filter.except && static_cast<size_t>(filter.except->SpotIndex()) < UNITS_CACHE_CAPACITY) {
-        admitted.Set(filter.except->SpotIndex(), false);
+        found.Set(filter.except->SpotIndex(), false);
     }
-    for (const UnitGroup* group : filter.groups) {
-        if (group) admitted &= MembersOf(*group);
-    }
-    return admitted;
+    return found;
 }
 
 const UnitSpots::Members& UnitSpots::MembersOf(const UnitGroup& group) const {
-    for (const GroupMembers& known : groups) {
-        if (known.group == &group) return known.members;
+    const bool numbered = group.memberBit >= 0 && group.memberBit < std::ssize(groupAt);
+    if (numbered) {
+        const int8_t at = groupAt[group.memberBit];
+        if (at >= 0 && groups[at].group == &group) return groups[at].members;
     }
-    GroupMembers& added = groups.emplace_back(&group);
-    for (size_t index = 0; index < std::min(spots.size(), UNITS_CACHE_CAPACITY); ++index) {
-        added.members.Set(index, UnitFilters::IsInGroup(*spots[index].unit, &group));
+    auto known = std::ranges::find(groups, &group, &GroupMembers::group);
+    if (known == groups.end()) {
+        known = groups.insert(known, {&group, {}});
+        for (size_t index = 0; index < std::min(spots.size(), UNITS_CACHE_CAPACITY); ++index) {
+            known->members.Set(index, UnitFilters::IsInGroup(*spots[index].unit, &group));
+        }
     }
-    return added.members;
+    if (numbered && known - groups.begin() <= std::numeric_limits<int8_t>::max()) {
+        groupAt[group.memberBit] = static_cast<int8_t>(known - groups.begin());
+    }
+    return known->members;
 }
 
 template <class F>
 void UnitSpots::ForEachSet(F each) {
     for (Members& strip : columns) each(strip);
     for (Members& strip : rows) each(strip);
-    for (Members* set : {&living, &available, &left, &right}) each(*set);
+    for (Members& set : living) each(set);
+    for (Members& set : available) each(set);
     for (GroupMembers& group : groups) each(group.members);
 }
 
@@ -175,10 +187,11 @@ void UnitSpots::Move(const UnitShell& unit) {
 void UnitSpots::Refresh(const UnitShell& unit) {
     const auto index = static_cast<size_t>(unit.SpotIndex());
     if (index >= UNITS_CACHE_CAPACITY) return;
-    living.Set(index, unit.IsLiving());
-    available.Set(index, unit.IsAvailableForAggro());
-    left.Set(index, unit.Faction() == Factions::Left);
-    right.Set(index, unit.Faction() == Factions::Right);
+    const uint8_t side = SpotFilter::SidesOf(unit.Faction());
+    for (size_t sides = 0; sides < living.size(); ++sides) {
+        living[sides].Set(index, (sides & side) && unit.IsLiving());
+        available[sides].Set(index, (sides & side) && unit.IsAvailableForAggro());
+    }
 }
 
 void UnitSpots::Clear() {
@@ -190,6 +203,7 @@ void UnitSpots::Forget() {
     spots.clear();
     ForEachSet([](Members& set) { set = {}; });
     groups.clear();
+    groupAt.fill(-1);
     widest = 1;
     maskedUnits = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <bitset>
 #include <optional>
 
 #include "battle/DiscreteBattle/Units/UnitList.h"
@@ -19,6 +20,12 @@ struct SpotFilter {
     /// The sides are told apart as left, right and any other.
     static constexpr uint8_t LeftSide = 1, RightSide = 2, OtherSides = 4;
 
+    /// Field by field: cheaper than comparing the groups as a whole.
+    bool operator==(const SpotFilter& other) const {
+        return availableForAggro == other.availableForAggro && sides == other.sides && except == other.except &&
+               groups[0] == other.groups[0] && groups[1] == other.groups[1];
+    }
+
     bool availableForAggro = false;  ///< Else every living unit may pass.
     uint8_t sides = LeftSide | RightSide | OtherSides;
     const UnitShell* except = nullptr;
@@ -33,6 +40,18 @@ struct SpotFilter {
     bool AddGroup(const UnitGroup* group);
     /// The same judgement as the spots' sets make, read from the unit itself.
     bool Admits(const UnitShell& unit) const;
+};
+
+/// A list of units, marked by their places in the battle's list, so that asking whether a unit is in it reads no list.
+/// The places must not change while it is asked, as they do when a unit leaves the battle's list.
+class MarkedUnits {
+public:
+    explicit MarkedUnits(const UnitList& units);
+    bool Contains(const UnitShell& unit) const;
+
+private:
+    const UnitList& units;  ///< Read for a unit without a place that can be marked.
+    std::bitset<UNITS_CACHE_CAPACITY> marked;
 };
 
 /// Where each unit of the battle's list stands and what a search asks of it, packed tight and in the list's order,
@@ -87,6 +106,26 @@ public:
         });
         return counted;
     }
+    /// The first unit that the same search would give and that `pick` takes, or null.
+    UnitShell* Find(const auto& test, const SpotFilter& filter, auto pick) const {
+        UnitShell* found = nullptr;
+        Visit(filter, test.cell, test.Reach(widest), [&](UnitShell* unit, Vector3Int cell, int width) {
+            if (!test(cell, width) || !pick(*unit)) return true;
+            found = unit;
+            return false;
+        });
+        return found;
+    }
+    /// The same of the units that the filter lets by, wherever they stand.
+    UnitShell* Find(const SpotFilter& filter, auto pick) const {
+        UnitShell* found = nullptr;
+        Visit(filter, {}, std::nullopt, [&](UnitShell* unit, Vector3Int, int) {
+            if (!pick(*unit)) return true;
+            found = unit;
+            return false;
+        });
+        return found;
+    }
     /// Calls `each` with the unit, cell and width of every unit that the filter lets by, in the order of the list,
     /// until it gives false: with a reach, of at least those as far from the center along either ground axis, and of
     /// few others.
@@ -97,8 +136,7 @@ public:
             }
             return;
         }
-        Members near = Admitted(filter);
-        if (reach) near &= Near(center, *reach);
+        const Members near = Candidates(filter, center, reach);
         for (size_t word = 0; word < near.words.size(); ++word) {
             for (uint64_t bits = near.words[word]; bits; bits &= bits - 1) {
                 const Spot& spot = spots[word * 64 + std::countr_zero(bits)];
@@ -121,9 +159,6 @@ private:
         void Set(size_t index, bool value);
         /// Takes the index out, so that those above it move down one.
         void Erase(size_t index);
-        Members& operator|=(const Members& other);
-        Members& operator&=(const Members& other);
-        Members operator~() const;
     };
 
     struct GroupMembers {
@@ -131,18 +166,16 @@ private:
         Members members;
     };
 
-    static constexpr int StripCells = 4;
-    static constexpr int Strips = 32;  ///< The outermost take in every cell beyond them.
+    static constexpr int StripCells = 4;  ///< A power of 2.
+    static constexpr int Strips = 32;     ///< The outermost take in every cell beyond them.
     /// For each strip, the units in it and in every strip before it.
     using Strip = std::array<Members, Strips>;
 
     static int StripOf(int64_t cell);
-    static Members Within(const Strip& strips, int center, int reach);
-    /// Those whose strips lie within the reach along both ground axes.
-    Members Near(Vector3Int center, int reach) const;
     /// Moves the unit at the index from one strip to another; `Strips` stands for none.
     static void Shift(Strip& strips, size_t index, int from, int to);
-    Members Admitted(const SpotFilter& filter) const;
+    /// Those that the filter lets by and, with a reach, whose strips lie within it along both ground axes.
+    Members Candidates(const SpotFilter& filter, Vector3Int center, std::optional<int> reach) const;
     const Members& MembersOf(const UnitGroup& group) const;
     template <class F>
     void ForEachSet(F each);
@@ -150,12 +183,15 @@ private:
     std::vector<Spot> spots;
     Strip columns;  ///< By x.
     Strip rows;     ///< By z.
-    Members living;
-    Members available;  ///< Living and not immune to aggro.
-    Members left;
-    Members right;
+    /// For each set of `SpotFilter::sides`, the living on those sides, and those of them open to aggro.
+    std::array<Members, 8> living;
+    std::array<Members, 8> available;
     /// In the order first searched for; each search names its groups, so the order never reaches a result.
     mutable std::vector<GroupMembers> groups;
+    /// For each group's bit, where it lies in `groups` if it does.
+    mutable std::array<int8_t, 64> groupAt;
+    static const Members everyone;
+    static const Members nobody;
     int widest = 1;  ///< Of the units that the list has held since it was last emptied.
     int maskedUnits = 0;
 };

@@ -17,6 +17,8 @@ public:
     virtual bool JudgesEachAlone() const { return false; }
     /// For such a rule: narrows a search of the battle's spots toward the candidates that it keeps. True when the
     /// filter then keeps just those; otherwise it lets more by, and the rule must still run on what the search finds.
+    /// It reads no more of the user than who it is, its side and whether it is under friendly fire: the narrowing
+    /// is kept while those stay.
     virtual bool Narrow(const UnitShell&, SpotFilter&) const { return false; }
 };
 

@@ -58,15 +58,36 @@ size_t RulesProcessor::CountLivingUnits(const BattleTracker& tracker, UnitShell&
     return std::min(kept.size(), most);
 }
 
+UnitShell* RulesProcessor::FindLivingUnit(const BattleTracker& tracker, UnitShell& skillUser,
+                                          const UnitTest& test) const {
+    SpotFilter filter;
+    // Where the spots do every rule, the search can stop at the first unit that passes.
+    if (Narrow(skillUser, filter) == skillRules.size()) {
+        const UnitSpots& spots = tracker.Spots();
+        return leadingRange ? spots.Find(leadingRange->For(skillUser), filter, test) : spots.Find(filter, test);
+    }
+    ScratchUnits kept;
+    ProcessLivingUnits(tracker, skillUser, kept);
+    const auto found = std::ranges::find_if(kept, [&](const UnitShell* unit) { return test(*unit); });
+    return found != kept.end() ? *found : nullptr;
+}
+
 std::optional<size_t> RulesProcessor::Narrow(const UnitShell& skillUser, SpotFilter& filter) const {
     if (leadingRules.empty()) return std::nullopt;
-    size_t settled = 0;
-    bool exact = true;
-    for (const BaseRule* rule : leadingRules) {
-        exact &= rule == leadingRange || rule->Narrow(skillUser, filter);
-        settled += exact ? 1 : 0;
+    const bool friendlyFire = skillUser.HasEffect(EffectOverTimeType::FriendlyFire);
+    const bool repeated = lastNarrowing && lastNarrowing->user == &skillUser &&
+                          lastNarrowing->side == skillUser.Faction() && lastNarrowing->friendlyFire == friendlyFire &&
+                          lastNarrowing->given == filter;
+    if (!repeated) {
+        Narrowing& narrowing = lastNarrowing.emplace(&skillUser, skillUser.Faction(), friendlyFire, filter, filter, 0);
+        bool exact = true;
+        for (const BaseRule* rule : leadingRules) {
+            exact &= rule == leadingRange || rule->Narrow(skillUser, narrowing.narrowed);
+            narrowing.settled += exact ? 1 : 0;
+        }
     }
-    return settled;
+    filter = lastNarrowing->narrowed;
+    return lastNarrowing->settled;
 }
 
 }  // namespace Vorlen::Battle

@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "battle/DiscreteBattle/Units/AbilityRules/BaseRule.h"
+#include "battle/DiscreteBattle/Units/UnitSpots.h"
 
 namespace Vorlen::Battle {
 
 class BattleTracker;
 class DistanceInRange;
-struct SpotFilter;
 
 /// Applies the rules of its object in the order of their components.
 class RulesProcessor final : public Component {
@@ -26,11 +26,23 @@ public:
                                      UnitList& toFill) const;
     /// How many units `ProcessLivingUnits` would give, counted no further than `most`.
     size_t CountLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, size_t most) const;
+    /// The first of the units that `ProcessLivingUnits` would give that passes the test, or null.
+    UnitShell* FindLivingUnit(const BattleTracker& tracker, UnitShell& skillUser, const UnitTest& test) const;
 
 private:
     /// Narrows the filter by the first rules, and gives how many of them in a row it and the range's test do exactly;
     /// nothing without a first rule that judges each candidate alone.
     std::optional<size_t> Narrow(const UnitShell& skillUser, SpotFilter& filter) const;
+
+    /// The last narrowing, for the user as it was then and the filter that it was given.
+    struct Narrowing {
+        const UnitShell* user;
+        Factions side;
+        bool friendlyFire;
+        SpotFilter given;
+        SpotFilter narrowed;
+        size_t settled;
+    };
 
     bool rulesInitialized = false;
     std::vector<BaseRule*> skillRules;
@@ -38,6 +50,7 @@ private:
     std::vector<const BaseRule*> leadingRules;
     /// A range among them: the battle's spots can tell which units it keeps without reading most of the others.
     const DistanceInRange* leadingRange = nullptr;
+    mutable std::optional<Narrowing> lastNarrowing;
 };
 
 /// A working copy of a skill's or a perk's template under `parent`, with its rules warmed up.

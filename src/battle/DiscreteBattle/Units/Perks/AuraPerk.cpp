@@ -2,6 +2,7 @@
 
 #include "battle/DiscreteBattle/PlayerAbilities/BuffsAndEffectsHub.h"
 #include "battle/DiscreteBattle/Units/UnitShell.h"
+#include "battle/DiscreteBattle/Units/UnitSpots.h"
 
 namespace Vorlen::Battle {
 
@@ -24,10 +25,13 @@ void AuraPerk::Init() {
 
 void AuraPerk::ProcessTickWithFilteredTargets(int tick, const UnitList& targets) {
     ScratchUnits leaving(affectedUnits);
-    std::erase_if(leaving, [&](UnitShell* unit) { return Contains(targets, unit); });
+    const MarkedUnits stay(targets);
+    std::erase_if(leaving, [&](UnitShell* unit) { return stay.Contains(*unit); });
 
+    // The targets are each there once, so that those who join the affected need no mark.
+    const MarkedUnits affected(affectedUnits);
     for (UnitShell* unit : targets) {
-        if (Contains(affectedUnits, unit)) continue;
+        if (affected.Contains(*unit)) continue;
         affectedUnits.push_back(unit);
         effects->AddAll(&Owner(), *unit, tick);
         OnUnitEnter(*unit);

@@ -49,4 +49,12 @@ size_t BasePerk::CountTargets(size_t most) const {
     return std::min(living.size(), most);
 }
 
+UnitShell* BasePerk::FindTarget(const UnitTest& test) const {
+    if (rulesProcessor) return rulesProcessor->FindLivingUnit(*battleTracker, *owner, test);
+    ScratchUnits living;
+    battleTracker->GetLivingUnits(living);
+    const auto found = std::ranges::find_if(living, [&](const UnitShell* unit) { return test(*unit); });
+    return found != living.end() ? *found : nullptr;
+}
+
 }  // namespace Vorlen::Battle

@@ -30,6 +30,8 @@ protected:
     virtual void ProcessTickWithFilteredTargets(int /*tickNumber*/, const UnitList& /*targets*/) {}
     /// How many targets there are, counted no further than `most`: for a perk that needs no more than their number.
     size_t CountTargets(size_t most) const;
+    /// The first target that passes the test, or null: for a perk that needs no more than that one.
+    UnitShell* FindTarget(const UnitTest& test) const;
 
     /// Ended before every `Init`, so that a reused unit is not listened to twice.
     Subscriptions thisLife;

@@ -45,15 +45,16 @@ class StopAtDistanceFromEnemyGorlass final : public BasePerk {
     int minDistance = 10;
 
     void Init() override { minDistance = Tracker().Settings().counterGorlassesMinDistance; }
-    bool NeedsTargets() const override { return !Owner().positionFrozen; }
 
-    void ProcessTickWithFilteredTargets(int, const UnitList& targets) override {
-        for (const UnitShell* unit : targets) {
-            if (unit->Faction() == Owner().Faction() || unit->Stats().unitType != UnitType::Gorlass) continue;
-            const int reach = (unit->Width() + Owner().Width() + 1) / 2 + minDistance;
-            Owner().positionFrozen = (unit->Cell() - Owner().Cell()).SqrMagnitude() <= reach * reach;
-            return;
-        }
+    /// Only the first enemy gorlass among the targets counts.
+    void ProcessTickWithFilteredTargets(int, const UnitList&) override {
+        if (Owner().positionFrozen) return;
+        const UnitShell* gorlass = FindTarget([&](const UnitShell& unit) {
+            return unit.Faction() != Owner().Faction() && unit.Stats().unitType == UnitType::Gorlass;
+        });
+        if (!gorlass) return;
+        const int reach = (gorlass->Width() + Owner().Width() + 1) / 2 + minDistance;
+        Owner().positionFrozen = (gorlass->Cell() - Owner().Cell()).SqrMagnitude() <= reach * reach;
     }
 };
 

@@ -22,10 +22,13 @@ bool TrapSpawnPerk::CanSpawn() const {
     if (!headquarters) return false;
     const auto distanceOf = [x = headquarters->Cell().x](const UnitShell& unit) { return std::abs(x - unit.Cell().x); };
     const int tripLine = distanceOf(Owner()) - distanceToHqThreshold;
-    return std::ranges::any_of(Tracker().Units(), [&, enemy = Owner().EnemyFaction()](const UnitShell* unit) {
-        return unit->Faction() == enemy && unit->IsLiving() && !unit->IgnoresSpawnZone() &&
-               distanceOf(*unit) <= tripLine;
-    });
+    const Factions enemy = Owner().EnemyFaction();
+    SpotFilter living;
+    living.KeepSide(enemy);
+    // The filter keeps all sides but left and right together.
+    return Tracker().Spots().Find(living, [&](const UnitShell& unit) {
+        return unit.Faction() == enemy && !unit.IgnoresSpawnZone() && distanceOf(unit) <= tripLine;
+    }) != nullptr;
 }
 
 void TrapSpawnPerk::OnSpawn() {

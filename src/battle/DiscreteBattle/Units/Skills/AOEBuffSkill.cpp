@@ -65,11 +65,14 @@ void AOEBuffSkill::ProcessTick(int tick) {
     ScratchUnits inside;
     FindUnitsInsideBuffArea(inside);
     UnitFilters::BySideFlags(inside, Owner().Faction(), affectsAllies, affectsEnemies);
+    // The units found are each there once, so that those who join the affected need no mark.
+    const MarkedUnits affected(affectedUnits);
     for (UnitShell* unit : inside) {
-        if (!Contains(affectedUnits, unit)) OnUnitEnteredBuffArea(*unit);
+        if (!affected.Contains(*unit)) OnUnitEnteredBuffArea(*unit);
     }
+    const MarkedUnits stay(inside);
     for (size_t index = 0; index < affectedUnits.size();) {
-        if (Contains(inside, affectedUnits[index])) {
+        if (stay.Contains(*affectedUnits[index])) {
             ++index;
         } else {
             Release(index);
