@@ -296,18 +296,22 @@ TEST_F(Army, TheTeamStageHoldsItsModelsAndMovesItsCamera) {
     for (const bool locked : {false, true}) {
         stage.SetSlotState(0, locked, {});
         EXPECT_FALSE(model);
-        EXPECT_EQ(stage.GetObject().Find("Slot0/Empty")->ActiveSelf(), !locked);
+        EXPECT_EQ(stage.GetObject().Find("Slot0/Holder/Empty")->ActiveSelf(), !locked);
     }
 
     const Vector2 home = stage.GetScreenButtonPosition(3);
     EXPECT_TRUE(stage.FocusOnUnitSlot(-1, true).IsRejected());
     EXPECT_EQ(stage.GetScreenButtonPosition(3), home);
+    stage.SetSlotState(0, false, {});
+    const SceneObject& empty = *stage.GetObject().Find("Slot0/Holder/Empty");
     const IPromise<> focused = stage.FocusOnUnitSlot(3, false);
     driver.WaitUntil([&] { return focused.IsResolved(); });
     EXPECT_LT(stage.GetScreenButtonPosition(3).x, 640);
+    EXPECT_FALSE(empty.ActiveInHierarchy()) << "an empty slot beside the one in view shows nothing";
     const IPromise<> reset = stage.ResetCamera();
     driver.WaitUntil([&] { return reset.IsResolved(); });
     EXPECT_NEAR(stage.GetScreenButtonPosition(3).x, home.x, 0.5);
+    EXPECT_TRUE(empty.ActiveInHierarchy());
 
     Services::MetaUI().HideTeamPreviewStage();
     EXPECT_TRUE(Driver::TryFind("World/Land"));

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/Interfaces/IMetaUI.h"
+#include "core/Interfaces/ITeamPreviewStage.h"
+#include "core/Interfaces/IUnitPreviewSlot.h"
+#include "engine/render/Renderer.h"
 #include "net/Protobuf/client.pb.h"
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
@@ -66,6 +69,31 @@ TEST_F(PrepareShots, TheChosenArmyOutlastsALevelUpAndGoesIntoBattle) {
     EXPECT_THAT(deck.units,
                 AllOf(Contains(LinkToUnit("Humanity/sniper")), Not(Contains(LinkToUnit("Humanity/rifleman")))));
     EXPECT_THAT(deck.skills, Contains(LinkToCard("artillery")));
+}
+
+/// The slots of the stage, the hero's and the four units', whose pedestal or model is drawn.
+int SlotsOnShow() {
+    ITeamPreviewStage& stage = Services::MetaUI().ShowTeamPreviewStage();
+    std::vector<IUnitPreviewSlot*> slots{&stage.GetGorlassSlot()};
+    for (int index = 0; index < 4; ++index) slots.push_back(stage.GetUnitSlot(index));
+    return static_cast<int>(std::ranges::count_if(slots, [](const IUnitPreviewSlot* slot) {
+        return std::ranges::any_of(
+            dynamic_cast<const Component&>(*slot).GetObject().GetComponentsInChildren<Renderer>(),
+            &Component::IsActiveAndEnabled);
+    }));
+}
+
+TEST_F(PrepareShots, AUnitToSwapStandsAloneOnTheStageUntilTheTeamIsBack) {
+    EXPECT_EQ(SlotsOnShow(), 5);
+    driver.Tap("unit_slot_Humanity/rifleman/Plate");
+    Settle();
+    EXPECT_EQ(SlotsOnShow(), 1) << "the slots beside it are not seen on a wide screen";
+    Shoot("UnitSelectionAlone");
+
+    driver.Press(Key::Back);
+    driver.Reach("BattlePrepare/Fight");
+    Settle();
+    EXPECT_EQ(SlotsOnShow(), 5);
 }
 
 TEST_F(Prepare, APromotedUnitKeepsItsSlotAndIsNotPresented) {

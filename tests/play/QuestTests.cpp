@@ -115,6 +115,8 @@ TEST_F(QuestShots, WhatTheDailyRewardBringsAtTheStartIsShownOnceTheServerHasGive
     ASSERT_EQ(TopWindow(), "OpenLootBox") << "the menu, which presents new units at once, stays covered";
     EXPECT_EQ(driver.Get<Image>("OpenLootBox/Opened").GetSprite(), nullptr)
         << "the day's reward and the fifth claim's chest come together, and neither is the other's";
+    for (const char* effect : {"OpenLootBox/Halo", "OpenLootBox/Sparkles"})
+        EXPECT_FALSE(Driver::TryFind(effect)) << effect << " lights no spot where no chest is";
     EXPECT_GE(std::ranges::count_if(driver.Find("OpenLootBox/Rewards").Children(), &SceneObject::ActiveSelf), 2);
     Shoot("OpenLootBoxDailyReward");
     driver.Tap("OpenLootBox/Collect");

@@ -46,6 +46,7 @@ IPromise<> TeamPreview::FocusOnUnitSlot(int32_t slotIndex, bool immediate) {
 }
 
 IPromise<> TeamPreview::ResetCamera() {
+    ShowOnly(nullptr);
     return MoveCamera(*camDefaultPoint, cameraDefaultFocusPositionTween, cameraDefaultFocusRotationTween);
 }
 
@@ -55,7 +56,19 @@ bool TeamPreview::CheckSlotId(int32_t slotId) const {
     return false;
 }
 
+void TeamPreview::ResetCameraImmediately() {
+    ShowOnly(nullptr);
+    PlaceCamera(*camDefaultPoint);
+}
+
+// Seen from a slot's focus point on a wide screen, the slots beside it would stand next to the one it frames.
+void TeamPreview::ShowOnly(const UnitPreviewSlot* focused) {
+    gorlassSlot->SetShown(!focused || focused == gorlassSlot.Get());
+    for (const Handle<UnitPreviewSlot>& slot : unitsSlots) slot->SetShown(!focused || focused == slot.Get());
+}
+
 IPromise<> TeamPreview::FocusOn(const UnitPreviewSlot& slot, bool immediate) {
+    ShowOnly(&slot);
     if (!immediate) {
         return MoveCamera(slot.CameraFocusPoint(), cameraSlotFocusPositionTween, cameraSlotFocusRotationTween);
     }

@@ -20,7 +20,7 @@ public:
     void SetGorlass(const UnitState& unitState) override { gorlassSlot->SetState(false, unitState); }
     IPromise<> FocusOnGorlassSlot(bool immediate) override { return FocusOn(*gorlassSlot, immediate); }
     IPromise<> FocusOnUnitSlot(int32_t slotIndex, bool immediate) override;
-    void ResetCameraImmediately() override { PlaceCamera(*camDefaultPoint); }
+    void ResetCameraImmediately() override;
 
     IPromise<> ResetCamera();
 
@@ -31,6 +31,8 @@ private:
 
     bool HasSlot(int32_t index) const { return index >= 0 && index < std::ssize(unitsSlots); }
     bool CheckSlotId(int32_t slotId) const;
+    /// All slots for none.
+    void ShowOnly(const UnitPreviewSlot* focused);
     IPromise<> FocusOn(const UnitPreviewSlot& slot, bool immediate);
     void PlaceCamera(const SceneObject& target);
     IPromise<> MoveCamera(const SceneObject& target, const Curve& positionTween, const Curve& rotationTween);

@@ -5,6 +5,7 @@
 #include "data/SharedData/Config/Unit.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "ui/UI/Stages/Nlerp.h"
 #include "ui/UI/Stages/UnitViewMeta.h"
 
@@ -64,6 +65,11 @@ void UnitPreviewSlot::PlayLevelUp() {
 void UnitPreviewSlot::RemoveUnit() {
     currentUnit.reset();
     if (currentUnitInstance) currentUnitInstance->DestroyNow();
+}
+
+void UnitPreviewSlot::SetShown(bool shown) {
+    unitHolder->SetActive(shown);
+    if (auto* pedestal = GetComponent<MeshRenderer>()) pedestal->SetEnabled(shown);
 }
 
 void UnitPreviewSlot::SetUnit(const LinkToUnitTemplate& model) {

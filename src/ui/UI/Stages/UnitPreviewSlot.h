@@ -22,6 +22,8 @@ public:
     void Rotate(float angle) override;
     void PlayLevelUp() override;
     void RemoveUnit() override;
+    /// Hides or shows the pedestal and the model, while the slot goes on keeping its state.
+    void SetShown(bool shown);
 
 private:
     void SetUnit(const LinkToUnitTemplate& model);

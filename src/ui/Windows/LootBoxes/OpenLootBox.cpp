@@ -17,6 +17,7 @@ void OpenLootBox::Describe(Fields& fields) {
     fields.Required("chestAnimator", chestAnimator);
     fields.Required("lootboxClosedImage", lootboxClosedImage);
     fields.Required("lootboxOpenedImage", lootboxOpenedImage);
+    fields.Required("chestEffects", chestEffects);
     fields.Required("skipButton", skipButton);
     fields.Required("closeButton", closeButton);
     fields.Required("lootBoxRewards", lootBoxRewards);
@@ -47,6 +48,7 @@ void OpenLootBox::OnInit() {
                              : nullptr;
     lootboxClosedImage->SetSprite(lootBox ? lootBox->lootBoxClosedImage : nullptr);
     lootboxOpenedImage->SetSprite(lootBox ? lootBox->lootBoxOpenedImage : nullptr);
+    for (const auto& effect : chestEffects) effect->SetActive(lootBox != nullptr);
 }
 
 void OpenLootBox::OnHiding() {
