@@ -96,6 +96,26 @@ TEST_F(PrepareShots, AUnitToSwapStandsAloneOnTheStageUntilTheTeamIsBack) {
     EXPECT_EQ(SlotsOnShow(), 5);
 }
 
+TEST_F(Prepare, ThePlatesStayUnderThePedestalsWhenAnAbilityIsChosen) {
+    const auto plates = [this] {
+        std::vector<Vector2> centres;
+        for (const SceneObject* slot : driver.Find("BattlePrepare/Units").Children()) {
+            if (slot->ActiveSelf()) centres.push_back(RectTransform::Of(*slot->Find("Plate")).ScreenRect().Center());
+        }
+        return centres;
+    };
+    Settle();
+    const std::vector<Vector2> underThePedestals = plates();
+    driver.Tap("empty_ability_slot_1");
+    driver.Tap("ability_selection_slot_0");
+    Settle();
+    EXPECT_EQ(plates(), underThePedestals) << "after a choice";
+    driver.Tap("empty_ability_slot_2");
+    driver.Tap("AbilitySelection/Close");
+    Settle();
+    EXPECT_EQ(plates(), underThePedestals) << "after the dialog is closed";
+}
+
 TEST_F(Prepare, APromotedUnitKeepsItsSlotAndIsNotPresented) {
     driver.Tap("unit_slot_Humanity/rifleman/Plate");
     driver.Tap("About/Promote");

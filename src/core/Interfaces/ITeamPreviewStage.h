@@ -4,7 +4,6 @@
 
 #include "core/Promises/IPromise.h"
 #include "data/SharedData/UnitState.h"
-#include "engine/base/Event.h"
 #include "engine/base/Vector.h"
 
 namespace Vorlen::inline Core {
@@ -15,9 +14,6 @@ class IUnitPreviewSlot;
 class ITeamPreviewStage {
 public:
     virtual ~ITeamPreviewStage() = default;
-
-    /// The field of view has changed.
-    Event<> OnCameraUpdated;
 
     virtual Vector2 GetScreenButtonPosition(int32_t slotId) = 0;
     virtual Vector2 GetScreenButtonPositionGorlass() = 0;

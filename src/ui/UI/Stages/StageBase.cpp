@@ -2,14 +2,12 @@
 
 #include "core/Services.h"
 #include "engine/render/Camera.h"
-#include "presentation/CameraController/SmartFOV.h"
 
 namespace Vorlen::UI {
 
 void StageBase::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Required("camera", camera);
-    fields.Required("fovHelper", fovHelper);
 }
 
 Vector2 StageBase::WorldToScreenPoint(Vector3 worldPoint) const {
@@ -25,9 +23,6 @@ void StageBase::OnEnable() {
     cameraController = &Services::CameraController();
     if (sceneController) sceneController->Hide();
     cameraController->Hide();
-
-    fovHelper->OnFOVUpdated.Remove(this, &StageBase::CameraUpdated);
-    fovHelper->OnFOVUpdated.Add(this, &StageBase::CameraUpdated);
 }
 
 void StageBase::OnDisable() {

@@ -8,10 +8,6 @@ namespace Vorlen::inline Engine {
 class Camera;
 }
 
-namespace Vorlen::Presentation {
-class SmartFOV;
-}
-
 namespace Vorlen::UI {
 
 /// A small set with its own camera, which takes the place of the scene for as long as it is active.
@@ -25,14 +21,10 @@ protected:
     SceneObject& CameraObject() const;
 
 private:
-    /// The field of view has been worked out anew.
-    virtual void CameraUpdated() {}
-
     void OnEnable() override;
     void OnDisable() override;
 
     Handle<Camera> camera;
-    Handle<Presentation::SmartFOV> fovHelper;
 
     // What it hid. Either may be gone by the time that the stage goes.
     Handle<ISceneController> sceneController;

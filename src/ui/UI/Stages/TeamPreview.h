@@ -25,10 +25,6 @@ public:
     IPromise<> ResetCamera();
 
 private:
-    // The first field of view is worked out while the stage is being made, before anyone can listen.
-    void OnStart() override { CameraUpdated(); }
-    void CameraUpdated() override { OnCameraUpdated.Raise(); }
-
     bool HasSlot(int32_t index) const { return index >= 0 && index < std::ssize(unitsSlots); }
     bool CheckSlotId(int32_t slotId) const;
     /// All slots for none.

@@ -148,13 +148,9 @@ void BattlePrepare::OnUnitUnlocked(const LinkToUnit& unit) {
 
 void BattlePrepare::ShowContent() {
     teamStage = &Services::MetaUI().ShowTeamPreviewStage();
-    cameraUpdates.Cancel();
-    cameraUpdates = teamStage->OnCameraUpdated.Add(this, &BattlePrepare::PlaceSlotsOverStage);
-
     const PlayerArmy army = Services::ProfileManager().GetPlayerArmy();
     ShowUnits(army);
     ShowAbilities(army);
-    PlaceSlotsOverStage();
 }
 
 void BattlePrepare::ShowUnits(const PlayerArmy& army) {
@@ -190,7 +186,10 @@ void BattlePrepare::ShowAbilities(const PlayerArmy& army) {
     });
 }
 
-void BattlePrepare::PlaceSlotsOverStage() {
+// The plates follow the pedestals in every frame: the window grows into place as it is shown, and the stage's camera
+// changes its field of view with the screen.
+void BattlePrepare::OnLateUpdate() {
+    if (!teamStage) return;
     int32_t index = 0;
     for (BattlePrepareUnitSlot* slot : unitSlotsSet->ActiveElements<BattlePrepareUnitSlot>()) {
         slot->UpdatePosition(teamStage->GetScreenButtonPosition(index++));

@@ -43,6 +43,7 @@ private:
     void OnSetInitDataWhileVisible() override;
     void OnShowing() override;
     void OnHiding() override;
+    void OnLateUpdate() override;
     void HandleEscapeButton() override { Back(); }
 
     std::string_view AbilityGroupId() const;
@@ -54,7 +55,6 @@ private:
     void ShowContent();
     void ShowUnits(const PlayerArmy& army);
     void ShowAbilities(const PlayerArmy& army);
-    void PlaceSlotsOverStage();
 
     void SwapGorlass();
     void OnUnitSlotButtonClicked(int slotIndex);
@@ -72,7 +72,6 @@ private:
     Handle<BattlePrepareUnitSlot> gorlassSlot;
 
     Handle<ITeamPreviewStage> teamStage;
-    Subscription cameraUpdates;
     /// Empty once the player has gone back.
     std::vector<UnitState> selectedUnits;
     UnitState selectedGorlass;
