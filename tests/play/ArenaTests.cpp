@@ -172,6 +172,22 @@ TEST_F(ArenaShots, ATrophyIsClaimedOnceItsRatingIsReached) {
     EXPECT_THAT(driver.TextsOf("MainMenu/TrophyRoad"), Contains("75/100"));
     driver.Tap("MainMenu/TrophyRoad");
     Shoot("TrophyRoadWindow");
+    const auto overlap = [](SceneObject& one, SceneObject& other) {
+        const Rect a = RectTransform::Of(one).ScreenRect();
+        const Rect b = RectTransform::Of(other).ScreenRect();
+        return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+    };
+    for (SceneObject* league : driver.Find("Road/Milestones").Children()) {
+        SceneObject& stem = *league->Find("Content/League/Stem");
+        if (!stem.ActiveInHierarchy()) continue;
+        for (SceneObject* milestone : driver.Find("Road/Milestones").Children()) {
+            for (SceneObject* card : milestone->Find("Content")->Children()) {
+                if (card->Name() != "League" && card->ActiveInHierarchy()) {
+                    EXPECT_FALSE(overlap(stem, *card)) << "a league's line crosses the card " << card->Name();
+                }
+            }
+        }
+    }
     EXPECT_TRUE(Driver::TryFind("Road/Claim#1"));
     EXPECT_FALSE(Driver::TryFind("Road/Claim#2"));
 

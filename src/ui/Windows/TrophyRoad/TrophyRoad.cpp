@@ -107,13 +107,19 @@ void TrophyRoad::SetupMilestones(int64_t best) {
         if (milestone == closest->ahead) return CloseAhead;
         return best < milestone.ratingValue ? FarAhead : FarBehind;
     };
-    trophyRoadMilestoneSet->InitFrom<TrophyRoadMilestone>(milestones,
-                                                          [&](TrophyRoadMilestone& element, const auto& milestone) {
-                                                              element.Init(milestone, positionOf(milestone));
-                                                              element.OnClick.RemoveAll(this);
-                                                              element.OnClick.Add(this, &TrophyRoad::MilestoneOnClick);
-                                                              SetMarker(milestone.ratingValue, &element.GetRect());
-                                                          });
+    const auto hasCardAt = [&](const TrophyRoadMilestoneInfo& league) {
+        return std::ranges::any_of(milestones, [&](const TrophyRoadMilestoneInfo& other) {
+            return other.ratingValue == league.ratingValue && other.type != TrophyRoadMilestoneInfo::Type::NextLeague;
+        });
+    };
+    const auto show = [&](TrophyRoadMilestone& element, const TrophyRoadMilestoneInfo& milestone) {
+        element.Init(milestone, positionOf(milestone));
+        element.ShowLeagueStem(!hasCardAt(milestone));
+        element.OnClick.RemoveAll(this);
+        element.OnClick.Add(this, &TrophyRoad::MilestoneOnClick);
+        SetMarker(milestone.ratingValue, &element.GetRect());
+    };
+    trophyRoadMilestoneSet->InitFrom<TrophyRoadMilestone>(milestones, show);
 }
 
 void TrophyRoad::SetupMileage(int64_t best) {

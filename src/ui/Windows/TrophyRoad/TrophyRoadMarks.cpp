@@ -36,6 +36,7 @@ void TrophyRoadMilestone::Describe(Fields& fields) {
     fields.Required("nextLeagueRoot", nextLeagueRoot);
     fields.Required("nextLeagueIcon", nextLeagueIcon);
     fields.Required("nextLeagueText", nextLeagueText);
+    fields.Required("nextLeagueStem", nextLeagueStem);
     fields.Required("questRewardRootClaimable", questRewardRootClaimable);
     fields.Required("questRewardRootUnclaimable", questRewardRootUnclaimable);
     fields.Required("questRewardDropClaimable", questRewardDropClaimable);

@@ -15,6 +15,8 @@ public:
 
     void Describe(Fields& fields) override;
     void Init(const TrophyRoadMilestoneInfo& milestoneInfo, TrophyRoadMilestoneInfo::Position position);
+    /// A league's line runs down to the road, where no card stands in its way.
+    void ShowLeagueStem(bool shown) { nextLeagueStem->SetActive(shown); }
 
 private:
     void OnCreate() override;
@@ -30,6 +32,7 @@ private:
     Handle<SceneObject> nextLeagueRoot;
     Handle<Image> nextLeagueIcon;
     Handle<Text> nextLeagueText;
+    Handle<SceneObject> nextLeagueStem;
     Handle<SceneObject> questRewardRootClaimable;
     Handle<SceneObject> questRewardRootUnclaimable;
     Handle<DropRangeInfo> questRewardDropClaimable;
