@@ -268,9 +268,15 @@ TEST_F(FortEditing, LeavingTheEditorTakesBackWhatWasNotConfirmed) {
 }
 
 TEST_F(FortEditing, ACardGoesWithAFingerThatLeavesTheStripAndTheStripWithOneThatRunsAlongIt) {
+    // More cards than the strip can show.
+    for (const char* kind : {"wall", "sandbags", "mine", "sniper_tower", "barracks"}) {
+        for (const uint32_t level : {0, 1}) {
+            buildings.push_back(Building(Format("{0}{1}", kind, level), Format("Humanity/{0}", kind), {}, level));
+        }
+    }
     EnterFort();
-    Tap("FortHud/Build");
-    const Vector2 card = driver.Reach("FortBuildings/Humanity/wall");
+    Tap("FortHud/Storage");
+    const Vector2 card = driver.Reach("Humanity/wall_vault_button");
     driver.FingerDown(card);
     driver.FingerTo(card + Vector2(-200, 10), 5);
     EXPECT_FALSE(Driver::TryFind("Humanity/wall_fort_building"));
@@ -278,7 +284,7 @@ TEST_F(FortEditing, ACardGoesWithAFingerThatLeavesTheStripAndTheStripWithOneThat
     Settle();
 
     // It sets off along the strip, and then turns up towards the fort.
-    const Vector2 again = driver.Reach("FortBuildings/Humanity/wall");
+    const Vector2 again = driver.Reach("Humanity/wall_vault_button");
     driver.FingerDown(again);
     driver.FingerTo(again + Vector2(16, 2), 1);
     driver.FingerTo(again + Vector2(60, 250), 6);
@@ -286,6 +292,17 @@ TEST_F(FortEditing, ACardGoesWithAFingerThatLeavesTheStripAndTheStripWithOneThat
     driver.FingerUp();
     Settle();
     EXPECT_TRUE(Fort().IsMovingBuilding().Value());
+}
+
+TEST_F(FortEditing, ACardOnAStripWithNothingToScrollGoesWithAFingerThatRunsAlongIt) {
+    buildings.push_back(Building("stored", "Humanity/mine"));
+    EnterFort();
+    Tap("FortHud/Storage");
+    const Vector2 card = driver.Reach("Humanity/mine_vault_button");
+    driver.FingerDown(card);
+    driver.FingerTo(card + Vector2(200, 80), 5);
+    EXPECT_TRUE(Driver::TryFind("Humanity/mine_fort_building"));
+    driver.FingerUp();
 }
 
 TEST_F(FortEditing, TheStripTurnsToTheOtherKindOfCardsWhileShown) {

@@ -62,10 +62,11 @@ void ButtonDraggable::OnDrag(const PointerEventData& pointer) {
     if (forwardToParentScrollView) parentScrollView->OnDrag(pointer);
 }
 
-/// Counted from where the finger came down, since the steps of single frames are too small to tell.
+/// Counted from where the finger came down, since the steps of single frames are too small to tell. A view whose
+/// content all fits has nothing to scroll, and leaves the drag to the button.
 bool ButtonDraggable::MovedAlongParentScrollView(const PointerEventData& pointer) const {
     const Vector2 moved = pointer.position - pointer.pressPosition;
-    return std::abs(moved.x) > std::abs(moved.y) ? parentScrollView->Horizontal() : parentScrollView->Vertical();
+    return parentScrollView->HasRoomToScroll(std::abs(moved.x) > std::abs(moved.y) ? 0 : 1);
 }
 
 void ButtonDraggable::OnEndDrag(const PointerEventData& pointer) {

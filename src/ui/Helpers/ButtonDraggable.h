@@ -8,7 +8,7 @@ namespace Vorlen::UI {
 VORLEN_ENUM(PointerEventType, int32_t, BeginDrag, Drag, EndDrag, Scroll, Down, Up, Click, LongTap, DoubleClick);
 
 /// A button that reports every gesture through `onEvent`, and never raises `OnClick`. It can follow the finger, and
-/// leaves a drag along a scroll view's axis to that view.
+/// leaves a drag along a scroll view's axis to that view, if the view has something to scroll.
 class ButtonDraggable final : public Button, public IPointerDragHandler, public IScrollHandler {
 public:
     Event<PointerEventType, PointerEventData> onEvent;

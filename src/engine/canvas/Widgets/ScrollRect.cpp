@@ -35,6 +35,11 @@ ScrollRect::Travel ScrollRect::Limits() const {
     return {max - glm::max(size - view.Size(), Vector2(0)), max};
 }
 
+bool ScrollRect::HasRoomToScroll(int axis) const {
+    const Travel travel = Limits();
+    return Scrolls(axis) && travel.max[axis] - travel.min[axis] >= 1;
+}
+
 Vector2 ScrollRect::NormalizedPosition() const {
     const Travel travel = Limits();
     const Vector2 position = content->AnchoredPosition();

@@ -18,6 +18,9 @@ public:
     RectTransform& Viewport() const { return RectTransform::Of(*content->GetObject().Parent()); }
     bool Horizontal() const { return horizontal; }
     bool Vertical() const { return vertical; }
+    /// Whether it scrolls along the axis and its content goes beyond the viewport there, so that there is something to
+    /// scroll.
+    bool HasRoomToScroll(int axis) const;
 
     /// (0, 0) shows the content's bottom left and (1, 1) its top right. Setting it stops the glide.
     Vector2 NormalizedPosition() const;
