@@ -64,6 +64,16 @@ TEST_F(ElementTest, ADraggableButtonTellsGesturesApartAndLeavesScrollingToItsVie
 
     ScrollViewUtil::ScrollToAbsolutePosition(driver.Get<ScrollRect>("Strip"), {2000, 0});
     EXPECT_FLOAT_EQ(ScreenRectOf("Cards").x, 960 - 2000);
+
+    // Once all the cards fit, the strip has nothing to scroll, and a drag along it is the card's.
+    RectTransform::Of(driver.Find("Cards")).SetWidth(1000);
+    RunFor(1);
+    const Vector2 fitting = ScreenRectOf("Card").Center();
+    driver.FingerDown(fitting);
+    driver.FingerTo(fitting - Vector2(300, 0), 10);
+    EXPECT_EQ(ScreenRectOf("Card").Center(), fitting - Vector2(300, 0));
+    driver.FingerUp();
+    EXPECT_EQ(take(), "Down BeginDrag Drag Up EndDrag ");
 }
 
 TEST_F(ElementTest, FadesTurnBackMidwayAndACallbackMayStartTheNext) {
