@@ -1,6 +1,7 @@
 #include "engine/base/Format.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -45,12 +46,13 @@ std::optional<std::string> FillPlaceholder(std::string_view inside, std::span<co
 
 std::string Fill(std::string_view pattern, std::span<const std::string> arguments, bool& wellFormed) {
     std::string text;
+    text.reserve(pattern.size());
     for (size_t at = 0; at < pattern.size(); ++at) {
+        const size_t brace = std::min(pattern.find_first_of("{}", at), pattern.size());
+        text += pattern.substr(at, brace - at);
+        at = brace;
+        if (at == pattern.size()) break;
         const char letter = pattern[at];
-        if (letter != '{' && letter != '}') {
-            text += letter;
-            continue;
-        }
         if (at + 1 < pattern.size() && pattern[at + 1] == letter) {
             text += pattern[at++];
             continue;
