@@ -27,10 +27,16 @@ bool IsPatternOfZeros(std::string_view zeros) {
 }
 
 std::string ApplyZeros(const std::string& argument, std::string_view zeros) {
-    double number = 0;
-    if (!ParseWhole(argument, number)) return argument;
     const size_t point = zeros.find('.');
     const size_t decimals = point == zeros.npos ? 0 : zeros.size() - point - 1;
+    // A count, as in most names, only needs padding, as long as a double holds it exactly.
+    constexpr int64_t ExactInDouble = int64_t{1} << 53;
+    if (int64_t count = 0; decimals == 0 && ParseWhole(argument, count) && count >= 0 && count < ExactInDouble) {
+        const std::string digits = std::to_string(count);
+        return std::string(zeros.size() - std::min(zeros.size(), digits.size()), '0') + digits;
+    }
+    double number = 0;
+    if (!ParseWhole(argument, number)) return argument;
     const double unit = std::pow(10.0, decimals);
     const double rounded = std::round(std::abs(number) * unit) / unit;
     return (number < 0 && rounded > 0 ? "-" : "") + fmt::format("{:0{}.{}f}", rounded, zeros.size(), decimals);
@@ -48,7 +54,8 @@ std::string Fill(std::string_view pattern, std::span<const std::string> argument
     std::string text;
     text.reserve(pattern.size());
     for (size_t at = 0; at < pattern.size(); ++at) {
-        const size_t brace = std::min(pattern.find_first_of("{}", at), pattern.size());
+        size_t brace = at;
+        while (brace < pattern.size() && pattern[brace] != '{' && pattern[brace] != '}') ++brace;
         text += pattern.substr(at, brace - at);
         at = brace;
         if (at == pattern.size()) break;
