@@ -39,6 +39,13 @@ void CheckMembers(const std::vector<Fields::Field>& fields, const Json& json) {
     }
 }
 
+/// Lists come and go in nests, as records hold records, and keep their room for the next list. Content is read on
+/// more than one thread.
+std::vector<std::vector<Fields::Field>>& SpareLists() {
+    thread_local std::vector<std::vector<Fields::Field>> lists;
+    return lists;
+}
+
 }  // namespace
 
 Object* ContentReader::Resolve(const Json& reference, Filter) {
@@ -46,14 +53,25 @@ Object* ContentReader::Resolve(const Json& reference, Filter) {
 }
 
 Fields::Fields() {
-    // Room for the fields of most types, so that a list is one allocation: cloning a scene object lists the fields of
-    // each of its components.
+    // Cloning a scene object lists the fields of each of its components, so a list takes its room from an earlier one.
+    std::vector<std::vector<Field>>& spare = SpareLists();
+    if (!spare.empty()) {
+        fields.swap(spare.back());
+        spare.pop_back();
+        return;
+    }
+    // Room for the fields of most types.
     constexpr size_t UsualFields = 16;
     fields.reserve(UsualFields);
 }
 
 Fields::Fields(Fields&&) noexcept = default;
-Fields::~Fields() = default;
+
+Fields::~Fields() {
+    if (fields.capacity() == 0) return;  // Moved from.
+    fields.clear();
+    SpareLists().push_back(std::move(fields));
+}
 
 void Fields::Append(const Field& field) {
     fields.push_back(field);
