@@ -100,7 +100,7 @@ Component* SceneObject::AddAsleep(ComponentFactory factory) {
     Component* component = components.emplace_back(factory().release());
     component->object = this;
     component->factory = factory;
-    if (auto* driver = dynamic_cast<IPositionDriver*>(component)) positionDriver = driver;
+    if (IPositionDriver* driver = component->AsPositionDriver()) positionDriver = driver;
     return component;
 }
 
@@ -111,7 +111,7 @@ Component* SceneObject::AddComponent(ComponentFactory factory) {
 }
 
 void SceneObject::Remove(Component& component) {
-    if (positionDriver == dynamic_cast<IPositionDriver*>(&component)) positionDriver = nullptr;
+    if (positionDriver == component.AsPositionDriver()) positionDriver = nullptr;
     if (std::erase(components, &component) > 0) World::Current().Bury(&component);
 }
 
