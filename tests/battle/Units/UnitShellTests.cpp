@@ -49,6 +49,25 @@ TEST_F(UnitHealth, ADelayedHitIsAnnouncedAtOnceAndLandsLaterThroughTheOldArmour)
     EXPECT_EQ(Lost(unit), 100);
 }
 
+TEST_F(UnitHealth, EachDelayedHitLandsOnItsOwnTickHoweverTheOthersAreDue) {
+    UnitShell& unit = Ally(0, 0);
+    struct Hit {
+        int tick, delay;
+    };
+    const Hit hits[] = {{0, 5}, {0, 1}, {2, 3}, {2, 3}, {2, 9}, {6, 1}, {6, 4}, {14, 2}};
+    for (int tick = Now(); tick < 20; ++tick) {
+        for (size_t index = 0; index < std::size(hits); ++index) {
+            if (hits[index].tick == tick) unit.Damage(nullptr, {.damage = 1 << index, .delayTicks = hits[index].delay});
+        }
+        RunTo(tick + 1);
+        int landed = 0;
+        for (size_t index = 0; index < std::size(hits); ++index) {
+            if (hits[index].tick + hits[index].delay <= tick + 1) landed += 1 << index;
+        }
+        EXPECT_EQ(Lost(unit), landed) << "after tick " << tick + 1;
+    }
+}
+
 TEST_F(UnitHealth, AnImmunityBlocksItsOwnKindOfDamageEvenDuringItsDelay) {
     using Type = DamageEvent::Type;
     const std::pair<EffectOverTimeType, Type> immunities[] = {{IgnoreStrayHitDamage, Type::StrayHit},

@@ -333,6 +333,7 @@ private:
     std::vector<int> expiredEffects;
     std::vector<std::pair<int, EffectOverTimeWrapper>> scheduledEffects;  ///< Added during the effect pass.
     std::vector<DelayedDamage> delayedDamageList;
+    int delayedDamageDueTick = Anytime;  ///< No delayed hit lands before this tick.
     std::optional<DeferredStun> defferredStun;
     std::optional<Death> scheduledDeath;
 };

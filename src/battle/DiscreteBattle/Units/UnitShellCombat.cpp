@@ -16,6 +16,7 @@ void UnitShell::Damage(UnitShell* attacker, DamageEvent dmgEvent) {
         WithdrawHealth(dmgEvent, attacker);
     } else {
         delayedDamageList.push_back({Now() + dmgEvent.delayTicks, dmgEvent, attacker});
+        delayedDamageDueTick = std::min(delayedDamageDueTick, delayedDamageList.back().tickToApplyDamage);
     }
     OnDamaged.Raise(this, dmgEvent);
 }
@@ -60,11 +61,16 @@ void UnitShell::WithdrawHealth(const DamageEvent& damageEvent, UnitShell* attack
 }
 
 void UnitShell::ProcessDelayedDamage(int tickNumber) {
+    if (tickNumber < delayedDamageDueTick) return;
     for (size_t index = delayedDamageList.size(); index-- > 0;) {
         if (delayedDamageList[index].tickToApplyDamage > tickNumber) continue;
         const DelayedDamage due = delayedDamageList[index];
         WithdrawHealth(due.damageEvent, due.attackerUnitShell);
         delayedDamageList.erase(delayedDamageList.begin() + index);
+    }
+    delayedDamageDueTick = std::numeric_limits<int>::max();
+    for (const DelayedDamage& waiting : delayedDamageList) {
+        delayedDamageDueTick = std::min(delayedDamageDueTick, waiting.tickToApplyDamage);
     }
 }
 
