@@ -121,11 +121,20 @@ void SceneObject::SetActive(bool active) {
     RefreshActive();
 }
 
-/// Sets every flag of the tree before any hook runs, so that a hook sees the whole change and may make another.
+/// Sets every flag of the tree before any hook runs, so that a hook sees the whole change and may make another. The
+/// list of the components touched keeps its room for the next change, as units going to and from their pools make
+/// many.
 void SceneObject::RefreshActive() {
+    thread_local std::vector<std::vector<Component*>> spare;
     std::vector<Component*> affected;
+    if (!spare.empty()) {
+        affected.swap(spare.back());
+        spare.pop_back();
+    }
     MarkActive(affected);
     for (Component* component : affected) component->Refresh();
+    affected.clear();
+    spare.push_back(std::move(affected));
 }
 
 void SceneObject::MarkActive(std::vector<Component*>& affected) {
