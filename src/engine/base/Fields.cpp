@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Format.h"
+#include "engine/base/SpareLists.h"
 
 namespace Vorlen::inline Engine {
 
@@ -39,27 +40,14 @@ void CheckMembers(const std::vector<Fields::Field>& fields, const Json& json) {
     }
 }
 
-/// Lists come and go in nests, as records hold records, and keep their room for the next list. Content is read on
-/// more than one thread.
-std::vector<std::vector<Fields::Field>>& SpareLists() {
-    thread_local std::vector<std::vector<Fields::Field>> lists;
-    return lists;
-}
-
 }  // namespace
 
 Object* ContentReader::Resolve(const Json& reference, Filter) {
     reference.Fail("only a template can refer to an object");
 }
 
-Fields::Fields() {
-    // Cloning a scene object lists the fields of each of its components, so a list takes its room from an earlier one.
-    std::vector<std::vector<Field>>& spare = SpareLists();
-    if (!spare.empty()) {
-        fields.swap(spare.back());
-        spare.pop_back();
-        return;
-    }
+// Cloning a scene object lists the fields of each of its components, and records hold records.
+Fields::Fields() : fields(SpareLists<Field>::Take()) {
     // Room for the fields of most types.
     constexpr size_t UsualFields = 16;
     fields.reserve(UsualFields);
@@ -68,9 +56,7 @@ Fields::Fields() {
 Fields::Fields(Fields&&) noexcept = default;
 
 Fields::~Fields() {
-    if (fields.capacity() == 0) return;  // Moved from.
-    fields.clear();
-    SpareLists().push_back(std::move(fields));
+    SpareLists<Field>::GiveBack(std::move(fields));
 }
 
 void Fields::Append(const Field& field) {

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/base/SpareLists.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -121,20 +122,13 @@ void SceneObject::SetActive(bool active) {
     RefreshActive();
 }
 
-/// Sets every flag of the tree before any hook runs, so that a hook sees the whole change and may make another. The
-/// list of the components touched keeps its room for the next change, as units going to and from their pools make
-/// many.
+/// Sets every flag of the tree before any hook runs, so that a hook sees the whole change and may make another. Units
+/// going to and from their pools make many such changes.
 void SceneObject::RefreshActive() {
-    thread_local std::vector<std::vector<Component*>> spare;
-    std::vector<Component*> affected;
-    if (!spare.empty()) {
-        affected.swap(spare.back());
-        spare.pop_back();
-    }
+    std::vector<Component*> affected = SpareLists<Component*>::Take();
     MarkActive(affected);
     for (Component* component : affected) component->Refresh();
-    affected.clear();
-    spare.push_back(std::move(affected));
+    SpareLists<Component*>::GiveBack(std::move(affected));
 }
 
 void SceneObject::MarkActive(std::vector<Component*>& affected) {
