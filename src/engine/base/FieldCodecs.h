@@ -152,8 +152,8 @@ struct Codec<Handle<T>> {
     }
     static Json Write(const Handle<T>&) { return {}; }
     static void Copy(const Handle<T>& from, Handle<T>& to, const CloneMap& clones) {
-        const auto clone = clones.find(from.AsObject());
-        to = clone == clones.end() ? from : dynamic_cast<T*>(clone->second);
+        Object* clone = clones.Find(from.AsObject());
+        to = clone ? dynamic_cast<T*>(clone) : from;
     }
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/base/Json.h"
 #include "engine/base/Object.h"
@@ -52,8 +54,23 @@ public:
     virtual void OnTextKey(const Json& /*key*/) {}
 };
 
-/// From each object of a cloned tree to its clone.
-using CloneMap = std::unordered_map<const Object*, Object*>;
+/// From each object of a cloned tree to its clone. It is filled while the copies are made, and sealed before their
+/// fields are copied.
+class CloneMap {
+public:
+    void Add(const Object* original, Object* clone) { clones.emplace_back(original, clone); }
+    void Seal() { std::ranges::sort(clones, std::less<const Object*>(), &Entry::first); }
+    /// Null for an object outside the tree.
+    Object* Find(const Object* original) const {
+        const auto found = std::ranges::lower_bound(clones, original, std::less<const Object*>(), &Entry::first);
+        return found != clones.end() && found->first == original ? found->second : nullptr;
+    }
+
+private:
+    using Entry = std::pair<const Object*, Object*>;
+
+    std::vector<Entry> clones;
+};
 
 /// What can be done to a field without knowing its type.
 struct FieldType {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Format.h"
+#include "engine/base/SpareLists.h"
 
 namespace Vorlen::inline Engine {
 
@@ -45,15 +46,18 @@ Object* ContentReader::Resolve(const Json& reference, Filter) {
     reference.Fail("only a template can refer to an object");
 }
 
-Fields::Fields() {
-    // Room for the fields of most types, so that a list is one allocation: cloning a scene object lists the fields of
-    // each of its components.
+// Cloning a scene object lists the fields of each of its components, and records hold records.
+Fields::Fields() : fields(SpareLists<Field>::Take()) {
+    // Room for the fields of most types.
     constexpr size_t UsualFields = 16;
     fields.reserve(UsualFields);
 }
 
 Fields::Fields(Fields&&) noexcept = default;
-Fields::~Fields() = default;
+
+Fields::~Fields() {
+    SpareLists<Field>::GiveBack(std::move(fields));
+}
 
 void Fields::Append(const Field& field) {
     fields.push_back(field);

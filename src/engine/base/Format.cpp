@@ -1,6 +1,7 @@
 #include "engine/base/Format.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -26,10 +27,16 @@ bool IsPatternOfZeros(std::string_view zeros) {
 }
 
 std::string ApplyZeros(const std::string& argument, std::string_view zeros) {
-    double number = 0;
-    if (!ParseWhole(argument, number)) return argument;
     const size_t point = zeros.find('.');
     const size_t decimals = point == zeros.npos ? 0 : zeros.size() - point - 1;
+    // A count, as in most names, only needs padding, as long as a double holds it exactly.
+    constexpr int64_t ExactInDouble = int64_t{1} << 53;
+    if (int64_t count = 0; decimals == 0 && ParseWhole(argument, count) && count >= 0 && count < ExactInDouble) {
+        const std::string digits = std::to_string(count);
+        return std::string(zeros.size() - std::min(zeros.size(), digits.size()), '0') + digits;
+    }
+    double number = 0;
+    if (!ParseWhole(argument, number)) return argument;
     const double unit = std::pow(10.0, decimals);
     const double rounded = std::round(std::abs(number) * unit) / unit;
     return (number < 0 && rounded > 0 ? "-" : "") + fmt::format("{:0{}.{}f}", rounded, zeros.size(), decimals);
@@ -45,12 +52,14 @@ std::optional<std::string> FillPlaceholder(std::string_view inside, std::span<co
 
 std::string Fill(std::string_view pattern, std::span<const std::string> arguments, bool& wellFormed) {
     std::string text;
+    text.reserve(pattern.size());
     for (size_t at = 0; at < pattern.size(); ++at) {
+        size_t brace = at;
+        while (brace < pattern.size() && pattern[brace] != '{' && pattern[brace] != '}') ++brace;
+        text += pattern.substr(at, brace - at);
+        at = brace;
+        if (at == pattern.size()) break;
         const char letter = pattern[at];
-        if (letter != '{' && letter != '}') {
-            text += letter;
-            continue;
-        }
         if (at + 1 < pattern.size() && pattern[at + 1] == letter) {
             text += pattern[at++];
             continue;

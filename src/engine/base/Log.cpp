@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 #include <fmt/format.h>
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,13 @@ std::string Printable(std::string_view text) {
     std::string line;
     size_t at = 0;
     while (at < text.size() && line.size() < Log::MaxLineBytes) {
+        // Plain ASCII goes as it stands, a run at a time.
+        const auto plain =
+            std::find_if(text.begin() + at, text.end(), [](char byte) { return byte < 0x20 || byte > 0x7E; });
+        const size_t run = std::min<size_t>(plain - text.begin() - at, Log::MaxLineBytes - line.size());
+        line += text.substr(at, run);
+        at += run;
+        if (at == text.size() || line.size() >= Log::MaxLineBytes) break;
         char32_t character = 0;
         const size_t length = SequenceLength(text.substr(at), character);
         const auto byte = static_cast<unsigned char>(text[at]);

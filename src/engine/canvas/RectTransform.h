@@ -16,6 +16,7 @@ public:
     static RectTransform& Of(const Component& component) { return Of(component.GetObject()); }
 
     void Describe(Fields& fields) override;
+    IPositionDriver* AsPositionDriver() override { return this; }
 
     Vector2 AnchorMin() const { return Placed().anchorMin; }
     Vector2 AnchorMax() const { return Placed().anchorMax; }

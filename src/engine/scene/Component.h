@@ -28,6 +28,8 @@ public:
 
     /// An override calls its base class first.
     virtual void Describe(Fields& fields);
+    /// Itself, for a component that works out its object's local position.
+    virtual IPositionDriver* AsPositionDriver() { return nullptr; }
 
     SceneObject& GetObject() const { return *object; }
     /// The name that it is registered under, or an empty text.

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/base/SpareLists.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -100,7 +101,7 @@ Component* SceneObject::AddAsleep(ComponentFactory factory) {
     Component* component = components.emplace_back(factory().release());
     component->object = this;
     component->factory = factory;
-    if (auto* driver = dynamic_cast<IPositionDriver*>(component)) positionDriver = driver;
+    if (IPositionDriver* driver = component->AsPositionDriver()) positionDriver = driver;
     return component;
 }
 
@@ -111,7 +112,7 @@ Component* SceneObject::AddComponent(ComponentFactory factory) {
 }
 
 void SceneObject::Remove(Component& component) {
-    if (positionDriver == dynamic_cast<IPositionDriver*>(&component)) positionDriver = nullptr;
+    if (positionDriver == component.AsPositionDriver()) positionDriver = nullptr;
     if (std::erase(components, &component) > 0) World::Current().Bury(&component);
 }
 
@@ -121,11 +122,13 @@ void SceneObject::SetActive(bool active) {
     RefreshActive();
 }
 
-/// Sets every flag of the tree before any hook runs, so that a hook sees the whole change and may make another.
+/// Sets every flag of the tree before any hook runs, so that a hook sees the whole change and may make another. Units
+/// going to and from their pools make many such changes.
 void SceneObject::RefreshActive() {
-    std::vector<Component*> affected;
+    std::vector<Component*> affected = SpareLists<Component*>::Take();
     MarkActive(affected);
     for (Component* component : affected) component->Refresh();
+    SpareLists<Component*>::GiveBack(std::move(affected));
 }
 
 void SceneObject::MarkActive(std::vector<Component*>& affected) {

@@ -20,6 +20,7 @@ SceneObject* SceneObject::Clone(Vector3 position, Quaternion rotation, SceneObje
 SceneObject* SceneObject::CloneAsleep(SceneObject* cloneParent) const {
     CloneMap clones;
     SceneObject* clone = CloneShape(cloneParent, clones);
+    clones.Seal();
     CopyFields(clones);
     // The copy joins its parent last, since that parent may be part of the original.
     clone->Siblings().push_back(clone);
@@ -29,16 +30,16 @@ SceneObject* SceneObject::CloneAsleep(SceneObject* cloneParent) const {
 SceneObject* SceneObject::CloneShape(SceneObject* cloneParent, CloneMap& clones) const {
     auto* clone = new SceneObject(name, cloneParent && cloneParent->isTemplate);
     clone->parent = cloneParent;
-    clones[this] = clone;
-    for (const Component* component : components) clones[component] = clone->AddAsleep(component->factory);
+    clones.Add(this, clone);
+    for (const Component* component : components) clones.Add(component, clone->AddAsleep(component->factory));
     for (const SceneObject* child : children) clone->children.push_back(child->CloneShape(clone, clones));
     return clone;
 }
 
 void SceneObject::CopyFields(const CloneMap& clones) const {
-    CopyField(*this, static_cast<SceneObject&>(*clones.at(this)), clones);
+    CopyField(*this, static_cast<SceneObject&>(*clones.Find(this)), clones);
     for (const Component* component : components) {
-        CopyField(*component, static_cast<Component&>(*clones.at(component)), clones);
+        CopyField(*component, static_cast<Component&>(*clones.Find(component)), clones);
     }
     for (const SceneObject* child : children) child->CopyFields(clones);
 }

@@ -48,6 +48,8 @@ Vector3 SceneObject::TransformPoint(Vector3 localPoint) const {
 
 Vector3 SceneObject::InverseTransformPoint(Vector3 worldPoint) const {
     const Vector3 inParent = parent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
+    // Most holders of other objects stay where the world's origin is.
+    if (localRotation == Quaternion() && localScale == Vector3(1) && LocalPosition() == Vector3(0)) return inParent;
     Vector3 point = glm::conjugate(localRotation) * (inParent - LocalPosition());
     for (int axis = 0; axis < 3; ++axis) point[axis] = localScale[axis] != 0 ? point[axis] / localScale[axis] : 0;
     return point;

@@ -49,6 +49,25 @@ TEST_F(UnitHealth, ADelayedHitIsAnnouncedAtOnceAndLandsLaterThroughTheOldArmour)
     EXPECT_EQ(Lost(unit), 100);
 }
 
+TEST_F(UnitHealth, EachDelayedHitLandsOnItsOwnTickHoweverTheOthersAreDue) {
+    UnitShell& unit = Ally(0, 0);
+    struct Hit {
+        int tick, delay;
+    };
+    const Hit hits[] = {{0, 5}, {0, 1}, {2, 3}, {2, 3}, {2, 9}, {6, 1}, {6, 4}, {14, 2}};
+    for (int tick = Now(); tick < 20; ++tick) {
+        for (size_t index = 0; index < std::size(hits); ++index) {
+            if (hits[index].tick == tick) unit.Damage(nullptr, {.damage = 1 << index, .delayTicks = hits[index].delay});
+        }
+        RunTo(tick + 1);
+        int landed = 0;
+        for (size_t index = 0; index < std::size(hits); ++index) {
+            if (hits[index].tick + hits[index].delay <= tick + 1) landed += 1 << index;
+        }
+        EXPECT_EQ(Lost(unit), landed) << "after tick " << tick + 1;
+    }
+}
+
 TEST_F(UnitHealth, AnImmunityBlocksItsOwnKindOfDamageEvenDuringItsDelay) {
     using Type = DamageEvent::Type;
     const std::pair<EffectOverTimeType, Type> immunities[] = {{IgnoreStrayHitDamage, Type::StrayHit},
@@ -127,6 +146,27 @@ TEST_F(UnitEffects, BuffsAddUpExpireAndOverwriteTheirEquals) {
     EXPECT_EQ(unit.GetBuffedDamage(100), 120);
 }
 
+TEST_F(UnitEffects, EachBuffRunsOutOnTheTickItsDurationEndsWhateverTheOthersDo) {
+    UnitShell& unit = Ally(0, 0);
+    struct Given {
+        int tick, duration;
+    };
+    const Given given[] = {{0, 5}, {2, 3}, {2, 0}, {4, 1}, {7, 6}, {7, 2}, {12, 4}, {13, 9}, {20, 1}};
+    for (int tick = Now(); tick < 30; ++tick) {
+        for (size_t index = 0; index < std::size(given); ++index) {
+            if (given[index].tick == tick)
+                unit.AddBuff({.damagePerShot = 1 << index, .duration = given[index].duration});
+        }
+        RunTo(tick + 1);
+        int expected = 0;
+        for (size_t index = 0; index < std::size(given); ++index) {
+            const auto [added, duration] = given[index];
+            if (added <= tick && (duration == 0 || tick + 1 - added < duration)) expected += 1 << index;
+        }
+        EXPECT_EQ(unit.GetBuffedDamage(0), expected) << "after tick " << tick + 1;
+    }
+}
+
 TEST_F(UnitEffects, DamageOverTimeCountsItsIntervalFromTheStartAndScalesWithItsSource) {
     UnitShell& source = Enemy(9, 0, {"damage: 30"});
     UnitShell& unit = Ally(0, 0);
@@ -136,6 +176,53 @@ TEST_F(UnitEffects, DamageOverTimeCountsItsIntervalFromTheStartAndScalesWithItsS
     EXPECT_THAT(hits, ElementsAre(10, 15));
     EXPECT_EQ(Lost(unit), 30);
     EXPECT_FALSE(unit.HasEffect(ReceiveDamage));
+}
+
+TEST_F(UnitEffects, EffectsActAndRunOutOnEveryTickThatTheirTimingGivesThoughMostTicksAreLeftOut) {
+    struct Timing {
+        int interval, duration, startDelay, startTick;
+    };
+    const Timing timings[] = {{0, 4, 0, 3},   {0, 4, 2, 3}, {3, 10, 0, 3},  {3, 10, 2, 3}, {4, 9, -5, 3},
+                              {-3, 10, 1, 3}, {7, 2, 0, 3}, {5, 20, 3, 1},  {2, 6, 0, 8},  {1, 0, 0, 3},
+                              {6, 30, 4, 0},  {0, 0, 5, 3}, {9, 27, 0, 12}, {4, 13, 7, -6}};
+    UnitShell& source = Enemy(30, 0);
+    std::vector<UnitShell*> units;
+    std::vector<const std::vector<int>*> hits;
+    std::vector<const std::vector<int>*> removals;
+    for (size_t index = 0; index < std::size(timings); ++index) {
+        UnitShell& unit = Ally(2 * static_cast<int>(index) - 20, 0);
+        // An endless effect beside it, which never acts.
+        unit.AddEffectFromAbility({.type = VisualOnly, .duration = std::numeric_limits<int>::max()});
+        hits.push_back(&TicksOf(unit.OnDamaged));
+        removals.push_back(&TicksOf(unit.OnVFXRemoved));
+        units.push_back(&unit);
+    }
+    RunTo(3);
+    for (size_t index = 0; index < units.size(); ++index) {
+        const auto [interval, duration, startDelay, startTick] = timings[index];
+        units[index]->AddEffectFromUnit({.type = ReceiveDamageIgnoringArmor,
+                                         .value = 1,
+                                         .interval = interval,
+                                         .duration = duration,
+                                         .startDelay = startDelay},
+                                        source, {}, startTick);
+    }
+    RunTo(60);
+
+    for (size_t index = 0; index < units.size(); ++index) {
+        // What a pass over the unit's effects on every tick gives.
+        const auto [interval, duration, startDelay, startTick] = timings[index];
+        std::vector<int> expectedHits;
+        if (startDelay <= 0) expectedHits.push_back(3);
+        std::vector<int> expectedRemovals;
+        for (int tick = 4; tick <= 60 && expectedRemovals.empty(); ++tick) {
+            const int elapsed = tick - startTick;
+            if (elapsed >= startDelay && (interval == 0 || elapsed % interval == 0)) expectedHits.push_back(tick);
+            if (elapsed >= startDelay + duration) expectedRemovals.push_back(tick);
+        }
+        EXPECT_EQ(*hits[index], expectedHits) << "case " << index;
+        EXPECT_EQ(*removals[index], expectedRemovals) << "case " << index;
+    }
 }
 
 TEST_F(UnitEffects, AnOverwritingEffectRestartsItsEqualAndAnEndlessOneNeverExpires) {

@@ -3,6 +3,7 @@
 
 #include "engine/base/Quaternion.h"
 #include "engine/base/Serialisation.h"
+#include "engine/base/SpareLists.h"
 #include "engine/base/support/LogCatcher.h"
 
 namespace Vorlen::Testing {
@@ -50,6 +51,22 @@ Sample ReadAsContent(std::string_view text) {
     Sample sample;
     Codec<Sample>::Read(sample, Json::Parse(text), &content);
     return sample;
+}
+
+TEST(SpareLists, NestedListsStartEmptyAndTheRoomGivenBackLastIsTakenFirst) {
+    std::vector<Wrapped> outer = SpareLists<Wrapped>::Take();
+    outer.resize(100);
+    const Wrapped* outerRoom = outer.data();
+    std::vector<Wrapped> inner = SpareLists<Wrapped>::Take();
+    EXPECT_TRUE(inner.empty());
+    inner.resize(3);
+    SpareLists<Wrapped>::GiveBack(std::move(inner));
+    SpareLists<Wrapped>::GiveBack(std::move(outer));
+
+    const std::vector<Wrapped> again = SpareLists<Wrapped>::Take();
+    EXPECT_TRUE(again.empty());
+    EXPECT_EQ(again.data(), outerRoom);
+    EXPECT_GE(again.capacity(), 100u);
 }
 
 TEST(Fields, JsonKeepsOrderAndExactIntegers) {

@@ -11,6 +11,9 @@ namespace {
 TEST(Format, FillsPlaceholdersAndLeavesStrayBraces) {
     EXPECT_EQ(Format("{1} {0} {2} {3}", 0.1f, "a{0}", LogLevel::Error, Vector2(1, 2)), "a{0} 0.1 Error (1, 2)");
     EXPECT_EQ(Format("{0:00}:{1:0.00}:{2:0}", 7, 2.5, 2.5), "07:2.50:3");
+    EXPECT_EQ(
+        Format("{0:00000} {1:000} {2:00} {3:0} {4:00} {5:0} {6:00}", 42, 123456, -7, 0, "007", 9007199254740993, "-0"),
+        "00042 123456 -07 0 07 9007199254740992 00");
     EXPECT_EQ(Format("{{0}} { {x} {5} {0", 1), "{0} { {x} {5} {0");
     EXPECT_EQ(Format("{0:N2} {0:} {0:0.} {0:#0}", 3.5), "{0:N2} {0:} {0:0.} {0:#0}");
     EXPECT_FALSE(TryFormatTexts("{0}", {}));

@@ -97,6 +97,27 @@ TEST_F(SceneObjectTest, ReparentingKeepsTheWorldOrTheLocalPose) {
     EXPECT_THROW(parent->SetParent(first), std::logic_error);
 }
 
+TEST_F(SceneObjectTest, AHolderAtTheOriginChangesNoPlaceUnderItAndOneAHairAwayDoes) {
+    SceneObject* parent = ReadTemplate(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2})").Clone();
+    SceneObject* holder = SceneObject::Create("Holder");
+    SceneObject* nearHolder = SceneObject::Create("NearHolder");
+    holder->SetParent(parent, Keep::LocalPose);
+    nearHolder->SetParent(parent, Keep::LocalPose);
+    nearHolder->SetLocalPosition(Vector3(0, 0, 1e-3f));
+    for (const Vector3& place : {Vector3(3, -1, 7), Vector3(-0.5f, 2, 0), Vector3(12, 0, 0)}) {
+        SceneObject* held = SceneObject::Create("Held");
+        SceneObject* beside = SceneObject::Create("Beside");
+        SceneObject* nearHeld = SceneObject::Create("NearHeld");
+        held->SetParent(holder);
+        beside->SetParent(parent);
+        nearHeld->SetParent(nearHolder);
+        for (SceneObject* each : {held, beside, nearHeld}) each->SetPosition(place);
+        EXPECT_EQ(held->LocalPosition(), beside->LocalPosition());
+        EXPECT_NE(nearHeld->LocalPosition(), beside->LocalPosition());
+        EXPECT_LT(glm::distance(nearHeld->Position(), place), 1e-5);
+    }
+}
+
 TEST_F(SceneObjectTest, ACloneStandsInPlaceBeforeItsHooksAndAllAreFoundByName) {
     SceneObject& original = ReadTemplate(R"({"name": "Flag", "components": {"Mark": null, "Mark second": null},
         "children": [{"name": "Pole", "children": [{"name": "Top", "components": {"Pointer": {"target": "../.."}}}]}]})");

@@ -178,16 +178,21 @@ void Grid::AddNeighboursWithWorseDistance(Vector3Int center) {
 }
 
 bool Grid::TryImproveSolution(Vector3Int position, Solution& solution) const {
+    const int pathCost = cells[position].currentPathCost;
+    Solution best = solution;
     bool improved = false;
     for (const Vector3Int step : Helper::NeighbourSteps) {
         const Vector3Int neighbour = position + step;
-        if (!IsPositionIsOnGrid(neighbour) || !cells[neighbour].isReady) continue;
-        const Solution suggestion{step, cells[neighbour].distanceToGoal + cells[position].currentPathCost};
-        if (solution.IsSuggestionBetter(suggestion)) {
-            solution = suggestion;
+        if (!IsPositionIsOnGrid(neighbour)) continue;
+        const Cell& next = cells[neighbour];
+        if (!next.isReady) continue;
+        const Solution suggestion{step, next.distanceToGoal + pathCost};
+        if (best.IsSuggestionBetter(suggestion)) {
+            best = suggestion;
             improved = true;
         }
     }
+    solution = best;
     return improved;
 }
 

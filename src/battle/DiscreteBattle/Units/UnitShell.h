@@ -212,6 +212,8 @@ public:
 
 private:
     static constexpr size_t EffectTypeCount = static_cast<size_t>(EffectOverTimeType::VisibilityMask) + 1;
+    /// A due tick that has come, so that the next pass looks at every buff or effect.
+    static constexpr int Anytime = std::numeric_limits<int>::min();
 
     struct SkillHolder {
         BaseSkill* skillInstance;
@@ -322,13 +324,16 @@ private:
 
     int effectAutoId = 0;
     SlotMap<BuffParams> buffs;
+    int buffsDueTick = Anytime;  ///< No buff runs out before this tick.
     BuffParams addBuffParams;
     BuffParams multBuffParams;
     SlotMap<EffectOverTimeWrapper> activeEffects;
+    int effectsDueTick = Anytime;  ///< No effect acts or runs out before this tick.
     bool processingEffects = false;
     std::vector<int> expiredEffects;
     std::vector<std::pair<int, EffectOverTimeWrapper>> scheduledEffects;  ///< Added during the effect pass.
     std::vector<DelayedDamage> delayedDamageList;
+    int delayedDamageDueTick = Anytime;  ///< No delayed hit lands before this tick.
     std::optional<DeferredStun> defferredStun;
     std::optional<Death> scheduledDeath;
 };

@@ -16,6 +16,7 @@ void UnitShell::Damage(UnitShell* attacker, DamageEvent dmgEvent) {
         WithdrawHealth(dmgEvent, attacker);
     } else {
         delayedDamageList.push_back({Now() + dmgEvent.delayTicks, dmgEvent, attacker});
+        delayedDamageDueTick = std::min(delayedDamageDueTick, delayedDamageList.back().tickToApplyDamage);
     }
     OnDamaged.Raise(this, dmgEvent);
 }
@@ -60,11 +61,16 @@ void UnitShell::WithdrawHealth(const DamageEvent& damageEvent, UnitShell* attack
 }
 
 void UnitShell::ProcessDelayedDamage(int tickNumber) {
+    if (tickNumber < delayedDamageDueTick) return;
     for (size_t index = delayedDamageList.size(); index-- > 0;) {
         if (delayedDamageList[index].tickToApplyDamage > tickNumber) continue;
         const DelayedDamage due = delayedDamageList[index];
         WithdrawHealth(due.damageEvent, due.attackerUnitShell);
         delayedDamageList.erase(delayedDamageList.begin() + index);
+    }
+    delayedDamageDueTick = std::numeric_limits<int>::max();
+    for (const DelayedDamage& waiting : delayedDamageList) {
+        delayedDamageDueTick = std::min(delayedDamageDueTick, waiting.tickToApplyDamage);
     }
 }
 
@@ -94,6 +100,7 @@ int UnitShell::AddBuff(const BuffParams& buffParams, const LinkToVFXEffect& vfxL
     BuffParams buff = buffParams;
     buff.startTick = Now();
     buffs.Add(id, buff);
+    buffsDueTick = Anytime;
     RecalculateBuffs();
     if (vfxLink.HasValue()) OnVFXAdded.Raise(id, vfxLink);
     return id;
@@ -116,10 +123,17 @@ void UnitShell::RecalculateBuffs() {
 }
 
 void UnitShell::ProcessBuffs(int tickNumber) {
+    if (tickNumber < buffsDueTick) return;
     const auto hasExpired = [=](const BuffParams& buff) {
         return buff.duration > 0 && tickNumber - buff.startTick >= buff.duration;
     };
     while (const auto* expired = buffs.FindFirst(hasExpired)) RemoveBuffById(expired->id);
+
+    int64_t due = std::numeric_limits<int>::max();
+    for (const auto& [id, buff] : buffs.Slots()) {
+        if (id != 0 && buff.duration > 0) due = std::min(due, int64_t{buff.startTick} + buff.duration);
+    }
+    buffsDueTick = static_cast<int>(due);
 }
 
 int UnitShell::AddEffectFromUnit(const EffectOverTime& effect, UnitShell& sourceUnit, const LinkToVFXEffect& vfxLink,
@@ -136,6 +150,7 @@ int UnitShell::AddEffect(EffectOverTimeWrapper wrapper, const LinkToVFXEffect& v
         const auto isSame = [&](const EffectOverTimeWrapper& each) { return each.effect.ValueEquals(wrapper.effect); };
         if (const auto* same = activeEffects.FindFirst(isSame)) {
             *activeEffects.Find(same->id) = std::move(wrapper);
+            effectsDueTick = Anytime;
             return same->id;
         }
     }
@@ -153,6 +168,7 @@ void UnitShell::StoreEffect(int id, EffectOverTimeWrapper wrapper) {
     }
     CountEffect(wrapper.effect.type, 1);
     activeEffects.Add(id, std::move(wrapper));
+    effectsDueTick = Anytime;
 }
 
 void UnitShell::CountEffect(EffectOverTimeType type, int change) {
@@ -171,31 +187,65 @@ void UnitShell::RemoveEffectById(int id) {
     OnVFXRemoved.Raise(id);
 }
 
+namespace {
+
 /// Effects of every other type act just by being there.
+bool ActsOverTime(EffectOverTimeType type) {
+    using enum EffectOverTimeType;
+    return type == Heal || type == ReceiveDamage || type == ReceiveDamageIgnoringArmor;
+}
+
+/// The first tick from `from` on at which the effect pass has work with this effect: it acts, or it runs out.
+int64_t DueTick(const UnitShell::EffectOverTimeWrapper& wrapper, int from) {
+    const EffectOverTime& effect = wrapper.effect;
+    const int64_t start = int64_t{wrapper.startTick} + effect.startDelay;
+    const int64_t end = std::max<int64_t>(from, start + effect.duration);
+    if (!ActsOverTime(effect.type)) return end;
+    int64_t acts = std::max<int64_t>(from, start);
+    if (effect.interval != 0) {
+        // The ticks since the start are a multiple of the interval; before the start they can be below zero.
+        const int64_t interval = std::abs(int64_t{effect.interval});
+        acts += (interval - (acts - wrapper.startTick) % interval) % interval;
+    }
+    return std::min(acts, end);
+}
+
+}  // namespace
+
 void UnitShell::ApplyEffect(const EffectOverTimeWrapper& wrapper) {
     const EffectOverTime& effect = wrapper.effect;
+    if (!ActsOverTime(effect.type)) return;
     if (effect.type == EffectOverTimeType::Heal) return Heal(effect.value);
 
     const bool ignoreArmor = effect.type == EffectOverTimeType::ReceiveDamageIgnoringArmor;
-    if (effect.type != EffectOverTimeType::ReceiveDamage && !ignoreArmor) return;
     const UnitShell* source = wrapper.sourceUnit;
     Damage(nullptr, {.type = source ? DamageEvent::Type::Effect : DamageEvent::Type::Ability,
                      .damage = effect.value * (source ? source->Stats().damage : 100) / 100,
                      .ignoreArmor = ignoreArmor});
 }
 
+/// Most ticks no effect acts or runs out, and the pass is left out until one does.
 void UnitShell::ProcessEffects(int tickNumber) {
-    // Until the flag is cleared, additions and removals wait, so the slots stay where they are.
+    if (tickNumber < effectsDueTick) return;
+    // Until the flag is cleared, additions and removals wait, so the slots stay where they are. An effect that is
+    // overwritten meanwhile makes the next pass due.
     processingEffects = true;
+    effectsDueTick = std::numeric_limits<int>::max();
+    int64_t due = effectsDueTick;
     for (const auto& [id, wrapper] : activeEffects.Slots()) {
         if (id == 0) continue;
         const EffectOverTime& effect = wrapper.effect;
         const int elapsed = tickNumber - wrapper.startTick;
         if (elapsed >= effect.startDelay && (effect.interval == 0 || elapsed % effect.interval == 0))
             ApplyEffect(wrapper);
-        if (elapsed >= int64_t{effect.startDelay} + effect.duration) expiredEffects.push_back(id);
+        if (elapsed >= int64_t{effect.startDelay} + effect.duration) {
+            expiredEffects.push_back(id);
+        } else {
+            due = std::min(due, DueTick(wrapper, tickNumber + 1));
+        }
     }
     processingEffects = false;
+    effectsDueTick = std::min(effectsDueTick, static_cast<int>(due));
 
     for (auto& [id, wrapper] : scheduledEffects) StoreEffect(id, std::move(wrapper));
     scheduledEffects.clear();
