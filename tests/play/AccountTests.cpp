@@ -208,6 +208,18 @@ TEST_F(AccountShots, OnlyTheOwnProfileHasRewardsAndNoneKeepsTheLastOnesHero) {
     EXPECT_FALSE(Driver::TryFind("PlayerProfile/Humanity/stormcaller"));
 }
 
+TEST_F(AccountShots, ADeviceWithoutASignInServiceSaysThatThereIsNothingToLink) {
+    StartGame();
+    OpenOptions();
+    driver.Tap("OptionsWindow/Tabs/Tab#1");
+    driver.Tap("Link/NotLinked");
+    driver.Reach("Message/Ok");
+    EXPECT_EQ(driver.TextOf("Message/Title"), "Nothing to link");
+    Shoot("NothingToLink");
+    driver.Tap("Message/Ok");
+    driver.Reach("Link/NotLinked");
+}
+
 TEST_F(AccountShots, TheOptionsLinkAndUnlinkAnAccountAndShowThePersonalData) {
     struct SignInService : Platform::ISignInService {
         std::optional<std::string> user;

@@ -23,6 +23,10 @@ void Authenticator::SetService(std::shared_ptr<ISignInService> service) {
     signInActivated = false;
 }
 
+bool Authenticator::HasService() {
+    return signInService != nullptr;
+}
+
 IPromise<AccountType, std::string> Authenticator::Authenticate() {
     const auto account = Deferred<AccountType, std::string>::GetFromPool();
     if (!signInService) {

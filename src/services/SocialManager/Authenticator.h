@@ -32,6 +32,7 @@ namespace Authenticator {
 
 /// A desktop has none, and every sign-in fails at once.
 void SetService(std::shared_ptr<ISignInService> service);
+bool HasService();
 
 IPromise<AccountType, std::string> Authenticate();
 void SignOut();

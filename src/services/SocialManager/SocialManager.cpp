@@ -95,6 +95,12 @@ Routine SocialManager::TimeOut(Account account) {
 }
 
 IPromise<> SocialManager::TryToTurnLinkOn(std::function<void()> restartAction) {
+    // Without a sign-in service, as on a computer, there is no account to link: the player is told so.
+    if (!Authenticator::HasService()) {
+        Log::Info("[SocialManager] no account to link: this device has no sign-in service");
+        commonUI->ShowMessage("#link_unavailable_header", "#link_unavailable_text");
+        return Deferred<>::Rejected("This device has no sign-in service");
+    }
     const auto linked = Deferred<>::GetFromPool();
     const auto fail = [linked](const Failure& failure) {
         Log::Error(failure.Message());
