@@ -55,9 +55,12 @@ TEST_F(BadWords, TheBuiltInListRefusesOffensiveNamesOfEitherScriptAndNoOrdinaryO
 
     const DevServer::Content content(ApplicationFolder());
     const DevServer::LocalServerSettings& sample = content.ServerSettings();
-    std::vector<std::string> ordinary = {"Tester",  "Sniper Wolf", "Jürgen",       "Анастасия", "Иван Петров",
-                                         "Мария_7", "Sakura",      "Black Knight", "Paul",      "Hercules",
-                                         "Titan",   "Assassin",    "Analyst",      "Cassandra", sample.startingName};
+    std::vector<std::string> ordinary = {
+        "Tester",         "Sniper Wolf",      "Jürgen",      "Анастасия",  "Иван Петров",  "Мария_7",
+        "Sakura",         "Black Knight",     "Paul",        "Hercules",   "Titan",        "Assassin",
+        "Analyst",        "Cassandra",        "Goldie",      "Connor",     "Potter",       "Falcon",
+        "Citadel",        "Pistol Pete",      "Gold League", "Gem Convoy", "Frozen Depot", "Free Holds",
+        "The Storm Cult", sample.startingName};
     for (const auto& rival : sample.rivals) ordinary.push_back(rival.name);
     for (const std::string& name : ordinary) EXPECT_FALSE(refused(name)) << name;
 
