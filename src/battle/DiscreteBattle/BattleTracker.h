@@ -110,6 +110,8 @@ public:
     UnitShell* GetGorlass(Factions faction, bool notFoundIsError) const;
     /// The unit that `faction` must destroy. It stays the answer after its death.
     UnitShell* GetMainTargetUnit(Factions faction);
+    /// False when no win reason of `faction` names a unit to destroy, so that it never has a main target.
+    bool SeeksMainTarget(Factions faction) const;
     UnitShell* GetUnitToAggro(UnitShell& searcher);
     bool TryConvertUnitToEnemyFaction(UnitShell& target);
     std::shared_ptr<const UnitFull> GetUnitConfig(Factions faction, const LinkToUnit& linkToUnit) const override;

@@ -122,6 +122,13 @@ UnitShell* BattleTracker::GetMainTargetUnit(Factions faction) {
     return target.Get();
 }
 
+bool BattleTracker::SeeksMainTarget(Factions faction) const {
+    if (faction != Factions::Left && faction != Factions::Right) return false;
+    return std::ranges::any_of(battleStartData.GetDataByFaction(faction).winReasons, [](BattleObjectives reason) {
+        return reason == BattleObjectives::destroy_enemy_hq || reason == BattleObjectives::kill_enemy_gorlass;
+    });
+}
+
 UnitShell* BattleTracker::FindObjectiveUnit(BattleObjectives reason, Factions faction) const {
     if (reason == BattleObjectives::destroy_enemy_hq) return GetHQ(Invert(faction), true);
     if (reason == BattleObjectives::kill_enemy_gorlass) return GetGorlass(Invert(faction), true);

@@ -42,8 +42,8 @@ public:
         }
     }
 
-    /// For a delta with no height whose longer axis is at most `Reach` long.
-    void AppendInner(Vector3Int from, Vector3Int delta, std::vector<Vector3Int>& toFill) const {
+    /// For a delta with no height whose longer axis is at most `Reach` long: no more than `most` of the cells.
+    void AppendInner(Vector3Int from, Vector3Int delta, int32_t most, std::vector<Vector3Int>& toFill) const {
         const int32_t x = delta.x < 0 ? -delta.x : delta.x;
         const int32_t z = delta.z < 0 ? -delta.z : delta.z;
         const bool turned = z > x;
@@ -51,7 +51,7 @@ public:
         const int32_t signZ = delta.z < 0 ? -1 : 1;
         const int32_t longer = turned ? z : x;
         const Offset* offset = &offsets[first[Index(longer, turned ? x : z)]];
-        for (int32_t step = 1; step < longer; ++step, ++offset) {
+        for (int32_t step = 1; step < longer && step <= most; ++step, ++offset) {
             const int32_t alongX = turned ? offset->across : offset->along;
             const int32_t alongZ = turned ? offset->along : offset->across;
             toFill.push_back({from.x + signX * alongX, from.y, from.z + signZ * alongZ});
@@ -70,6 +70,17 @@ private:
     std::array<uint16_t, (Reach + 1) * (Reach + 1)> first{};
 };
 
+/// Appends no more than `most` of the cells between the two, those nearest `v1`.
+void AppendInner(Vector3Int v1, Vector3Int delta, int32_t steps, int32_t most, std::vector<Vector3Int>& toFill) {
+    static const GroundLines groundLines;
+    if (delta.y == 0 && steps <= GroundLines::Reach) {
+        groundLines.AppendInner(v1, delta, most, toFill);
+    } else {
+        for (int32_t step = 1; step < steps && step <= most; ++step)
+            toFill.push_back(v1 + OffsetAt(delta, step, steps));
+    }
+}
+
 }  // namespace
 
 Vector3Int ClampToAbs1(Vector3Int v) {
@@ -86,13 +97,14 @@ void BuildSolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish, st
     if (steps < 0) return;
 
     if (includeStartAndFinish) toFill.push_back(v1);
-    static const GroundLines groundLines;
-    if (delta.y == 0 && steps <= GroundLines::Reach) {
-        groundLines.AppendInner(v1, delta, toFill);
-    } else {
-        for (int32_t step = 1; step < steps; ++step) toFill.push_back(v1 + OffsetAt(delta, step, steps));
-    }
+    AppendInner(v1, delta, steps, steps, toFill);
     if (includeStartAndFinish && steps > 0) toFill.push_back(v2);
+}
+
+void BuildSolidLineStart(Vector3Int v1, Vector3Int v2, int32_t count, std::vector<Vector3Int>& toFill) {
+    const Vector3Int delta = v2 - v1;
+    const int32_t steps = StepCount(delta);
+    if (steps >= 0) AppendInner(v1, delta, steps, count, toFill);
 }
 
 void BuildRay(Vector3Int v1, Vector3Int v2, int32_t maxLength, std::vector<Vector3Int>& toFill) {

@@ -14,6 +14,8 @@ Vector3Int Ceil(Vector3 point);
 
 /// Appends the cells from `v1` to `v2`.
 void BuildSolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish, std::vector<Vector3Int>& toFill);
+/// Appends the first `count` cells of the same line without its ends, or all of them if it has fewer.
+void BuildSolidLineStart(Vector3Int v1, Vector3Int v2, int32_t count, std::vector<Vector3Int>& toFill);
 
 /// Appends the cells from `v1` through `v2` and on, as far as `maxLength` from `v1`.
 void BuildRay(Vector3Int v1, Vector3Int v2, int32_t maxLength, std::vector<Vector3Int>& toFill);

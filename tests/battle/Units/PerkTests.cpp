@@ -195,7 +195,6 @@ TEST_F(Perks, DeathPerksActOnceForTheirCauseAtTheOwnersCell) {
 }
 
 TEST_F(Perks, ASkillsExplosionSetsOffAnAreaEffectWhereItHappens) {
-    log.Allow("Found no main target");
     UnitShell& target = Enemy(9, 0);
     Ally(0, 0,
          {.skills = {Aimed("KamikazeSkill: {explosionSettings: [[0, 0]]}")},

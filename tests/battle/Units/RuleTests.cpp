@@ -146,6 +146,8 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
         const int z = index * 53 % 47 - 23;
         units.push_back(index % 2 ? &Ally(x, z, spec) : &Enemy(x, z, spec));
     }
+    // Past the outermost strips of the fast search, which take in every cell beyond them.
+    for (const auto& [x, z] : {std::pair(70, 3), {-66, -41}, {4, 68}}) units.push_back(&Enemy(x, z));
     units[3]->Relocate(Cell(1, 1));
     units[7]->Relocate(Cell(-5, 4));
     Kill(*units[5]);

@@ -269,7 +269,6 @@ TEST_F(Skills, AChargeHurtsOnceForEachCellThatPassesNear) {
 }
 
 TEST_F(Skills, AKamikazeBlastsALineThroughItsTargetByCellsNotByPictures) {
-    log.Allow("Found no main target");
     UnitShell& target = Enemy(7, 0);
     UnitShell& behind = Enemy(11, 0);
     UnitShell& user = User("KamikazeSkill",

@@ -48,6 +48,9 @@ BaseTask* UnitShell::LeaveSharedCell(int tickNumber) {
 }
 
 BaseTask* UnitShell::UseSkill(int tickNumber) {
+    // The skills that find no target turn on the obstacle in the way, which stays the same while they are tried: a
+    // skill that fails to prepare moves nobody.
+    std::optional<UnitShell*> obstacle;
     for (auto holder = mySkills.rbegin(); holder != mySkills.rend(); ++holder) {
         if (tickNumber < holder->unlockTick) continue;
         BaseSkill& skill = *holder->skillInstance;
@@ -55,7 +58,10 @@ BaseTask* UnitShell::UseSkill(int tickNumber) {
         ScratchUnits candidates;
         GetTargetsForSkill(skill, candidates);
         UnitShell* target = candidates.First();
-        if (!target) target = gridNavigator->GetDestroyableObstaclesThatBlocksTheWay();
+        if (!target) {
+            if (!obstacle) obstacle = gridNavigator->GetDestroyableObstaclesThatBlocksTheWay();
+            target = *obstacle;
+        }
         if (!target || !skillWrapper.Prepare(tickNumber, skill, *target)) continue;
 
         holder->unlockTick = tickNumber + skill.skillCooldownTicks;

@@ -166,7 +166,7 @@ private:
         Members members;
     };
 
-    static constexpr int StripCells = 4;  ///< A power of 2.
+    static constexpr int StripCells = 2;  ///< A power of 2.
     static constexpr int Strips = 32;     ///< The outermost take in every cell beyond them.
     /// For each strip, the units in it and in every strip before it.
     using Strip = std::array<Members, Strips>;

@@ -110,8 +110,8 @@ class OtherUnitInTheLine final : public BaseRule {
 
     bool IsBlocked(const UnitShell& user, Vector3Int to) const {
         line.clear();
-        Vector3IntUtil::BuildSolidLine(user.Cell(), to, false, line);
-        for (int index = 0; index <= pathPredictionCells && index < std::ssize(line); ++index) {
+        Vector3IntUtil::BuildSolidLineStart(user.Cell(), to, pathPredictionCells + 1, line);
+        for (int index = 0; index < std::ssize(line); ++index) {
             if (user.Navigation().GetDestroyableObstacleThatBlocksTheWay(line[index], user.EnemyFaction())) return true;
         }
         return false;

@@ -30,16 +30,20 @@ void AOEBuffSkill::OnCreate() {
     givenIds.reserve(UNITS_CACHE_CAPACITY * IdsPerUnit());
 }
 
-void AOEBuffSkill::FindUnitsInsideBuffArea(UnitList& toFill) const {
+void AOEBuffSkill::FindUnitsInsideBuffArea(UnitList& toFill, bool affectedOnly) const {
     SpotFilter admitted{.except = includeSkillOwner ? nullptr : &Owner()};
     admitted.AddGroup(filter.get());
+    // The spots leave out the other sides, but tell those other than left and right apart no further.
+    if (affectedOnly && affectsAllies) admitted.KeepSide(Owner().Faction());
+    if (affectedOnly && affectsEnemies) admitted.KeepSide(Owner().EnemyFaction());
     const LivingUnitsInRange inRange(Tracker(), Owner().Cell(), Cm::IntToCm(effectRange), admitted);
     toFill = inRange;
+    if (affectedOnly) UnitFilters::BySideFlags(toFill, Owner().Faction(), affectsAllies, affectsEnemies);
 }
 
 bool AOEBuffSkill::ProcessPreparation(UnitShell&) {
     ScratchUnits inside;
-    FindUnitsInsideBuffArea(inside);
+    FindUnitsInsideBuffArea(inside, false);
     const auto count = [&](Factions side) { return std::ranges::count(inside, side, &UnitShell::Faction); };
     return !inside.empty() && count(Owner().Faction()) >= minAlliesInRangeToActivate &&
            count(Owner().EnemyFaction()) >= minEnemiesInRangeToActivate;
@@ -63,8 +67,7 @@ void AOEBuffSkill::ProcessTick(int tick) {
     if (tick < firstTick || (tick != firstTick && tick % std::max(effectRefreshIntervalTicks, 1) != 0)) return;
 
     ScratchUnits inside;
-    FindUnitsInsideBuffArea(inside);
-    UnitFilters::BySideFlags(inside, Owner().Faction(), affectsAllies, affectsEnemies);
+    FindUnitsInsideBuffArea(inside, true);
     // The units found are each there once, so that those who join the affected need no mark.
     const MarkedUnits affected(affectedUnits);
     for (UnitShell* unit : inside) {

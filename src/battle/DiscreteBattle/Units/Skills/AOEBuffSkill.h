@@ -24,7 +24,8 @@ public:
 private:
     void OnCreate() override;
     void OnUnitSpawned();
-    void FindUnitsInsideBuffArea(UnitList& toFill) const;
+    /// With `affectedOnly`, just the units on the sides that the buff affects.
+    void FindUnitsInsideBuffArea(UnitList& toFill, bool affectedOnly) const;
     void OnUnitEnteredBuffArea(UnitShell& unit);
     void Release(size_t index);
     size_t IdsPerUnit() const { return buffs.size() + effectsOverTime.size(); }

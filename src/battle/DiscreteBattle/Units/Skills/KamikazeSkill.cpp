@@ -121,7 +121,8 @@ int KamikazeSkill::DamageAgainst(const UnitShell& victim) const {
 }
 
 void KamikazeSkill::OnOwnerMoved(Vector3Int cell) {
-    if (Owner().HasLockedTarget()) return;
+    // A side that heads for no unit has nothing to look up, and no error to report at every step.
+    if (Owner().HasLockedTarget() || !Tracker().SeeksMainTarget(Owner().Faction())) return;
     const UnitShell* mainTarget = Tracker().GetMainTargetUnit(Owner().Faction());
     if (mainTarget && (mainTarget->Cell() - cell).SqrMagnitude() <= 1) SetOff();
 }
