@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <poll.h>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -29,6 +30,21 @@ int ThreadCount() {
     return 0;
 }
 
+/// Asks the content port for a path, on a connection of its own, and gives the first line of the answer. Throws when
+/// none comes within a wire peer's patience.
+std::string FirstLineFrom(uint16_t port, const std::string& path) {
+    TcpSocket socket;
+    socket.Connect("127.0.0.1", port);
+    socket.Write(Format("GET {0} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path));
+    pollfd wait{socket.Descriptor().Get(), POLLIN, 0};
+    if (poll(&wait, 1, std::chrono::milliseconds(WirePeer::patience).count()) != 1) {
+        throw std::runtime_error("The content port did not answer in time");
+    }
+    std::array<char, 4096> chunk;
+    const std::string answer(chunk.data(), socket.Read(chunk));
+    return answer.substr(0, answer.find("\r\n"));
+}
+
 /// Sends one request after another on its own thread, and reads nothing, until the server hangs up or this goes.
 class Flood {
 public:
@@ -54,6 +70,13 @@ private:
 class PeersTest : public testing::Test {
 protected:
     uint16_t GamePort() { return server->GameAddress().serverPort; }
+    uint16_t ContentPort() const { return server.options.httpPort; }
+
+    std::vector<std::unique_ptr<WirePeer>> SilentPeers(uint16_t port, int count) const {
+        std::vector<std::unique_ptr<WirePeer>> peers;
+        for (int peer = 0; peer < count; ++peer) peers.push_back(std::make_unique<WirePeer>(port));
+        return peers;
+    }
     std::string Key() const { return Files::Read(server.options.dataFolder / "login-key"); }
 
     std::unique_ptr<WirePeer> Player(const std::string& device, bool hasSmallBuffer = false) {
@@ -174,6 +197,41 @@ TEST_F(PeersTest, QuietPeersAndStalledFramesAreHungUpOnButPingsAndLoggedInServic
     EXPECT_FALSE(validator.WaitForHangUp(100ms));
     EXPECT_EQ(log.Take("Hung up on a peer that stayed silent"), 1);
     EXPECT_EQ(log.Take("Hung up on a peer that stalled in the middle of a frame"), 2);
+}
+
+TEST_F(PeersTest, BeforeItLogsInAPeerMaySendNoLargeFrameButAfterItUpToTheProtocolsLimit) {
+    server.Start();
+    WirePeer stranger(GamePort());
+    // A frame of 1 MiB is declared, and most of it sent.
+    stranger.SendBytes(std::string("\0\x10\0\0", 4) + std::string(200'000, 'x'));
+    EXPECT_TRUE(stranger.WaitForHangUp());
+    EXPECT_EQ(log.Take("Hung up on a peer that sent a large frame before logging in"), 1);
+
+    const auto player = Player("player");
+    auto report = MessageFrom<Client::ToServer>("type: FINISH_BATTLE");
+    report.mutable_finish_battle()->set_replay_data(std::string(Net::maxBufferSize - 100, 'r'));
+    log.Allow("Cannot answer FINISH_BATTLE");
+    EXPECT_EQ(Ask(*player, report).type(), Client::FINISH_BATTLE);
+}
+
+TEST_F(PeersTest, SilentPeersOnTheContentPortHoldUpNoOneElse) {
+    // Longer than a fetch's patience: no fetch may wait for a silent peer to be hung up on.
+    server.options.limits.request = 30s;
+    server.Start();
+    const auto silent = SilentPeers(ContentPort(), 100);
+    EXPECT_EQ(FirstLineFrom(ContentPort(), "/7/server.json"), "HTTP/1.1 200 OK");
+    EXPECT_EQ(FirstLineFrom(ContentPort(), "/7/storage_index.json"), "HTTP/1.1 200 OK");
+}
+
+TEST_F(PeersTest, TheContentPortHangsUpOnSilentPeersAndPastItsBoundServesTheRestInTurn) {
+    server.options.limits.connections = 2;
+    server.options.limits.request = 1s;
+    server.Start();
+    const auto silent = SilentPeers(ContentPort(), 5);
+    auto fetch = std::async(std::launch::async, [&] { return FirstLineFrom(ContentPort(), "/7/server.json"); });
+    // Two at a time, each hung up on after its second.
+    for (const auto& peer : silent) EXPECT_TRUE(peer->WaitForHangUp(4s));
+    EXPECT_EQ(fetch.get(), "HTTP/1.1 200 OK");
 }
 
 }  // namespace

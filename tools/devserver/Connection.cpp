@@ -129,7 +129,10 @@ bool Connection::ReadSome() {
     if (count < 0) return IsRetryable();
     if (count == 0) return false;
     reader.Append({chunk.data(), static_cast<size_t>(count)});
-    return true;
+    if (mayHoldLargeFrames || reader.Size() <= limits.greetingBytes) return true;
+    const std::lock_guard lock(mutex);
+    End("sent a large frame before logging in");
+    return false;
 }
 
 void Connection::End(std::string_view misdeed) {

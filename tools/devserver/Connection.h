@@ -26,6 +26,8 @@ public:
     void Flush();
     /// On any thread: ends the connection. Nothing more is written.
     void Close();
+    /// Once the peer has logged in: frames up to the protocol's limit.
+    void AllowLargeFrames() { mayHoldLargeFrames = true; }
     /// For a bot or validator that has shown the login key: they wait for work as long as they like.
     void AllowSilence() { maySitSilent = true; }
 
@@ -45,6 +47,7 @@ private:
     /// Wakes the serving thread's wait when something is sent or the connection closed.
     const FileDescriptor wake;
     Net::FrameReader reader;
+    bool mayHoldLargeFrames = false;
     bool maySitSilent = false;
     /// When the peer last took some of the queued bytes, or they began to wait.
     Clock::time_point lastTaken;

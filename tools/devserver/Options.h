@@ -18,7 +18,8 @@ using RequestWatch = std::function<void(const std::string& name)>;
 
 /// What one peer may cost the server. A peer past a limit is hung up on, alone.
 struct Limits {
-    /// Open at once on each port: the game's, the bots' and the validator's. More are hung up on at once.
+    /// Open at once on each port. More are hung up on at once on the game's, the bots' and the validator's; on the
+    /// content port they wait in the system's queue until one of these is done.
     size_t connections = 256;
     /// Between two frames. A bot or validator that has logged in may stay silent for as long as it likes.
     std::chrono::milliseconds idle = std::chrono::seconds(60);
@@ -27,6 +28,12 @@ struct Limits {
     /// Of answers and pushes that a peer has not yet taken, besides the first. Reading requests on regardless, a
     /// peer that never reads would otherwise cost the server all its memory.
     size_t queuedBytes = 1 << 20;
+    /// Of what a peer that has not logged in may have sent ahead of the server. A login is far smaller, and a crowd of
+    /// peers that never log in would otherwise hold a frame of the protocol's largest size each.
+    size_t greetingBytes = 65'536;
+    /// On the content port, which answers one request for each connection: the longest wait for the request's first
+    /// bytes, and then for each next ones and for the peer to take the answer.
+    std::chrono::seconds request = std::chrono::seconds(5);
 };
 
 struct Options {

@@ -10,7 +10,7 @@ namespace Vorlen::DevServer {
 
 struct Server::Parts {
     explicit Parts(const Options& options)
-        : web(options.httpPort),
+        : web(options.httpPort, options.limits),
           game(options, web.Url()),
           loginKey(options.dataFolder),
           validatorServer(loginKey, options.validatorPort, options.limits),

@@ -15,14 +15,18 @@ class Server;
 
 namespace Vorlen::DevServer {
 
+class Workers;
+
 /// Stands in for the content storage: the packed bundles and the game server's address, for any build number, and the
-/// stored replays. Nothing else can be reached through it.
+/// stored replays. Nothing else can be reached through it. Each connection is served on a thread of its own, at most
+/// `Limits::connections` at once; past that, the next waits in the system's queue, so that a crowd of silent peers
+/// holds up no one but itself.
 class WebServer {
 public:
     using FindReplay = std::function<std::optional<std::string>(const std::string& name)>;
 
     /// Takes the port, so that the address is known; nothing is answered before `Start`.
-    explicit WebServer(uint16_t port);
+    WebServer(uint16_t port, const Limits& limits);
     ~WebServer();
 
     const std::string& Url() const { return url; }
@@ -32,6 +36,7 @@ public:
     void Stop();
 
 private:
+    const std::unique_ptr<Workers> workers;
     std::unique_ptr<httplib::Server> server;
     std::string url;
     std::thread thread;

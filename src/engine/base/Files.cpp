@@ -62,11 +62,16 @@ std::optional<std::string> ReadIfSound(const std::filesystem::path& path,
                                        const std::function<bool(std::string_view)>& isSound) {
     std::error_code unreachable;
     if (!exists(std::filesystem::symlink_status(path, unreachable))) return std::nullopt;
-    try {
-        std::string bytes = Read(path);
-        if (!isSound || isSound(bytes)) return bytes;
-    } catch (const std::system_error& error) {
-        Log::Warning("{0}", error.what());
+    if (!is_regular_file(std::filesystem::status(path, unreachable))) {
+        // A pipe, for one, would block the read for as long as no one writes to it.
+        Log::Warning("Cannot read {0}: it is no regular file", path.string());
+    } else {
+        try {
+            std::string bytes = Read(path);
+            if (!isSound || isSound(bytes)) return bytes;
+        } catch (const std::system_error& error) {
+            Log::Warning("{0}", error.what());
+        }
     }
     try {
         SetAside(path);

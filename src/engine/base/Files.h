@@ -18,8 +18,8 @@ std::string Read(const std::filesystem::path& path);
 /// A folder in the file's place is set aside. Throws std::system_error when it cannot be written.
 void Replace(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Shared);
 
-/// The content of a file; nothing when there is none. A file that cannot be read, or whose content `isSound`
-/// refuses, is logged and set aside.
+/// The content of a file; nothing when there is none. A file that cannot be read, whose content `isSound` refuses,
+/// or that is no regular file, is logged and set aside.
 std::optional<std::string> ReadIfSound(const std::filesystem::path& path,
                                        const std::function<bool(std::string_view)>& isSound = nullptr);
 

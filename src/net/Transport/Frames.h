@@ -26,6 +26,8 @@ public:
     void Append(std::string_view bytes) { buffer.append(bytes); }
     /// After `Take` gave nothing: whether no frame has begun.
     bool IsEmpty() const { return buffer.empty(); }
+    /// Of the bytes that have not yet been taken.
+    size_t Size() const { return buffer.size(); }
 
     /// Parses the next frame and gives its size; nothing while some of its bytes are missing.
     std::optional<size_t> Take(Protobuf::Message& message);

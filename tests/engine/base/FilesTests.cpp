@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <future>
+
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/support/LogCatcher.h"
@@ -9,6 +14,7 @@ namespace Vorlen::Testing {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 TEST(Files, ReplaceMakesFoldersAndKeepsEveryByte) {
     const TemporaryFolder folder;
@@ -45,6 +51,26 @@ TEST(Files, AFolderInTheWayIsSetAsideWithWhatItHolds) {
         EXPECT_TRUE(fs::is_directory(folder / aside / "inside"));
     }
     EXPECT_EQ(log.Take("file was damaged, and is set aside as file.damaged-2"), 1);
+}
+
+TEST(Files, WhatIsNoRegularFileIsReadAsDamagedWithoutWaiting) {
+    const TemporaryFolder folder;
+    LogCatcher log;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_directory(folder / "folder");
+    fs::create_symlink(folder / "pipe", folder / "link");
+
+    for (const char* name : {"pipe", "folder", "link"}) {
+        auto read = std::async(std::launch::async, [&] { return Files::ReadIfSound(folder / name); });
+        if (read.wait_for(10s) == std::future_status::timeout) {
+            ADD_FAILURE() << name << " blocks the read";
+            // A writer that comes and goes ends the wait.
+            close(open((folder / "pipe").c_str(), O_WRONLY | O_CLOEXEC));
+        }
+        EXPECT_EQ(read.get(), std::nullopt) << name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / (name + std::string(".damaged"))))) << name;
+    }
+    EXPECT_EQ(log.Take("is set aside"), 3);
 }
 
 TEST(Digest, Md5MatchesKnownValues) {

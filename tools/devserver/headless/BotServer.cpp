@@ -44,6 +44,7 @@ void BotServer::Serve(Connection& connection) {
         if (request.type() == Bot::LOGIN && key.Matches(request.login().key())) {
             army = game.BotProfile();
             DescribeArmy(*army, *answer.mutable_login());
+            connection.AllowLargeFrames();
             connection.AllowSilence();
         } else if (request.type() == Bot::START_BATTLE && army) {
             battle = game.BotBattle(battlesStarted++);

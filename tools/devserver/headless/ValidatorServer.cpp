@@ -51,6 +51,7 @@ void ValidatorServer::Serve(Connection& connection) {
         welcome.mutable_login();
         connection.Send(welcome);
     }
+    connection.AllowLargeFrames();
     connection.AllowSilence();
 
     while (connection.Receive(received)) {
