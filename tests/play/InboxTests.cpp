@@ -65,6 +65,22 @@ protected:
         });
     }
 
+    static std::string_view SideOfPicture(const SceneObject& picture) {
+        return SideOf(*picture.GetComponent<Image>()->GetSprite());
+    }
+    static std::string_view SideOfMedal(const SceneObject& owner) {
+        return SideOf(owner.Find("Medal")->GetComponent<Image>()->GetColor());
+    }
+    /// The sides of the pictures and medals of a row's army.
+    std::vector<std::string_view> SidesOfArmy(const std::string& row) {
+        std::vector<std::string_view> sides;
+        for (const UI::UnitStateIcon* unit : driver.Find(row + "/Army").GetComponentsInChildren<UI::UnitStateIcon>()) {
+            sides.push_back(SideOfPicture(*unit->GetObject().Find("Picture")));
+            sides.push_back(SideOfMedal(unit->GetObject()));
+        }
+        return sides;
+    }
+
     void RestartFromTheResults() {
         const SceneObject& button = driver.Find("BattleResults/Restart");
         Settle();
@@ -80,19 +96,12 @@ TEST_F(InboxShots, ItOpensOnWhatIsUnreadAndMailIsReadOneByOne) {
     Services::MetaUI().ShowInboxWindow();
     Shoot("InboxWindowDefences");
     EXPECT_EQ(driver.TextOf("Defences/Enemy/Name"), "Old Bramble");
-    const auto sideOf = [](const SceneObject& picture) { return SideOf(*picture.GetComponent<Image>()->GetSprite()); };
-    const auto medalOf = [](const SceneObject& owner) {
-        return SideOf(owner.Find("Medal")->GetComponent<Image>()->GetColor());
-    };
-    EXPECT_EQ(sideOf(driver.Find("Defences/Player/Frame/Avatar")), "blue");
-    EXPECT_EQ(medalOf(driver.Find("Defences/Player/Frame")), "blue");
-    std::vector<std::string_view> enemy{sideOf(driver.Find("Defences/Enemy/Frame/Avatar")),
-                                        medalOf(driver.Find("Defences/Enemy/Frame"))};
-    for (const UI::UnitStateIcon* unit : driver.Find("Defences/Army").GetComponentsInChildren<UI::UnitStateIcon>()) {
-        enemy.push_back(sideOf(*unit->GetObject().Find("Picture")));
-        enemy.push_back(medalOf(unit->GetObject()));
-    }
-    EXPECT_THAT(enemy, testing::AllOf(testing::SizeIs(testing::Gt(4)), testing::Each("red"))) << "the attacker's";
+    EXPECT_EQ(SideOfPicture(driver.Find("Defences/Player/Frame/Avatar")), "blue");
+    EXPECT_EQ(SideOfMedal(driver.Find("Defences/Player/Frame")), "blue");
+    EXPECT_EQ(SideOfPicture(driver.Find("Defences/Enemy/Frame/Avatar")), "red");
+    EXPECT_EQ(SideOfMedal(driver.Find("Defences/Enemy/Frame")), "red");
+    EXPECT_THAT(SidesOfArmy("Defences"), testing::AllOf(testing::SizeIs(testing::Gt(2)), testing::Each("red")))
+        << "the attacker's";
     EXPECT_EQ(Unread(), 1);
     driver.Tap("InboxWindow/Tabs/Tab#0");
     driver.Find("Attacks/Empty");
@@ -204,6 +213,9 @@ TEST_F(InboxShots, ADefenceIsReplayedWithItsRecordedResultAndAvenged) {
     EXPECT_EQ(driver.TextOf("Defences/Log/Revenge"), "Avenged");
     driver.Tap("InboxWindow/Tabs/Tab#0");
     EXPECT_EQ(driver.TextOf("Attacks/Enemy/Name"), "Old Bramble");
+    EXPECT_EQ(SideOfPicture(driver.Find("Attacks/Enemy/Frame/Avatar")), "red");
+    EXPECT_THAT(SidesOfArmy("Attacks"), testing::AllOf(testing::SizeIs(testing::Gt(2)), testing::Each("blue")))
+        << "the player's own army in an attack of theirs";
     EXPECT_FALSE(Driver::TryFind("Attacks/Revenge"));
     Shoot("InboxWindowAttacks");
 }

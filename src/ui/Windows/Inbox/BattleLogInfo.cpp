@@ -82,14 +82,17 @@ void BattleLogInfo::ShowPlayers() {
 }
 
 void BattleLogInfo::ShowArmy() {
+    // The attacker's army: the player's own in an attack of theirs, the enemy's in a defence.
+    const bool own = battleLogMessage.revengeState == AttackLog::State::IsMyAttack;
+    const Factions side = own ? Factions::Left : Factions::Right;
     abilityCards->InitFrom<AbilityCardIcon>(battleLogMessage.cards, &AbilityCardIcon::Init);
     gorlassIcon->GetObject().SetActive(false);
-    units->InitFrom<UnitStateIcon>(battleLogMessage.units, [this](UnitStateIcon& icon, const UnitState& unit) {
+    units->InitFrom<UnitStateIcon>(battleLogMessage.units, [this, side](UnitStateIcon& icon, const UnitState& unit) {
         const auto& config = Services::ConfigManager().GetUnit(unit.linkToUnit);
-        if (!config || !config->isGorlass) return icon.Init(unit);
+        if (!config || !config->isGorlass) return icon.Init(unit, side);
         icon.GetObject().SetActive(false);
         gorlassIcon->GetObject().SetActive(true);
-        gorlassIcon->Init(unit);
+        gorlassIcon->Init(unit, side);
     });
 }
 

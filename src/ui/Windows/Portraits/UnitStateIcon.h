@@ -12,14 +12,18 @@ public:
     void Describe(Fields& fields) override;
 
     /// Hides itself for a unit that the content lacks.
-    void Init(const UnitState& state);
+    void Init(const UnitState& state, Factions side = Factions::Left);
 
 private:
+    void OnCreate() override;
+
     Handle<Image> icon;
     Handle<Text> levelText;
     Handle<Text> nameText;
     Handle<SceneObject> maxLevelUnderlay;
-    Factions side = Factions::Left;
+    Handle<Graphic> medal;
+    Color enemyMedalColor;
+    Color ownMedalColor;  ///< The medal's colour in the template.
 };
 
 }  // namespace Vorlen::UI
