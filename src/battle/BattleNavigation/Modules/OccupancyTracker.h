@@ -25,16 +25,18 @@ public:
     std::string GetDetailsAtPosition(Vector3Int position) const;
 
 private:
-    void OnUnitPositionChanged(IBattleUnit* unit, Vector3Int newPosition);
-    bool UnitExists(const IBattleUnit* unit) const;
-    void UpdateUnit(IBattleUnit* unit, std::span<const Vector3Int> positions);
-    void RemoveUnit(const IBattleUnit* unit);
+    // `held` is the unit's entry of `unitPositions`.
+    void OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vector3Int>& held, Vector3Int newPosition);
+    void UpdateUnit(IBattleUnit& unit, std::vector<Vector3Int>& held, std::span<const Vector3Int> positions);
+    void RemoveUnit(const IBattleUnit& unit, std::vector<Vector3Int>& held);
     /// Takes the unit off the cells that it held.
-    void Vacate(const IBattleUnit* unit, std::vector<Vector3Int>& held);
+    void Vacate(const IBattleUnit& unit, std::vector<Vector3Int>& held);
 
     RectInt area;
     Array2D<std::vector<IBattleUnit*>> cells;
-    std::unordered_map<const IBattleUnit*, std::vector<Vector3Int>> unitPositions;  ///< Looked up, never walked.
+    /// The cells of each unit, looked up at registration and never walked. An entry stays, empty, after its unit's
+    /// death, since the unit's subscriptions hold on to it and may bring the unit back.
+    std::unordered_map<const IBattleUnit*, std::vector<Vector3Int>> unitPositions;
     const std::vector<IBattleUnit*> noUnits;
     std::vector<Vector3Int> cache;
     std::vector<IBattleUnit*> pushed;  ///< A stack, since a pushed unit may push in turn.
