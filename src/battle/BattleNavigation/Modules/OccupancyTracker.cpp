@@ -89,10 +89,6 @@ void OccupancyTracker::PushOccupants(IBattleUnit* pusher, bool interruptCurrentT
     pushed.resize(first);
 }
 
-const std::vector<IBattleUnit*>& OccupancyTracker::GetOccupants(Vector3Int position) const {
-    return cells.ValidatePosition(position) ? cells[position] : noUnits;
-}
-
 IBattleUnit* OccupancyTracker::GetDestroyableObstaclesThatBlocksTheWay(Vector3Int position, Factions faction) const {
     for (IBattleUnit* unit : GetOccupants(position)) {
         if (unit->Faction() == faction && unit->AliveState().Value() && unit->IsBuilding()) return unit;

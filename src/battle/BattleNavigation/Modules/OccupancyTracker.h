@@ -19,7 +19,10 @@ public:
     void RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle);
     void PushOccupants(IBattleUnit* pusher, bool interruptCurrentTasks, int pushPowerBonus);
 
-    const std::vector<IBattleUnit*>& GetOccupants(Vector3Int position) const;
+    /// Every line of sight and step asks this, so it is inline.
+    const std::vector<IBattleUnit*>& GetOccupants(Vector3Int position) const {
+        return cells.ValidatePosition(position) ? cells[position] : noUnits;
+    }
     IBattleUnit* GetDestroyableObstaclesThatBlocksTheWay(Vector3Int position, Factions faction) const;
     int GetOtherOccupantsCount(Vector3Int position, const IBattleUnit* unit, bool exceptMovingUnits) const;
     std::string GetDetailsAtPosition(Vector3Int position) const;
