@@ -9,8 +9,9 @@ class ISkillAOEBuff {
 public:
     virtual ~ISkillAOEBuff() = default;
 
-    Event<int> OnStart;  ///< With the start tick.
-    Event<> OnEnd;
+    // Raised and watched on the battle's thread alone.
+    Event<int> OnStart{Threads::One};  ///< With the start tick.
+    Event<> OnEnd{Threads::One};
 };
 
 }  // namespace Vorlen::inline Core

@@ -12,13 +12,14 @@ class ISkillAttack {
 public:
     virtual ~ISkillAttack() = default;
 
-    Event<IBattleUnit*> OnPreparation;
-    Event<int> OnStart;   ///< With the start tick.
-    Event<int> OnAiming;  ///< With the length of a shot's line.
-    Event<> OnBaseAttack;
-    Event<bool> OnStopped;  ///< With whether the unit stands still to attack.
-    Event<FireData> OnBaseAttackFire;
-    Event<> OnEnd;
+    // Raised and watched on the battle's thread alone.
+    Event<IBattleUnit*> OnPreparation{Threads::One};
+    Event<int> OnStart{Threads::One};   ///< With the start tick.
+    Event<int> OnAiming{Threads::One};  ///< With the length of a shot's line.
+    Event<> OnBaseAttack{Threads::One};
+    Event<bool> OnStopped{Threads::One};  ///< With whether the unit stands still to attack.
+    Event<FireData> OnBaseAttackFire{Threads::One};
+    Event<> OnEnd{Threads::One};
 
     /// The skill's `OnHit`: each damage event, with the tick at which it lands.
     virtual Event<DamageEvent, int>& HitEvent() = 0;

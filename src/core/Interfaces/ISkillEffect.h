@@ -10,7 +10,8 @@ class ISkillEffect {
 public:
     virtual ~ISkillEffect() = default;
 
-    Event<Vector3, Quaternion> OnEffectVFX;
+    // Raised and watched on the battle's thread alone.
+    Event<Vector3, Quaternion> OnEffectVFX{Threads::One};
 };
 
 }  // namespace Vorlen::inline Core

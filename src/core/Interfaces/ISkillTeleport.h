@@ -12,8 +12,9 @@ class ISkillTeleport {
 public:
     virtual ~ISkillTeleport() = default;
 
-    Event<> OnTeleportStart;
-    Event<> OnTeleportEnd;
+    // Raised and watched on the battle's thread alone.
+    Event<> OnTeleportStart{Threads::One};
+    Event<> OnTeleportEnd{Threads::One};
 
     /// The skill's `OnPreparation`, `OnStart` and `OnEnd`, which a teleporting attack shares with `ISkillAttack`.
     virtual Event<IBattleUnit*>& PreparationEvent() = 0;

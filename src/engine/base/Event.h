@@ -79,11 +79,15 @@ private:
 
 /// A multicast callback. A raise calls the subscribers that were there when it began, in the order they came, and
 /// skips those whose owner is gone. A subscriber takes all of the arguments or none.
+///
+/// Most events of one thread never get a subscriber, so such an event makes its list when the first one comes. One
+/// that any thread may touch has its list from the start, so that no two threads race to make it.
 template <class... Args>
 class Event {
 public:
     Event() : Event(Threads::Any) {}
-    explicit Event(Threads threads) : list(std::make_shared<SubscriberList>(threads)) {}
+    explicit Event(Threads threads)
+        : list(threads == Threads::Any ? std::make_shared<SubscriberList>(threads) : nullptr), threads(threads) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
@@ -109,16 +113,20 @@ public:
     /// Removes the last subscription of this owner and method, if there is one.
     template <class Method, class Class>
     void Remove(const Object* owner, Method Class::*method) {
-        list->RemoveLast(owner, BytesOf(method));
+        if (list) list->RemoveLast(owner, BytesOf(method));
     }
 
-    void RemoveAll(const Object* owner) { list->RemoveAll(owner); }
-    void Clear() { list->Clear(); }
+    void RemoveAll(const Object* owner) {
+        if (list) list->RemoveAll(owner);
+    }
+    void Clear() {
+        if (list) list->Clear();
+    }
     /// Makes room for that many subscribers, so that adding them allocates nothing.
-    void Reserve(size_t count) { list->Reserve(count); }
+    void Reserve(size_t count) { List().Reserve(count); }
 
     void Raise(const Args&... arguments) const {
-        if (list->IsEmpty()) return;
+        if (!list || list->IsEmpty()) return;
         const Arguments packed(arguments...);
         list->Raise(&packed);
     }
@@ -145,9 +153,18 @@ private:
         return bytes;
     }
 
-    Subscription Subscribe(Subscriber subscriber) { return {list, list->Add(std::move(subscriber))}; }
+    SubscriberList& List() {
+        if (!list) list = std::make_shared<SubscriberList>(threads);
+        return *list;
+    }
+
+    Subscription Subscribe(Subscriber subscriber) {
+        const uint64_t id = List().Add(std::move(subscriber));
+        return {list, id};
+    }
 
     std::shared_ptr<SubscriberList> list;
+    const Threads threads;
 };
 
 }  // namespace Vorlen::inline Engine

@@ -9,6 +9,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Object.h"
+#include "engine/base/SpareLists.h"
 
 namespace Vorlen::inline Engine {
 
@@ -55,9 +56,14 @@ public:
 };
 
 /// From each object of a cloned tree to its clone. It is filled while the copies are made, and sealed before their
-/// fields are copied.
+/// fields are copied. Its list is a spare one, since a pool makes the same tree many times.
 class CloneMap {
 public:
+    CloneMap() = default;
+    CloneMap(const CloneMap&) = delete;
+    CloneMap& operator=(const CloneMap&) = delete;
+    ~CloneMap() { SpareLists<Entry>::GiveBack(std::move(clones)); }
+
     void Add(const Object* original, Object* clone) { clones.emplace_back(original, clone); }
     void Seal() { std::ranges::sort(clones, std::less<const Object*>(), &Entry::first); }
     /// Null for an object outside the tree.
@@ -69,7 +75,7 @@ public:
 private:
     using Entry = std::pair<const Object*, Object*>;
 
-    std::vector<Entry> clones;
+    std::vector<Entry> clones = SpareLists<Entry>::Take();
 };
 
 /// What can be done to a field without knowing its type.

@@ -31,6 +31,8 @@ SceneObject* SceneObject::CloneShape(SceneObject* cloneParent, CloneMap& clones)
     auto* clone = new SceneObject(name, cloneParent && cloneParent->isTemplate);
     clone->parent = cloneParent;
     clones.Add(this, clone);
+    clone->components.reserve(components.size());
+    clone->children.reserve(children.size());
     for (const Component* component : components) clones.Add(component, clone->AddAsleep(component->factory));
     for (const SceneObject* child : children) clone->children.push_back(child->CloneShape(clone, clones));
     return clone;

@@ -355,6 +355,21 @@ TEST_F(UnitMovement, AStepChangesCellHalfWayAndABusyCellSlowsIt) {
     EXPECT_EQ(unit.TaskMove().EndTick(), 11 + 9) << "a diagonal at 10 + 3 ticks for two cells";
 }
 
+TEST_F(UnitMovement, TheSpotsFindAWalkerAsTheWholeListDoesOnTicksThatKeepItsCellAndOnThoseThatChangeIt) {
+    UnitShell& walker = Ally(0, 0, {Walker});
+    Ally(3, 0);
+    for (int tick = 1; tick <= 30; ++tick) {
+        RunTo(tick);
+        for (const int radius : {0, 150, 450}) {
+            UnitList everyone = Tracker().Units();
+            UnitFilters::ByRange(everyone, walker.Cell(), Cm(radius));
+            const UnitList near = LivingUnitsInRange(Tracker(), walker.Cell(), Cm(radius));
+            EXPECT_EQ(near, everyone) << "tick " << tick << ", radius " << radius;
+        }
+    }
+    EXPECT_EQ(walker.Cell(), Cell(6, 0)) << "two cells every ten ticks, past the other";
+}
+
 TEST_F(UnitMovement, AGroupUpOrderHoldsUntilCancelledForAnotherCell) {
     UnitShell& unit = Ally(0, 0, {Walker});
     unit.GroupUp(Cell(-3, 3));

@@ -56,6 +56,17 @@ TEST_P(EventTest, EitherEndMayDieFirstEvenDuringARaise) {
     EXPECT_EQ(heard, "a");
 }
 
+TEST_P(EventTest, AnEventThatNobodyHeardYetTakesEveryCall) {
+    event->Raise(0);
+    event->Remove(&a, &Listener::Hear);
+    event->RemoveAll(&a);
+    event->Clear();
+    event->Reserve(2);
+    event->Add(&a, &Listener::Hear);
+    event->Raise(0);
+    EXPECT_EQ(heard, "a");
+}
+
 TEST_P(EventTest, SubscriptionsEndTogether) {
     Subscriptions whileShown;
     whileShown += event->Add(&a, &Listener::Hear);

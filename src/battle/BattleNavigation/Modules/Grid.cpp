@@ -32,12 +32,8 @@ Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal)
       cells(area, Cell::Create(gridSettings.defaultPathCost)),
       queued(area, false) {}
 
-Grid::Cell Grid::operator[](Vector3Int position) const {
-    if (!IsPositionIsOnGrid(position)) return GetOutOfRangeCell(position);
-    if (!cells[position].isReady) {
-        throw std::logic_error(Format("Cell {0} is not calculated, run 'Calculate' first", position));
-    }
-    return cells[position];
+void Grid::ThrowNotCalculated(Vector3Int position) {
+    throw std::logic_error(Format("Cell {0} is not calculated, run 'Calculate' first", position));
 }
 
 Grid::Cell Grid::GetOutOfRangeCell(Vector3Int position) const {

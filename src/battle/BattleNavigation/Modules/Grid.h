@@ -29,8 +29,14 @@ public:
     void RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle);
     void CalculateFromGoal();
 
-    /// Throws for a cell that is not calculated. Outside the area a cell points back in.
-    Cell operator[](Vector3Int position) const;
+    /// Throws for a cell that is not calculated. Outside the area a cell points back in. Every step asks this, so it
+    /// is inline.
+    Cell operator[](Vector3Int position) const {
+        if (!IsPositionIsOnGrid(position)) return GetOutOfRangeCell(position);
+        const Cell& cell = cells[position];
+        if (!cell.isReady) ThrowNotCalculated(position);
+        return cell;
+    }
     bool IsWalkable(Vector3Int position, bool allowWalkThroughDestructibles) const;
     bool IsPositionIsOnGrid(Vector3Int position) const { return cells.ValidatePosition(position); }
 
@@ -49,6 +55,7 @@ private:
     };
 
     Cell GetOutOfRangeCell(Vector3Int position) const;
+    [[noreturn]] static void ThrowNotCalculated(Vector3Int position);
     void ResetPreviousCalculation();
     void ResetPreviousCalculation(Vector3Int position);
     void SetCellByRect(Rect objectRect, float rotation, const Cell& cell);

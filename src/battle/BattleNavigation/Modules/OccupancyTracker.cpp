@@ -16,9 +16,10 @@ OccupancyTracker::OccupancyTracker(RectInt area) : area(area), cells(area, {}) {
 void OccupancyTracker::RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle) {
     if (!unit) return Log::Error("Trying to change position of null-unit");
     if (!unit->AliveState().Value()) return;
-    if (UnitExists(unit)) {
+    std::vector<Vector3Int>& held = unitPositions[unit];
+    if (!held.empty()) {
         Log::Error("unit {0} already registered", unit->GetName());
-        RemoveUnit(unit);
+        RemoveUnit(*unit, held);
     }
 
     if (obstacle) {
@@ -26,54 +27,48 @@ void OccupancyTracker::RegisterUnit(IBattleUnit* unit, const std::optional<Battl
         ReportMovableObstacle(*unit);
         cache.clear();
         Helper::GetAffectedPositions(area, obstacle->rect, obstacle->rotation, cache);
-        UpdateUnit(unit, cache);
+        UpdateUnit(*unit, held, cache);
     } else {
         const int width = unit->Config().unit.unitWidth;
-        unitPositions[unit].reserve(width * width);
-        unit->Position().OnValueChanged.Add(this, [this, unit](Vector3Int cell) { OnUnitPositionChanged(unit, cell); });
-        OnUnitPositionChanged(unit, unit->Position().Value());
+        held.reserve(width * width);
+        unit->Position().OnValueChanged.Add(
+            this, [this, unit, &held](Vector3Int cell) { OnUnitPositionChanged(*unit, held, cell); });
+        OnUnitPositionChanged(*unit, held, unit->Position().Value());
     }
 
-    unit->AliveState().OnValueChanged.Add(this, [this, unit](bool alive) {
-        if (alive) return;
-        RemoveUnit(unit);
-        unitPositions.erase(unit);
+    unit->AliveState().OnValueChanged.Add(this, [this, unit, &held](bool alive) {
+        if (!alive) RemoveUnit(*unit, held);
     });
 }
 
-void OccupancyTracker::OnUnitPositionChanged(IBattleUnit* unit, Vector3Int newPosition) {
-    const int width = unit->Config().unit.unitWidth;
-    if (width <= 1) return UpdateUnit(unit, {&newPosition, 1});
+void OccupancyTracker::OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vector3Int>& held, Vector3Int newPosition) {
+    const int width = unit.Config().unit.unitWidth;
+    if (width <= 1) return UpdateUnit(unit, held, {&newPosition, 1});
 
     cache.clear();
     const RectInt square{newPosition.x - width / 2, newPosition.z - width / 2, width - 1, width - 1};
     Helper::GetAffectedPositions(area, square, cache);
-    UpdateUnit(unit, cache);
+    UpdateUnit(unit, held, cache);
 }
 
-bool OccupancyTracker::UnitExists(const IBattleUnit* unit) const {
-    const auto found = unitPositions.find(unit);
-    return found != unitPositions.end() && !found->second.empty();
-}
-
-void OccupancyTracker::UpdateUnit(IBattleUnit* unit, std::span<const Vector3Int> positions) {
-    std::vector<Vector3Int>& held = unitPositions[unit];
+void OccupancyTracker::UpdateUnit(IBattleUnit& unit, std::vector<Vector3Int>& held,
+                                  std::span<const Vector3Int> positions) {
     Vacate(unit, held);
     held.assign(positions.begin(), positions.end());
     for (const Vector3Int position : positions) {
-        if (cells.ValidatePosition(position)) cells[position].push_back(unit);
+        if (cells.ValidatePosition(position)) cells[position].push_back(&unit);
     }
     OnRefresh.Raise();
 }
 
-void OccupancyTracker::RemoveUnit(const IBattleUnit* unit) {
-    if (const auto found = unitPositions.find(unit); found != unitPositions.end()) Vacate(unit, found->second);
+void OccupancyTracker::RemoveUnit(const IBattleUnit& unit, std::vector<Vector3Int>& held) {
+    Vacate(unit, held);
     OnRefresh.Raise();
 }
 
-void OccupancyTracker::Vacate(const IBattleUnit* unit, std::vector<Vector3Int>& held) {
+void OccupancyTracker::Vacate(const IBattleUnit& unit, std::vector<Vector3Int>& held) {
     for (const Vector3Int position : held) {
-        if (cells.ValidatePosition(position)) std::erase(cells[position], unit);
+        if (cells.ValidatePosition(position)) std::erase(cells[position], &unit);
     }
     held.clear();
 }
@@ -92,10 +87,6 @@ void OccupancyTracker::PushOccupants(IBattleUnit* pusher, bool interruptCurrentT
         pushed[index]->Push(pusher, interruptCurrentTasks, pushPowerBonus);
     }
     pushed.resize(first);
-}
-
-const std::vector<IBattleUnit*>& OccupancyTracker::GetOccupants(Vector3Int position) const {
-    return cells.ValidatePosition(position) ? cells[position] : noUnits;
 }
 
 IBattleUnit* OccupancyTracker::GetDestroyableObstaclesThatBlocksTheWay(Vector3Int position, Factions faction) const {

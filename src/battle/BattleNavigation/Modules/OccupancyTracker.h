@@ -19,22 +19,27 @@ public:
     void RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle);
     void PushOccupants(IBattleUnit* pusher, bool interruptCurrentTasks, int pushPowerBonus);
 
-    const std::vector<IBattleUnit*>& GetOccupants(Vector3Int position) const;
+    /// Every line of sight and step asks this, so it is inline.
+    const std::vector<IBattleUnit*>& GetOccupants(Vector3Int position) const {
+        return cells.ValidatePosition(position) ? cells[position] : noUnits;
+    }
     IBattleUnit* GetDestroyableObstaclesThatBlocksTheWay(Vector3Int position, Factions faction) const;
     int GetOtherOccupantsCount(Vector3Int position, const IBattleUnit* unit, bool exceptMovingUnits) const;
     std::string GetDetailsAtPosition(Vector3Int position) const;
 
 private:
-    void OnUnitPositionChanged(IBattleUnit* unit, Vector3Int newPosition);
-    bool UnitExists(const IBattleUnit* unit) const;
-    void UpdateUnit(IBattleUnit* unit, std::span<const Vector3Int> positions);
-    void RemoveUnit(const IBattleUnit* unit);
+    // `held` is the unit's entry of `unitPositions`.
+    void OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vector3Int>& held, Vector3Int newPosition);
+    void UpdateUnit(IBattleUnit& unit, std::vector<Vector3Int>& held, std::span<const Vector3Int> positions);
+    void RemoveUnit(const IBattleUnit& unit, std::vector<Vector3Int>& held);
     /// Takes the unit off the cells that it held.
-    void Vacate(const IBattleUnit* unit, std::vector<Vector3Int>& held);
+    void Vacate(const IBattleUnit& unit, std::vector<Vector3Int>& held);
 
     RectInt area;
     Array2D<std::vector<IBattleUnit*>> cells;
-    std::unordered_map<const IBattleUnit*, std::vector<Vector3Int>> unitPositions;  ///< Looked up, never walked.
+    /// The cells of each unit, looked up at registration and never walked. An entry stays, empty, after its unit's
+    /// death, since the unit's subscriptions hold on to it and may bring the unit back.
+    std::unordered_map<const IBattleUnit*, std::vector<Vector3Int>> unitPositions;
     const std::vector<IBattleUnit*> noUnits;
     std::vector<Vector3Int> cache;
     std::vector<IBattleUnit*> pushed;  ///< A stack, since a pushed unit may push in turn.

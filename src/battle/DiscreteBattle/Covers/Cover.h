@@ -32,7 +32,8 @@ private:
 /// The slots that a building offers to the infantry of its side while it stands.
 class Cover final : public Component {
 public:
-    Event<Cover*> OnCoverDeath;
+    // Raised and watched on the battle's thread alone.
+    Event<Cover*> OnCoverDeath{Threads::One};
 
     /// Called during the owner's set-up, before the owner stands on `cell`.
     void Init(BattleTracker& tracker, UnitShell& owner, Vector3Int cell);

@@ -230,8 +230,10 @@ std::vector<BaseSkill*> UnitShell::GetSkillObjects() const {
 }
 
 void UnitShell::SetPosition(Vector3Int newPosition) {
+    // The spots hold the cell that the unit stands on, so a step that keeps it needs no move there.
+    const bool moves = newPosition != Cell();
     position.Set(newPosition);
-    if (spotIndex >= 0) battleTracker->Spots().Move(*this);
+    if (moves && spotIndex >= 0) battleTracker->Spots().Move(*this);
     if (!navigation->IsPositionIsOnGrid(newPosition)) {
         Log::Error("unit {0} now in invalid position {1}", GetName(), newPosition);
     }

@@ -10,8 +10,9 @@ class CustomUnitBehaviour;
 /// Makes an entrance in its owner's first turn, and then sets off an area effect a number of times.
 class DeployPerk : public BasePerk {
 public:
-    Event<> OnDeployment;
-    Event<> OnDeployTriggered;
+    // Raised and watched on the battle's thread alone.
+    Event<> OnDeployment{Threads::One};
+    Event<> OnDeployTriggered{Threads::One};
 
     void Describe(Fields& fields) override;
 

@@ -9,7 +9,8 @@ class SelfDestroyOnConditionPerk final : public BasePerk {
 public:
     VORLEN_NESTED_ENUM(ActivatorType, int32_t, DamageDealt, DamageRecieved, TicksPassed);
 
-    Event<> OnDestroyed;
+    // Raised and watched on the battle's thread alone.
+    Event<> OnDestroyed{Threads::One};
 
     void Describe(Fields& fields) override;
 

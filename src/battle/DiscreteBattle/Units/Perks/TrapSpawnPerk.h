@@ -7,7 +7,8 @@ namespace Vorlen::Battle {
 /// An ambush: releases its squads once an enemy has walked past it toward the headquarters, and is used up.
 class TrapSpawnPerk final : public SpawnPerk {
 public:
-    Event<> OnInit;
+    // Raised and watched on the battle's thread alone.
+    Event<> OnInit{Threads::One};
 
     void Describe(Fields& fields) override;
 

@@ -15,8 +15,8 @@ class UnitShell;
 /// Gives the bundle on its object to the units around a cell, when a perk asks.
 class CustomAOEEffect final : public Component {
 public:
-    /// With the x and z of the centre.
-    Event<int, int, Quaternion> OnAreaTriggered;
+    /// With the x and z of the centre. Raised and watched on the battle's thread alone.
+    Event<int, int, Quaternion> OnAreaTriggered{Threads::One};
 
     void Describe(Fields& fields) override;
 

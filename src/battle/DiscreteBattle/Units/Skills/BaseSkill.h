@@ -24,8 +24,9 @@ class BaseSkill : public Skill {
 public:
     VORLEN_NESTED_ENUM(SkillEventType, int32_t, Explosion);
 
-    Event<DamageEvent, int> OnHit;  ///< With the tick at which the damage lands.
-    Event<SkillEventType, Vector3Int> OnSkillEvent;
+    // Raised and watched on the battle's thread alone.
+    Event<DamageEvent, int> OnHit{Threads::One};  ///< With the tick at which the damage lands.
+    Event<SkillEventType, Vector3Int> OnSkillEvent{Threads::One};
 
     LinkToSkillTemplate linkToView;
 

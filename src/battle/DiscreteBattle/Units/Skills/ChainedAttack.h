@@ -18,10 +18,11 @@ public:
         void Describe(Fields& fields);
     };
 
-    Event<int> OnStart;
-    Event<IBattleUnit*> OnPreparation;
+    // Raised and watched on the battle's thread alone.
+    Event<int> OnStart{Threads::One};
+    Event<IBattleUnit*> OnPreparation{Threads::One};
     /// With the scene positions of the linked units, and the ticks between two links.
-    Event<std::vector<Vector3>, int> OnChainVFX;
+    Event<std::vector<Vector3>, int> OnChainVFX{Threads::One};
 
     void Describe(Fields& fields) override;
 

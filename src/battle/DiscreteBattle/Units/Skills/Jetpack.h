@@ -8,8 +8,9 @@ namespace Vorlen::Battle {
 /// A jump through the air to the target's side, which may fail and kill the jumper.
 class Jetpack final : public BaseSkill {
 public:
-    Event<> OnEnd;
-    Event<Vector3Int> PrepareJump;  ///< With the offset to the landing cell.
+    // Raised and watched on the battle's thread alone.
+    Event<> OnEnd{Threads::One};
+    Event<Vector3Int> PrepareJump{Threads::One};  ///< With the offset to the landing cell.
 
     void Describe(Fields& fields) override;
 

@@ -11,10 +11,11 @@ namespace Vorlen::Battle {
 /// walks up to the enemy's main target, explodes once where it stands.
 class KamikazeSkill final : public AreaDamageSkill {
 public:
-    Event<int> OnStart;
-    Event<IBattleUnit*> OnPreparation;
-    Event<> OnInterrupted;
-    Event<Vector3Int> OnExplosion;
+    // Raised and watched on the battle's thread alone.
+    Event<int> OnStart{Threads::One};
+    Event<IBattleUnit*> OnPreparation{Threads::One};
+    Event<> OnInterrupted{Threads::One};
+    Event<Vector3Int> OnExplosion{Threads::One};
 
     KamikazeSkill() { damagePercent = armorPenetrationPercent = 0; }
 

@@ -8,9 +8,10 @@ namespace Vorlen::Battle {
 /// A wind-up and then a straight run to the target's side, which damages the enemies near every cell of the way.
 class MeleeCharge final : public AreaDamageSkill {
 public:
-    Event<Vector3Int> PrepareCharge;  ///< With the offset to the landing cell.
-    Event<> OnShoot;
-    Event<> OnEnd;
+    // Raised and watched on the battle's thread alone.
+    Event<Vector3Int> PrepareCharge{Threads::One};  ///< With the offset to the landing cell.
+    Event<> OnShoot{Threads::One};
+    Event<> OnEnd{Threads::One};
 
     void Describe(Fields& fields) override;
 

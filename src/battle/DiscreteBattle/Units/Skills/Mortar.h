@@ -13,10 +13,11 @@ public:
         Vector3Int hitPosition;
     };
 
-    Event<int> OnStart;
-    Event<> OnShoot;         ///< After each volley.
-    Event<Hit> OnMortarHit;  ///< For each shell, as it is fired.
-    Event<> OnEnd;
+    // Raised and watched on the battle's thread alone.
+    Event<int> OnStart{Threads::One};
+    Event<> OnShoot{Threads::One};         ///< After each volley.
+    Event<Hit> OnMortarHit{Threads::One};  ///< For each shell, as it is fired.
+    Event<> OnEnd{Threads::One};
 
     /// Seconds by which the view starts an explosion ahead of the impact.
     float explosionEffectDelay = 1;

@@ -29,9 +29,10 @@ struct TeleportSearch {
 
 /// Winds up, vanishes out of harm's way, and appears in front of the target or, with a negative offset, beyond it.
 class TeleportSkill final : public BaseSkill, public ISkillTeleport {
-    Event<IBattleUnit*> OnPreparation;
-    Event<int> OnStart;
-    Event<> OnEnd;
+    // Raised and watched on the battle's thread alone.
+    Event<IBattleUnit*> OnPreparation{Threads::One};
+    Event<int> OnStart{Threads::One};
+    Event<> OnEnd{Threads::One};
 
     int chargeTicks = 0;
     int teleportTimeTicks = 0;

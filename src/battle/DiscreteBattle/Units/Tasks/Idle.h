@@ -10,7 +10,8 @@ class Idle final : public BaseTask {
 public:
     using BaseTask::BaseTask;
 
-    Event<> OnStart;
+    // Raised and watched on the battle's thread alone.
+    Event<> OnStart{Threads::One};
 
     void ProcessStart() override { OnStart.Raise(); }
 };

@@ -12,8 +12,9 @@ class Jump final : public BaseTask {
 public:
     using BaseTask::BaseTask;
 
-    Event<> OnStart;
-    Event<> OnEnd;
+    // Raised and watched on the battle's thread alone.
+    Event<> OnStart{Threads::One};
+    Event<> OnEnd{Threads::One};
 
     /// The curves are optional, and must outlast the jump.
     void Init(int startTick, int duration, Vector3Int destination, const Curve* easing, const Curve* height);

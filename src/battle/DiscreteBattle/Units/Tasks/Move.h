@@ -13,8 +13,8 @@ class Move final : public BaseTask {
 public:
     using BaseTask::BaseTask;
 
-    /// With the step and the cell where it ends.
-    Event<Vector3Int, Vector3Int> OnStart;
+    /// With the step and the cell where it ends. Raised and watched on the battle's thread alone.
+    Event<Vector3Int, Vector3Int> OnStart{Threads::One};
 
     void Init(int startTick, int moveTicksPer2Cells, Vector3Int currentPosition, Vector3Int destination,
               BaseAttack* attack, bool allowBaseAttackWhileMoving);

@@ -11,9 +11,10 @@ class Stun final : public BaseTask {
 public:
     using BaseTask::BaseTask;
 
-    Event<> OnStart;
-    Event<> OnEnd;
-    Event<LinkToVFXEffect> OnVFXSet;
+    // Raised and watched on the battle's thread alone.
+    Event<> OnStart{Threads::One};
+    Event<> OnEnd{Threads::One};
+    Event<LinkToVFXEffect> OnVFXSet{Threads::One};
 
     void Init(int startTick, int duration, const LinkToVFXEffect& vfxLink) {
         BaseTask::Init(startTick, duration);
