@@ -8,10 +8,6 @@
 
 namespace Vorlen::Battle {
 
-uint8_t SpotFilter::SidesOf(Factions side) {
-    return side == Factions::Left ? LeftSide : side == Factions::Right ? RightSide : OtherSides;
-}
-
 bool SpotFilter::DropSide(Factions side) {
     if (side != Factions::Left && side != Factions::Right) return false;
     sides &= ~SidesOf(side);
@@ -116,12 +112,8 @@ UnitSpots::Members UnitSpots::Candidates(const SpotFilter& filter, Vector3Int ce
     return found;
 }
 
-const UnitSpots::Members& UnitSpots::MembersOf(const UnitGroup& group) const {
+const UnitSpots::Members& UnitSpots::Learn(const UnitGroup& group) const {
     const bool numbered = group.memberBit >= 0 && group.memberBit < std::ssize(groupAt);
-    if (numbered) {
-        const int8_t at = groupAt[group.memberBit];
-        if (at >= 0 && groups[at].group == &group) return groups[at].members;
-    }
     auto known = std::ranges::find(groups, &group, &GroupMembers::group);
     if (known == groups.end()) {
         known = groups.insert(known, {&group, {}});

@@ -7,11 +7,8 @@
 
 #include "battle/DiscreteBattle/Units/UnitList.h"
 #include "data/SharedData/Battle/BattleEnums.h"
+#include "data/SharedData/Config/UnitGroup.h"
 #include "engine/base/VectorInt.h"
-
-namespace Vorlen::inline Data {
-class UnitGroup;
-}  // namespace Vorlen::inline Data
 
 namespace Vorlen::Battle {
 
@@ -32,7 +29,9 @@ struct SpotFilter {
     /// Both must hold the unit; a null group holds everyone.
     std::array<const UnitGroup*, 2> groups{};
 
-    static uint8_t SidesOf(Factions side);
+    static uint8_t SidesOf(Factions side) {
+        return side == Factions::Left ? LeftSide : side == Factions::Right ? RightSide : OtherSides;
+    }
     /// False for a side other than left and right, which stays: the other sides share one set.
     bool DropSide(Factions side);
     void KeepSide(Factions side) { sides &= SidesOf(side); }
@@ -176,7 +175,15 @@ private:
     static void Shift(Strip& strips, size_t index, int from, int to);
     /// Those that the filter lets by and, with a reach, whose strips lie within it along both ground axes.
     Members Candidates(const SpotFilter& filter, Vector3Int center, std::optional<int> reach) const;
-    const Members& MembersOf(const UnitGroup& group) const;
+    const Members& MembersOf(const UnitGroup& group) const {
+        if (group.memberBit >= 0 && group.memberBit < std::ssize(groupAt)) {
+            const int8_t at = groupAt[group.memberBit];
+            if (at >= 0 && groups[at].group == &group) return groups[at].members;
+        }
+        return Learn(group);
+    }
+    /// Finds or makes the group's set, and numbers it by the group's bit.
+    const Members& Learn(const UnitGroup& group) const;
     template <class F>
     void ForEachSet(F each);
 
