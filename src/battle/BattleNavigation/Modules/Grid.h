@@ -38,8 +38,6 @@ private:
     struct Solution {
         Vector3Int direction;
         int distanceToGoalFromHere;
-
-        bool IsSuggestionBetter(const Solution& suggestion) const;
     };
 
     struct Occupant {
