@@ -170,17 +170,16 @@ void Grid::Queue(Vector3Int position) {
 
 void Grid::AddNeighboursWithWorseDistance(Vector3Int center) {
     const int distance = cells[center].distanceToGoal;
+    const bool inside = IsInside(center);
     for (const Vector3Int step : Helper::NeighbourSteps) {
         const Vector3Int neighbour = center + step;
-        if (IsPositionIsOnGrid(neighbour) && cells[neighbour].distanceToGoal > distance) Queue(neighbour);
+        if ((inside || IsPositionIsOnGrid(neighbour)) && cells[neighbour].distanceToGoal > distance) Queue(neighbour);
     }
 }
 
 bool Grid::TryImproveSolution(Vector3Int position, Solution& solution) const {
     const int pathCost = cells[position].currentPathCost;
-    // Inside the area's rim, every neighbour lies on the grid.
-    const bool inside = position.x > area.xMin && position.x < area.XMax() && position.z > area.yMin &&
-                        position.z < area.YMax();
+    const bool inside = IsInside(position);
     int bestScore = GetStepScore(solution.direction);
     bool improved = false;
     for (size_t index = 0; index < Helper::NeighbourSteps.size(); ++index) {

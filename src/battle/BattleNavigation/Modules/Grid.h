@@ -46,6 +46,10 @@ private:
         std::vector<Vector3Int> cells;
     };
 
+    /// Inside the area's rim, so that every neighbour lies on the grid.
+    bool IsInside(Vector3Int position) const {
+        return position.x > area.xMin && position.x < area.XMax() && position.z > area.yMin && position.z < area.YMax();
+    }
     Cell GetOutOfRangeCell(Vector3Int position) const;
     void ResetPreviousCalculation();
     void ResetPreviousCalculation(Vector3Int position);
