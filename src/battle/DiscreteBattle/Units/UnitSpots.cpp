@@ -127,12 +127,22 @@ const UnitSpots::Members& UnitSpots::Learn(const UnitGroup& group) const {
     return known->members;
 }
 
+bool UnitSpots::MayHoldBuilding(Factions side) const {
+    if (spots.size() > UNITS_CACHE_CAPACITY) return true;
+    const Members& alive = living[SpotFilter::SidesOf(side)];
+    for (size_t word = 0; word < alive.words.size(); ++word) {
+        if (alive.words[word] & buildings.words[word]) return true;
+    }
+    return false;
+}
+
 template <class F>
 void UnitSpots::ForEachSet(F each) {
     for (Members& strip : columns) each(strip);
     for (Members& strip : rows) each(strip);
     for (Members& set : living) each(set);
     for (Members& set : available) each(set);
+    each(buildings);
     for (GroupMembers& group : groups) each(group.members);
 }
 
@@ -143,6 +153,7 @@ void UnitSpots::Add(UnitShell& unit) {
     widest = std::max(widest, unit.Width());
     if (unit.HasEffect(EffectOverTimeType::VisibilityMask)) ++maskedUnits;
     if (index >= UNITS_CACHE_CAPACITY) return;
+    buildings.Set(index, unit.IsBuilding());
     Shift(columns, index, Strips, StripOf(unit.Cell().x));
     Shift(rows, index, Strips, StripOf(unit.Cell().z));
     for (GroupMembers& group : groups) group.members.Set(index, UnitFilters::IsInGroup(unit, group.group));
@@ -158,6 +169,7 @@ void UnitSpots::Remove(UnitShell& unit) {
     // The unit that now fills the last place had none in the sets.
     if (spots.size() >= UNITS_CACHE_CAPACITY) {
         UnitShell& moved = *spots[UNITS_CACHE_CAPACITY - 1].unit;
+        buildings.Set(UNITS_CACHE_CAPACITY - 1, moved.IsBuilding());
         Shift(columns, UNITS_CACHE_CAPACITY - 1, Strips, StripOf(moved.Cell().x));
         Shift(rows, UNITS_CACHE_CAPACITY - 1, Strips, StripOf(moved.Cell().z));
         for (GroupMembers& group : groups) {

@@ -76,6 +76,8 @@ public:
 
     /// True when no unit of the list has a visibility mask effect, so that every unit has the mask 0.
     bool NoneMasked() const { return maskedUnits == 0; }
+    /// False when no unit of the list on that side is a living building, so that no cell holds one.
+    bool MayHoldBuilding(Factions side) const;
 
     /// Replaces the list's contents with the units that the filter lets by and whose cell and width pass the test, in
     /// the order of the list. The test's `Reach` tells how far from its `cell`, along either ground axis, it can pass a
@@ -193,6 +195,7 @@ private:
     /// For each set of `SpotFilter::sides`, the living on those sides, and those of them open to aggro.
     std::array<Members, 8> living;
     std::array<Members, 8> available;
+    Members buildings;
     /// In the order first searched for; each search names its groups, so the order never reaches a result.
     mutable std::vector<GroupMembers> groups;
     /// For each group's bit, where it lies in `groups` if it does.
