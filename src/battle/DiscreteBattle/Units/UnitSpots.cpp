@@ -184,8 +184,14 @@ void UnitSpots::Move(const UnitShell& unit) {
     Spot& spot = spots[index];
     const Vector3Int from = std::exchange(spot.cell, unit.Cell());
     if (index >= UNITS_CACHE_CAPACITY) return;
-    Shift(columns, index, StripOf(from.x), StripOf(spot.cell.x));
-    Shift(rows, index, StripOf(from.z), StripOf(spot.cell.z));
+    // Most steps stay inside both strips.
+    const auto shift = [&](Strip& strips, int64_t before, int64_t after) {
+        const int fromStrip = StripOf(before);
+        const int toStrip = StripOf(after);
+        if (fromStrip != toStrip) Shift(strips, index, fromStrip, toStrip);
+    };
+    shift(columns, from.x, spot.cell.x);
+    shift(rows, from.z, spot.cell.z);
 }
 
 void UnitSpots::Refresh(const UnitShell& unit) {
