@@ -61,8 +61,8 @@ void FindTargets(UnitShell& attacker, UnitShell& mainTarget, Vector3Int aimPoint
             const bool isStray = unit != &mainTarget && !stopsShots;
             if (isStray && !Randomizer::Roll(cell, Randomizer::EventType::StrayHit, strayHitChance, 0)) continue;
             toFill.push_back(unit);
-            if (stopsShots) return;
-            --remaining;
+            // Once the shots are spent, the cells further on are read for nothing.
+            if (stopsShots || --remaining < 1) return;
         }
     }
 }

@@ -434,6 +434,7 @@ TEST_F(Tracking, AShotPassesFriendsMayHitStraysAndStopsInAWall) {
     EXPECT_THAT(hits(4, 1, 0), ElementsAre(target));
     EXPECT_THAT(hits(4, 9, 100), ElementsAre(stray, target, target));
     EXPECT_THAT(hits(9, 9, 0), ElementsAre(target, UnitsOf("Humanity/wall")[0]));
+    EXPECT_THAT(hits(9, 1, 100), ElementsAre(stray));
 }
 
 TEST_F(Tracking, ReachCountsHalfTheWidthsAndAJumpEndsBesideItsTarget) {

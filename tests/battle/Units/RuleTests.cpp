@@ -286,5 +286,25 @@ TEST_F(TargetRules, MarkedUnitsHoldWhatTheirListHolds) {
     }
 }
 
+TEST_F(TargetRules, TheSpotsMayHoldABuildingOnASideJustWhileALivingOneIsOnIt) {
+    const auto expect = [&](const std::string& moment) {
+        for (const Factions side : {Left, Right}) {
+            const bool standing = std::ranges::any_of(Tracker().Units(), [&](const UnitShell* unit) {
+                return unit->Faction() == side && unit->IsLiving() && unit->IsBuilding();
+            });
+            EXPECT_EQ(Tracker().Spots().MayHoldBuilding(side), standing) << moment << " on " << Format("{0}", side);
+        }
+    };
+    Ally(0, 0);
+    expect("soldiers only");
+    UnitShell& wall = Enemy(3, 0, {"unitType: Cover"});
+    Enemy(5, 0);
+    expect("a wall");
+    ASSERT_TRUE(Tracker().TryConvertUnitToEnemyFaction(wall));
+    expect("a turned wall");
+    Kill(wall);
+    expect("a fallen wall");
+}
+
 }  // namespace
 }  // namespace Vorlen::Testing

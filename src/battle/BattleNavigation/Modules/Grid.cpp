@@ -11,19 +11,18 @@ namespace Vorlen::Battle {
 namespace {
 
 /// Among ways of one length, a step along x beats one along z, which beats a diagonal.
-int GetStepScore(Vector3Int step) {
+constexpr int GetStepScore(Vector3Int step) {
     if (step.x != 0) return step.z == 0 ? 2 : 0;
     return step.z != 0 ? 1 : -1;
 }
 
-}  // namespace
+constexpr auto NeighbourScores = [] {
+    std::array<int, Helper::NeighbourSteps.size()> scores{};
+    for (size_t index = 0; index < scores.size(); ++index) scores[index] = GetStepScore(Helper::NeighbourSteps[index]);
+    return scores;
+}();
 
-bool Grid::Solution::IsSuggestionBetter(const Solution& suggestion) const {
-    if (suggestion.distanceToGoalFromHere != distanceToGoalFromHere) {
-        return suggestion.distanceToGoalFromHere < distanceToGoalFromHere;
-    }
-    return GetStepScore(suggestion.direction) > GetStepScore(direction);
-}
+}  // namespace
 
 Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal)
     : gridSettings(gridSettings),
@@ -167,28 +166,33 @@ void Grid::Queue(Vector3Int position) {
 
 void Grid::AddNeighboursWithWorseDistance(Vector3Int center) {
     const int distance = cells[center].distanceToGoal;
+    const bool inside = IsInside(center);
     for (const Vector3Int step : Helper::NeighbourSteps) {
         const Vector3Int neighbour = center + step;
-        if (IsPositionIsOnGrid(neighbour) && cells[neighbour].distanceToGoal > distance) Queue(neighbour);
+        if ((inside || IsPositionIsOnGrid(neighbour)) && cells[neighbour].distanceToGoal > distance) Queue(neighbour);
     }
 }
 
 bool Grid::TryImproveSolution(Vector3Int position, Solution& solution) const {
     const int pathCost = cells[position].currentPathCost;
-    Solution best = solution;
+    const bool inside = IsInside(position);
+    int bestScore = GetStepScore(solution.direction);
     bool improved = false;
-    for (const Vector3Int step : Helper::NeighbourSteps) {
+    for (size_t index = 0; index < Helper::NeighbourSteps.size(); ++index) {
+        const Vector3Int step = Helper::NeighbourSteps[index];
         const Vector3Int neighbour = position + step;
-        if (!IsPositionIsOnGrid(neighbour)) continue;
+        if (!inside && !IsPositionIsOnGrid(neighbour)) continue;
         const Cell& next = cells[neighbour];
         if (!next.isReady) continue;
-        const Solution suggestion{step, next.distanceToGoal + pathCost};
-        if (best.IsSuggestionBetter(suggestion)) {
-            best = suggestion;
+        // A shorter way wins, and of ways as long the better step.
+        const int distance = next.distanceToGoal + pathCost;
+        if (distance < solution.distanceToGoalFromHere ||
+            (distance == solution.distanceToGoalFromHere && NeighbourScores[index] > bestScore)) {
+            solution = {step, distance};
+            bestScore = NeighbourScores[index];
             improved = true;
         }
     }
-    solution = best;
     return improved;
 }
 

@@ -44,8 +44,6 @@ private:
     struct Solution {
         Vector3Int direction;
         int distanceToGoalFromHere;
-
-        bool IsSuggestionBetter(const Solution& suggestion) const;
     };
 
     struct Occupant {
@@ -54,6 +52,10 @@ private:
         std::vector<Vector3Int> cells;
     };
 
+    /// Inside the area's rim, so that every neighbour lies on the grid.
+    bool IsInside(Vector3Int position) const {
+        return position.x > area.xMin && position.x < area.XMax() && position.z > area.yMin && position.z < area.YMax();
+    }
     Cell GetOutOfRangeCell(Vector3Int position) const;
     [[noreturn]] static void ThrowNotCalculated(Vector3Int position);
     void ResetPreviousCalculation();

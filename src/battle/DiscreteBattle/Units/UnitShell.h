@@ -111,6 +111,7 @@ public:
     Factions EnemyFaction() const { return Invert(faction); }
     bool IsInGroup(const UnitGroup& group) const { return groups.Test(group, unitFullCfg->link); }
     IBattleNavigation& Navigation() const { return *navigation; }
+    const BattleTracker& Tracker() const { return *battleTracker; }
 
     /// False from the unit's death until its next spawn. (`IsAlive` is about the scene object.)
     bool IsLiving() const { return aliveState.Value(); }

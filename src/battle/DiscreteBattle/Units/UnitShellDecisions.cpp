@@ -49,8 +49,9 @@ BaseTask* UnitShell::LeaveSharedCell(int tickNumber) {
 
 BaseTask* UnitShell::UseSkill(int tickNumber) {
     // The skills that find no target turn on the obstacle in the way, which stays the same while they are tried: a
-    // skill that fails to prepare moves nobody.
+    // skill that fails to prepare moves nobody. Only a building of the enemy's can be one.
     std::optional<UnitShell*> obstacle;
+    if (!battleTracker->Spots().MayHoldBuilding(EnemyFaction())) obstacle = nullptr;
     for (auto holder = mySkills.rbegin(); holder != mySkills.rend(); ++holder) {
         if (tickNumber < holder->unlockTick) continue;
         BaseSkill& skill = *holder->skillInstance;

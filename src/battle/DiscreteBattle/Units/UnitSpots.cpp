@@ -8,10 +8,6 @@
 
 namespace Vorlen::Battle {
 
-uint8_t SpotFilter::SidesOf(Factions side) {
-    return side == Factions::Left ? LeftSide : side == Factions::Right ? RightSide : OtherSides;
-}
-
 bool SpotFilter::DropSide(Factions side) {
     if (side != Factions::Left && side != Factions::Right) return false;
     sides &= ~SidesOf(side);
@@ -116,12 +112,8 @@ UnitSpots::Members UnitSpots::Candidates(const SpotFilter& filter, Vector3Int ce
     return found;
 }
 
-const UnitSpots::Members& UnitSpots::MembersOf(const UnitGroup& group) const {
+const UnitSpots::Members& UnitSpots::Learn(const UnitGroup& group) const {
     const bool numbered = group.memberBit >= 0 && group.memberBit < std::ssize(groupAt);
-    if (numbered) {
-        const int8_t at = groupAt[group.memberBit];
-        if (at >= 0 && groups[at].group == &group) return groups[at].members;
-    }
     auto known = std::ranges::find(groups, &group, &GroupMembers::group);
     if (known == groups.end()) {
         known = groups.insert(known, {&group, {}});
@@ -135,12 +127,22 @@ const UnitSpots::Members& UnitSpots::MembersOf(const UnitGroup& group) const {
     return known->members;
 }
 
+bool UnitSpots::MayHoldBuilding(Factions side) const {
+    if (spots.size() > UNITS_CACHE_CAPACITY) return true;
+    const Members& alive = living[SpotFilter::SidesOf(side)];
+    for (size_t word = 0; word < alive.words.size(); ++word) {
+        if (alive.words[word] & buildings.words[word]) return true;
+    }
+    return false;
+}
+
 template <class F>
 void UnitSpots::ForEachSet(F each) {
     for (Members& strip : columns) each(strip);
     for (Members& strip : rows) each(strip);
     for (Members& set : living) each(set);
     for (Members& set : available) each(set);
+    each(buildings);
     for (GroupMembers& group : groups) each(group.members);
 }
 
@@ -151,6 +153,7 @@ void UnitSpots::Add(UnitShell& unit) {
     widest = std::max(widest, unit.Width());
     if (unit.HasEffect(EffectOverTimeType::VisibilityMask)) ++maskedUnits;
     if (index >= UNITS_CACHE_CAPACITY) return;
+    buildings.Set(index, unit.IsBuilding());
     Shift(columns, index, Strips, StripOf(unit.Cell().x));
     Shift(rows, index, Strips, StripOf(unit.Cell().z));
     for (GroupMembers& group : groups) group.members.Set(index, UnitFilters::IsInGroup(unit, group.group));
@@ -166,6 +169,7 @@ void UnitSpots::Remove(UnitShell& unit) {
     // The unit that now fills the last place had none in the sets.
     if (spots.size() >= UNITS_CACHE_CAPACITY) {
         UnitShell& moved = *spots[UNITS_CACHE_CAPACITY - 1].unit;
+        buildings.Set(UNITS_CACHE_CAPACITY - 1, moved.IsBuilding());
         Shift(columns, UNITS_CACHE_CAPACITY - 1, Strips, StripOf(moved.Cell().x));
         Shift(rows, UNITS_CACHE_CAPACITY - 1, Strips, StripOf(moved.Cell().z));
         for (GroupMembers& group : groups) {
@@ -180,8 +184,14 @@ void UnitSpots::Move(const UnitShell& unit) {
     Spot& spot = spots[index];
     const Vector3Int from = std::exchange(spot.cell, unit.Cell());
     if (index >= UNITS_CACHE_CAPACITY) return;
-    Shift(columns, index, StripOf(from.x), StripOf(spot.cell.x));
-    Shift(rows, index, StripOf(from.z), StripOf(spot.cell.z));
+    // Most steps stay inside both strips.
+    const auto shift = [&](Strip& strips, int64_t before, int64_t after) {
+        const int fromStrip = StripOf(before);
+        const int toStrip = StripOf(after);
+        if (fromStrip != toStrip) Shift(strips, index, fromStrip, toStrip);
+    };
+    shift(columns, from.x, spot.cell.x);
+    shift(rows, from.z, spot.cell.z);
 }
 
 void UnitSpots::Refresh(const UnitShell& unit) {

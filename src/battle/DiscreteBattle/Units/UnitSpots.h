@@ -7,11 +7,8 @@
 
 #include "battle/DiscreteBattle/Units/UnitList.h"
 #include "data/SharedData/Battle/BattleEnums.h"
+#include "data/SharedData/Config/UnitGroup.h"
 #include "engine/base/VectorInt.h"
-
-namespace Vorlen::inline Data {
-class UnitGroup;
-}  // namespace Vorlen::inline Data
 
 namespace Vorlen::Battle {
 
@@ -32,7 +29,9 @@ struct SpotFilter {
     /// Both must hold the unit; a null group holds everyone.
     std::array<const UnitGroup*, 2> groups{};
 
-    static uint8_t SidesOf(Factions side);
+    static uint8_t SidesOf(Factions side) {
+        return side == Factions::Left ? LeftSide : side == Factions::Right ? RightSide : OtherSides;
+    }
     /// False for a side other than left and right, which stays: the other sides share one set.
     bool DropSide(Factions side);
     void KeepSide(Factions side) { sides &= SidesOf(side); }
@@ -77,6 +76,8 @@ public:
 
     /// True when no unit of the list has a visibility mask effect, so that every unit has the mask 0.
     bool NoneMasked() const { return maskedUnits == 0; }
+    /// False when no unit of the list on that side is a living building, so that no cell holds one.
+    bool MayHoldBuilding(Factions side) const;
 
     /// Replaces the list's contents with the units that the filter lets by and whose cell and width pass the test, in
     /// the order of the list. The test's `Reach` tells how far from its `cell`, along either ground axis, it can pass a
@@ -176,7 +177,15 @@ private:
     static void Shift(Strip& strips, size_t index, int from, int to);
     /// Those that the filter lets by and, with a reach, whose strips lie within it along both ground axes.
     Members Candidates(const SpotFilter& filter, Vector3Int center, std::optional<int> reach) const;
-    const Members& MembersOf(const UnitGroup& group) const;
+    const Members& MembersOf(const UnitGroup& group) const {
+        if (group.memberBit >= 0 && group.memberBit < std::ssize(groupAt)) {
+            const int8_t at = groupAt[group.memberBit];
+            if (at >= 0 && groups[at].group == &group) return groups[at].members;
+        }
+        return Learn(group);
+    }
+    /// Finds or makes the group's set, and numbers it by the group's bit.
+    const Members& Learn(const UnitGroup& group) const;
     template <class F>
     void ForEachSet(F each);
 
@@ -186,6 +195,7 @@ private:
     /// For each set of `SpotFilter::sides`, the living on those sides, and those of them open to aggro.
     std::array<Members, 8> living;
     std::array<Members, 8> available;
+    Members buildings;
     /// In the order first searched for; each search names its groups, so the order never reaches a result.
     mutable std::vector<GroupMembers> groups;
     /// For each group's bit, where it lies in `groups` if it does.

@@ -1,3 +1,4 @@
+#include "battle/DiscreteBattle/BattleTracker.h"
 #include "battle/DiscreteBattle/Units/AbilityRules/BaseRule.h"
 #include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/DiscreteBattle/Units/UnitShell.h"
@@ -105,6 +106,8 @@ class OtherUnitInTheLine final : public BaseRule {
     }
 
     void ProcessRule(UnitShell& skillUser, UnitList& candidates) override {
+        // Without a building of the enemy's standing, no line meets one.
+        if (!skillUser.Tracker().Spots().MayHoldBuilding(skillUser.EnemyFaction())) return candidates.clear();
         UnitFilters::KeepIf(candidates, [&](const UnitShell& unit) { return IsBlocked(skillUser, unit.Cell()); });
     }
 

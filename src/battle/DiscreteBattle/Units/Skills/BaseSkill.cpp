@@ -33,6 +33,8 @@ void BaseSkill::Init(BattleTracker& tracker, UnitShell& unit) {
 }
 
 void BaseSkill::FindSuitableTarget(UnitShell& skillUser, UnitList& candidates, size_t firstRule) {
+    // The rules and the validation only take candidates away.
+    if (candidates.empty()) return;
     if (rulesProcessor) rulesProcessor->Process(skillUser, candidates, firstRule);
     FinalTargetValidation(skillUser, candidates);
 }
