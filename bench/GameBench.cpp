@@ -136,6 +136,8 @@ private:
         driver.Tap("BattlePrepare/Fight");
         BattlePlayer(driver).PlayToEnd();
         for (Settle(); TopWindow() != "MainMenu"; Settle()) driver.Press(Key::Back);
+        // Every line is allowed, so none need be kept; the lines of fifty battles are no part of the game's memory.
+        log.Take("");
     }
 
     double playedSeconds = 0;

@@ -63,13 +63,14 @@ std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view byt
         (width > maxSide || height > maxSide)) {
         throw std::runtime_error(Format("'{0}' is larger than {1} pixels a side", name, maxSide));
     }
-    Decoded decoded = Decode(bytes);
+    // Decoded here only to refuse a damaged file. Most pictures are never read by the processor, and one that is never
+    // drawn would keep its pixels for good, so they are decoded again when first asked for.
+    const Decoded decoded = Decode(bytes);
     if (decoded.pixels.empty()) throw std::runtime_error(Format("'{0}' is not a picture", name));
 
     auto texture = std::make_shared<Texture>(std::move(name), 0, 0);
     texture->width = decoded.width;
     texture->height = decoded.height;
-    texture->pixels = std::move(decoded.pixels);
     texture->png = bytes;
     return texture;
 }

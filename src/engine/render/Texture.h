@@ -23,8 +23,8 @@ private:
 };
 
 /// A picture that the processor can read, or a target that only the graphics device fills. Row 0 is the bottom row.
-/// A picture read from a file lets the device's copy stand in for its pixels, and decodes the file again when they are
-/// next asked for. Used on the main thread only.
+/// A picture read from a file holds only the file until its pixels are asked for, and lets the device's copy stand in
+/// for them once there is one. Used on the main thread only.
 class Texture {
 public:
     /// Clear all over.

@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include <malloc.h>
+
 #include "engine/scene/Template.h"
 
 namespace Vorlen::inline Engine {
@@ -134,6 +136,9 @@ void World::FreeMemory() {
     }
     std::erase_if(routines, [](const auto& run) { return !run->running; });
     graveyard.clear();
+    // A left scene frees megabytes in small blocks at once. The heap would keep their pages, scattered between blocks
+    // that stay, for the rest of the run; the next scene takes new pages as it needs them.
+    if (std::exchange(sceneOpened, false)) malloc_trim(0);
 }
 
 SceneObject* World::Find(std::string_view name) const {
@@ -159,6 +164,7 @@ void World::OpenScene(SceneLoad& load) {
         if (!top->keptAcrossScenes) top->DestroyNow();
     }
     sceneName = load.name;
+    sceneOpened = true;
 
     // Cloned as one tree, so that top objects can refer to each other, and woken only when all of them stand.
     SceneObject* holder = scene->Root().CloneAsleep(nullptr);

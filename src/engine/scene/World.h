@@ -112,6 +112,7 @@ private:
     std::map<std::string, std::shared_ptr<const Template>> addedScenes;
     std::vector<std::shared_ptr<SceneLoad>> sceneLoads;
     std::string sceneName;
+    bool sceneOpened = false;
 
     bool focused = true;
     std::optional<int> exitStatus;

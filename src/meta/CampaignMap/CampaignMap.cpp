@@ -62,6 +62,8 @@ void CampaignMap::FillSectors() {
         }
     }
     LinkSpaceHexes();
+    // The hexes hold all that the map needs of the picture.
+    texture.ReleasePixels();
 }
 
 MapImage& CampaignMap::GetSector(Color color) {

@@ -17,17 +17,19 @@ TEST(TextureTest, PngKeepsEveryPixelAndTheBottomRow) {
     EXPECT_THAT(read->Pixels(), testing::ElementsAreArray(texture.Pixels()));
 }
 
-TEST(TextureTest, APictureFromAFileLetsGoOfItsPixelsAndDecodesThemAgainWhenAsked) {
+TEST(TextureTest, APictureFromAFileDecodesItsPixelsWhenAskedAndLetsGoOfThem) {
     Texture drawn("drawn", 2, 2);
     const auto pixels = drawn.EditPixels();
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = {uint8_t(50 * i), 9, uint8_t(255 - i), 200};
 
     const auto read = Texture::FromPng("read", drawn.ToPng());
+    EXPECT_FALSE(read->HoldsPixels()) << "a picture that is never drawn keeps only its file";
+    EXPECT_EQ(std::tuple(read->Width(), read->Height()), std::tuple(2, 2));
+    EXPECT_EQ(read->GetPixel(1, 1), pixels[3].ToColor());
+    EXPECT_TRUE(read->HoldsPixels());
     read->ReleasePixels();
     EXPECT_FALSE(read->HoldsPixels());
-    EXPECT_EQ(read->GetPixel(1, 1), pixels[3].ToColor());
     EXPECT_THAT(read->Pixels(), testing::ElementsAreArray(pixels));
-    EXPECT_TRUE(read->HoldsPixels());
 
     // Nothing else could give back pixels that were drawn or edited.
     read->EditPixels()[0] = {1, 2, 3, 4};

@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/scene/support/SceneTest.h"
 
 namespace Vorlen::Testing {
@@ -24,6 +28,23 @@ struct Witness final : Component {
     void OnQuit() override { Tell("quit"); }
 };
 VORLEN_COMPONENT(Witness);
+
+/// Holds 32 MB in blocks small enough for the heap, as a scene's objects do.
+struct Hoard final : Component {
+    std::vector<std::vector<char>> blocks;
+
+    void OnCreate() override {
+        for (int block = 0; block < 8192; ++block) blocks.emplace_back(4096, 'x');
+    }
+};
+VORLEN_COMPONENT(Hoard);
+
+size_t ResidentBytes() {
+    std::ifstream status("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    status >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
 
 class LifecycleTest : public SceneTest {
 protected:
@@ -103,6 +124,23 @@ TEST_F(LifecycleTest, SceneLoadReplacesAllButKeptObjects) {
     RunFrame();
     EXPECT_TRUE(load->done && !old);
     EXPECT_EQ(world.TopObjects(), (std::vector{world.Find("kept"), world.Find("new")}));
+}
+
+TEST_F(LifecycleTest, ALeftScenesMemoryGoesBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's heap keeps pages of its own";
+#endif
+    ReadTemplate(R"({"children": []})");
+    world.AddScene("Next", templates.back());
+    SceneObject::Create("hoard")->AddComponent<Hoard>();
+    RunFrame();
+    // Lies above the hoard in the heap, so that freeing the hoard cannot just shrink it.
+    const std::vector<char> kept(4096, 'x');
+    const size_t held = ResidentBytes();
+
+    world.LoadScene("Next");
+    RunFrame();
+    EXPECT_LT(ResidentBytes(), held - (24 << 20));
 }
 
 }  // namespace
