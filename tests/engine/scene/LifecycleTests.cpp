@@ -29,23 +29,6 @@ struct Witness final : Component {
 };
 VORLEN_COMPONENT(Witness);
 
-/// Holds 32 MB in blocks small enough for the heap, as a scene's objects do.
-struct Hoard final : Component {
-    std::vector<std::vector<char>> blocks;
-
-    void OnCreate() override {
-        for (int block = 0; block < 8192; ++block) blocks.emplace_back(4096, 'x');
-    }
-};
-VORLEN_COMPONENT(Hoard);
-
-size_t ResidentBytes() {
-    std::ifstream status("/proc/self/statm");
-    size_t pages = 0, resident = 0;
-    status >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 class LifecycleTest : public SceneTest {
 protected:
     LifecycleTest() { story.clear(); }
@@ -126,10 +109,26 @@ TEST_F(LifecycleTest, SceneLoadReplacesAllButKeptObjects) {
     EXPECT_EQ(world.TopObjects(), (std::vector{world.Find("kept"), world.Find("new")}));
 }
 
+// A sanitizer's heap keeps pages of its own, so the system's count can only be read without one.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+/// Holds 32 MB in blocks small enough for the heap, as a scene's objects do.
+struct Hoard final : Component {
+    std::vector<std::vector<char>> blocks;
+
+    void OnCreate() override {
+        for (int block = 0; block < 8192; ++block) blocks.emplace_back(4096, 'x');
+    }
+};
+VORLEN_COMPONENT(Hoard);
+
+size_t ResidentBytes() {
+    std::ifstream status("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    status >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
 TEST_F(LifecycleTest, ALeftScenesMemoryGoesBackToTheSystem) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizer's heap keeps pages of its own";
-#endif
     ReadTemplate(R"({"children": []})");
     world.AddScene("Next", templates.back());
     SceneObject::Create("hoard")->AddComponent<Hoard>();
@@ -142,6 +141,7 @@ TEST_F(LifecycleTest, ALeftScenesMemoryGoesBackToTheSystem) {
     RunFrame();
     EXPECT_LT(ResidentBytes(), held - (24 << 20));
 }
+#endif
 
 }  // namespace
 }  // namespace Vorlen::Testing
