@@ -102,6 +102,13 @@ TEST_F(InboxShots, ItOpensOnWhatIsUnreadAndMailIsReadOneByOne) {
     EXPECT_EQ(SideOfMedal(driver.Find("Defences/Enemy/Frame")), "red");
     EXPECT_THAT(SidesOfArmy("Defences"), testing::AllOf(testing::SizeIs(testing::Gt(2)), testing::Each("red")))
         << "the attacker's";
+    // A copy of an icon last drawn in red, as a set grows from its first element, still knows the player's colour.
+    const SceneObject& red = driver.Find("Defences/Army").GetComponentsInChildren<UI::UnitStateIcon>()[0]->GetObject();
+    SceneObject& copy = *red.Clone(red.Parent());
+    copy.GetComponent<UI::UnitStateIcon>()->Init(UnitState(LinkToUnit("Humanity/tank"), 1, 0));
+    EXPECT_EQ(SideOfMedal(copy), "blue");
+    EXPECT_EQ(SideOfPicture(*copy.Find("Picture")), "blue");
+    copy.Destroy();
     EXPECT_EQ(Unread(), 1);
     driver.Tap("InboxWindow/Tabs/Tab#0");
     driver.Find("Attacks/Empty");

@@ -14,11 +14,8 @@ void UnitStateIcon::Describe(Fields& fields) {
     fields.Add("nameText", nameText);
     fields.Add("maxLevelUnderlay", maxLevelUnderlay);
     fields.Add("medal", medal);
+    fields.Add("ownMedalColor", ownMedalColor);
     fields.Add("enemyMedalColor", enemyMedalColor);
-}
-
-void UnitStateIcon::OnCreate() {
-    if (medal) ownMedalColor = medal->GetColor();
 }
 
 void UnitStateIcon::Init(const UnitState& state, Factions side) {

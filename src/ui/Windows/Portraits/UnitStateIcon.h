@@ -15,15 +15,13 @@ public:
     void Init(const UnitState& state, Factions side = Factions::Left);
 
 private:
-    void OnCreate() override;
-
     Handle<Image> icon;
     Handle<Text> levelText;
     Handle<Text> nameText;
     Handle<SceneObject> maxLevelUnderlay;
     Handle<Graphic> medal;
+    Color ownMedalColor;
     Color enemyMedalColor;
-    Color ownMedalColor;  ///< The medal's colour in the template.
 };
 
 }  // namespace Vorlen::UI
