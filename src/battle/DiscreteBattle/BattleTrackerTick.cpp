@@ -59,7 +59,8 @@ void BattleTracker::ProcessTick(int tick) {
 void BattleTracker::RemoveFinished(int tick) {
     bool leftDied = false;
     bool rightDied = false;
-    for (size_t index = units.size(); index-- > 0;) {
+    // The dead in the list are those that fell in this tick, so that most ticks have none to look for.
+    for (size_t index = fallen.empty() ? 0 : units.size(); index-- > 0;) {
         UnitShell& unit = *units[index];
         if (unit.IsLiving()) continue;
         (unit.Faction() == Factions::Left ? leftDied : rightDied) = true;
