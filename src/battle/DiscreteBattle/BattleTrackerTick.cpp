@@ -69,7 +69,10 @@ void BattleTracker::RemoveFinished(int tick) {
         units.erase(units.begin() + index);
     }
     fallen.clear();
-    if (leftDied || rightDied) SortBySide();
+    // The sides' lists keep the battle's order, so that taking out the dead parts the rest as before.
+    const auto dead = [](UnitShell* unit) { return !unit->IsLiving(); };
+    if (leftDied) std::erase_if(left.units, dead);
+    if (rightDied) std::erase_if(right.units, dead);
 
     for (size_t index = abilities.size(); index-- > 0;) {
         if (abilities[index]->EndTick() > tick) continue;
