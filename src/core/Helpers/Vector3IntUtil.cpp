@@ -129,7 +129,7 @@ void BuildRay(Vector3Int v1, Vector3Int v2, int32_t maxLength, std::vector<Vecto
 }
 
 Vector3Int Lerp(Vector3Int from, Vector3Int to, int32_t percentage) {
-    // A step moves along one or two axes only.
+    // Most steps leave one or two of the axes as they are.
     const auto share = [=](int32_t distance) { return distance == 0 ? 0 : Multiply(distance, 100, percentage); };
     const Vector3Int delta = to - from;
     return from + Vector3Int{share(delta.x), share(delta.y), share(delta.z)};
