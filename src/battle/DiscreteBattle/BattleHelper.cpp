@@ -1,5 +1,7 @@
 #include "battle/DiscreteBattle/BattleHelper.h"
 
+#include <utility>
+
 #include "battle/DiscreteBattle/Randomizer.h"
 #include "battle/DiscreteBattle/Units/UnitShell.h"
 #include "core/Helpers/Vector3IntUtil.h"
@@ -7,18 +9,6 @@
 #include "data/SharedData/Battle/EffectOverTime.h"
 
 namespace Vorlen::Battle::BattleHelper {
-
-namespace {
-
-/// The list is reused, so one line must be walked to its end before the next is asked for.
-std::vector<Vector3Int>& Line(Vector3Int from, Vector3Int to, bool withEnds) {
-    static std::vector<Vector3Int> cells;
-    cells.clear();
-    Vector3IntUtil::BuildSolidLine(from, to, withEnds, cells);
-    return cells;
-}
-
-}  // namespace
 
 bool CloseEnoughToAttackAndCanSee(UnitShell& attacker, UnitShell& target, int maxRange) {
     Vector3Int offset = target.Cell() - attacker.Cell();
@@ -32,7 +22,8 @@ bool CanSee(UnitShell& attacker, UnitShell& target) {
     const IBattleNavigation& navigation = attacker.Navigation();
     // In the open, the line need not be drawn.
     if (!navigation.IsVisibilityBlockedWithin(attacker.Cell(), target.Cell())) return true;
-    for (const Vector3Int cell : Line(attacker.Cell(), target.Cell(), false)) {
+    Vector3IntUtil::SolidLine line(attacker.Cell(), target.Cell(), false);
+    for (Vector3Int cell; line.Next(cell);) {
         if (!navigation.IsVisibilityBlocked(cell)) continue;
         for (const IBattleUnit* occupant : navigation.GetOccupants(cell)) {
             if (occupant != &attacker && occupant != &target && occupant->Config().unit.visibilityBlocker) return false;
@@ -43,14 +34,21 @@ bool CanSee(UnitShell& attacker, UnitShell& target) {
 
 void FindTargets(UnitShell& attacker, UnitShell& mainTarget, Vector3Int aimPoint, bool isDirectHit,
                  int targetsCountLimit, int strayHitChance, std::vector<UnitShell*>& toFill) {
-    std::vector<Vector3Int>& cells = Line(attacker.Cell(), aimPoint, true);
-    if (isDirectHit) cells.push_back(mainTarget.Cell());
+    // The line is walked only as far as the shots reach, and a direct one ends on the target's cell. A cell off the
+    // grid has no occupants.
+    Vector3IntUtil::SolidLine line(attacker.Cell(), aimPoint, true);
+    const Vector3Int targetCell = mainTarget.Cell();
+    bool targetCellLeft = isDirectHit;
+    const auto next = [&](Vector3Int& cell) {
+        if (line.Next(cell)) return true;
+        cell = targetCell;
+        return std::exchange(targetCellLeft, false);
+    };
 
     const IBattleNavigation& navigation = attacker.Navigation();
     const bool friendlyFire = attacker.HasEffect(EffectOverTimeType::FriendlyFire);
     int remaining = targetsCountLimit;
-    for (const Vector3Int cell : cells) {
-        if (!navigation.IsPositionIsOnGrid(cell)) continue;
+    for (Vector3Int cell; next(cell);) {
         for (IBattleUnit* occupant : navigation.GetOccupants(cell)) {
             if (remaining < 1) return;
             auto* unit = static_cast<UnitShell*>(occupant);

@@ -59,7 +59,8 @@ void BattleTracker::ProcessTick(int tick) {
 void BattleTracker::RemoveFinished(int tick) {
     bool leftDied = false;
     bool rightDied = false;
-    for (size_t index = units.size(); index-- > 0;) {
+    // The dead in the list are those that fell in this tick, so that most ticks have none to look for.
+    for (size_t index = fallen.empty() ? 0 : units.size(); index-- > 0;) {
         UnitShell& unit = *units[index];
         if (unit.IsLiving()) continue;
         (unit.Faction() == Factions::Left ? leftDied : rightDied) = true;
@@ -68,7 +69,10 @@ void BattleTracker::RemoveFinished(int tick) {
         units.erase(units.begin() + index);
     }
     fallen.clear();
-    if (leftDied || rightDied) SortBySide();
+    // The sides' lists keep the battle's order, so that taking out the dead parts the rest as before.
+    const auto dead = [](UnitShell* unit) { return !unit->IsLiving(); };
+    if (leftDied) std::erase_if(left.units, dead);
+    if (rightDied) std::erase_if(right.units, dead);
 
     for (size_t index = abilities.size(); index-- > 0;) {
         if (abilities[index]->EndTick() > tick) continue;

@@ -14,7 +14,8 @@ ResourceTracker::ResourceTracker(const BattleTracker& battleTracker, Factions fa
       energyAmount(initialEnergy, energyLimit) {}
 
 int ResourceTracker::CountUsedSlots(const BattleTracker& battleTracker, Factions faction) {
-    return static_cast<int>(std::ranges::count_if(battleTracker.Units(), [&](UnitShell* unit) {
+    // The side's list holds all of its units, and the right's those of other factions too.
+    return static_cast<int>(std::ranges::count_if(battleTracker.UnitsOf(faction), [&](UnitShell* unit) {
         return unit->IsLiving() && unit->Faction() == faction && unit->IsMovable() &&
                unit->Stats().unitType != UnitType::Gorlass;
     }));

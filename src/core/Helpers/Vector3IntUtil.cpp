@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace Vorlen::inline Core::Vector3IntUtil {
 
@@ -42,43 +43,29 @@ public:
         }
     }
 
-    /// For a delta with no height whose longer axis is at most `Reach` long: no more than `most` of the cells.
-    void AppendInner(Vector3Int from, Vector3Int delta, int32_t most, std::vector<Vector3Int>& toFill) const {
+    /// The steps of a delta with no height whose longer axis is at most `Reach` long.
+    const GroundStep* StepsOf(Vector3Int delta) const {
         const int32_t x = delta.x < 0 ? -delta.x : delta.x;
         const int32_t z = delta.z < 0 ? -delta.z : delta.z;
-        const bool turned = z > x;
-        const int32_t signX = delta.x < 0 ? -1 : 1;
-        const int32_t signZ = delta.z < 0 ? -1 : 1;
-        const int32_t longer = turned ? z : x;
-        const Offset* offset = &offsets[first[Index(longer, turned ? x : z)]];
-        for (int32_t step = 1; step < longer && step <= most; ++step, ++offset) {
-            const int32_t alongX = turned ? offset->across : offset->along;
-            const int32_t alongZ = turned ? offset->along : offset->across;
-            toFill.push_back({from.x + signX * alongX, from.y, from.z + signZ * alongZ});
-        }
+        return &offsets[first[z > x ? Index(z, x) : Index(x, z)]];
     }
 
 private:
-    struct Offset {
-        int8_t along;
-        int8_t across;
-    };
-
     static size_t Index(int32_t x, int32_t z) { return static_cast<size_t>(x * (Reach + 1) + z); }
 
-    std::vector<Offset> offsets;
+    std::vector<GroundStep> offsets;
     std::array<uint16_t, (Reach + 1) * (Reach + 1)> first{};
 };
 
-/// Appends no more than `most` of the cells between the two, those nearest `v1`.
-void AppendInner(Vector3Int v1, Vector3Int delta, int32_t steps, int32_t most, std::vector<Vector3Int>& toFill) {
+/// The table's steps for a short line on the ground, or none for another line.
+const GroundStep* GroundStepsOf(Vector3Int delta, int32_t steps) {
     static const GroundLines groundLines;
-    if (delta.y == 0 && steps <= GroundLines::Reach) {
-        groundLines.AppendInner(v1, delta, most, toFill);
-    } else {
-        for (int32_t step = 1; step < steps && step <= most; ++step)
-            toFill.push_back(v1 + OffsetAt(delta, step, steps));
-    }
+    return delta.y == 0 && steps <= GroundLines::Reach ? groundLines.StepsOf(delta) : nullptr;
+}
+
+/// Whether the longer axis of a ground line is z, so that the table's steps are turned.
+bool IsTurned(Vector3Int delta) {
+    return std::abs(delta.z) > std::abs(delta.x);
 }
 
 }  // namespace
@@ -92,19 +79,39 @@ Vector3Int Ceil(Vector3 point) {
 }
 
 void BuildSolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish, std::vector<Vector3Int>& toFill) {
-    const Vector3Int delta = v2 - v1;
-    const int32_t steps = StepCount(delta);
-    if (steps < 0) return;
-
-    if (includeStartAndFinish) toFill.push_back(v1);
-    AppendInner(v1, delta, steps, steps, toFill);
-    if (includeStartAndFinish && steps > 0) toFill.push_back(v2);
+    SolidLine line(v1, v2, includeStartAndFinish);
+    for (Vector3Int cell; line.Next(cell);) toFill.push_back(cell);
 }
 
 void BuildSolidLineStart(Vector3Int v1, Vector3Int v2, int32_t count, std::vector<Vector3Int>& toFill) {
-    const Vector3Int delta = v2 - v1;
-    const int32_t steps = StepCount(delta);
-    if (steps >= 0) AppendInner(v1, delta, steps, count, toFill);
+    SolidLine line(v1, v2, false);
+    for (Vector3Int cell; count > 0 && line.Next(cell); --count) toFill.push_back(cell);
+}
+
+SolidLine::SolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish)
+    : from(v1), delta(v2 - v1), steps(StepCount(delta)), withEnds(includeStartAndFinish) {
+    if (steps < 0) return;
+    ground = GroundStepsOf(delta, steps);
+    turned = ground && IsTurned(delta);
+    signX = delta.x < 0 ? -1 : 1;
+    signZ = delta.z < 0 ? -1 : 1;
+}
+
+bool SolidLine::NextWorkedOut(Vector3Int& cell) {
+    if (step == 0) {
+        step = 1;
+        if (!withEnds || steps < 0) return Next(cell);
+        cell = from;
+        return true;
+    }
+    if (step < steps) {
+        cell = from + OffsetAt(delta, step++, steps);
+        return true;
+    }
+    if (step > steps || !withEnds || steps == 0) return false;
+    ++step;
+    cell = from + delta;
+    return true;
 }
 
 void BuildRay(Vector3Int v1, Vector3Int v2, int32_t maxLength, std::vector<Vector3Int>& toFill) {
@@ -122,7 +129,8 @@ void BuildRay(Vector3Int v1, Vector3Int v2, int32_t maxLength, std::vector<Vecto
 }
 
 Vector3Int Lerp(Vector3Int from, Vector3Int to, int32_t percentage) {
-    const auto share = [=](int32_t distance) { return Multiply(distance, 100, percentage); };
+    // Most steps leave one or two of the axes as they are.
+    const auto share = [=](int32_t distance) { return distance == 0 ? 0 : Multiply(distance, 100, percentage); };
     const Vector3Int delta = to - from;
     return from + Vector3Int{share(delta.x), share(delta.y), share(delta.z)};
 }

@@ -17,6 +17,40 @@ void BuildSolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish, st
 /// Appends the first `count` cells of the same line without its ends, or all of them if it has fewer.
 void BuildSolidLineStart(Vector3Int v1, Vector3Int v2, int32_t count, std::vector<Vector3Int>& toFill);
 
+/// One step of a short line on the ground, from a table: along its longer axis and across it.
+struct GroundStep {
+    int8_t along;
+    int8_t across;
+};
+
+/// The cells of `BuildSolidLine`, one at a time, so that a walk that stops early works out none of the rest.
+class SolidLine {
+public:
+    SolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish);
+
+    /// False once the line is walked. The inner cells of a short line on the ground, the most asked for, come inline.
+    bool Next(Vector3Int& cell) {
+        if (!ground || step < 1 || step >= steps) return NextWorkedOut(cell);
+        const GroundStep offset = ground[step++ - 1];
+        cell = {from.x + signX * (turned ? offset.across : offset.along), from.y,
+                from.z + signZ * (turned ? offset.along : offset.across)};
+        return true;
+    }
+
+private:
+    bool NextWorkedOut(Vector3Int& cell);
+
+    Vector3Int from;
+    Vector3Int delta;
+    int32_t steps;
+    int32_t step = 0;  ///< Of the next cell; the start is step 0 and the finish step `steps`.
+    bool withEnds;
+    const GroundStep* ground = nullptr;  ///< The inner cells of a short line on the ground, from the first on.
+    bool turned = false;                 ///< The longer axis of a ground line is z.
+    int32_t signX = 1;
+    int32_t signZ = 1;
+};
+
 /// Appends the cells from `v1` through `v2` and on, as far as `maxLength` from `v1`.
 void BuildRay(Vector3Int v1, Vector3Int v2, int32_t maxLength, std::vector<Vector3Int>& toFill);
 

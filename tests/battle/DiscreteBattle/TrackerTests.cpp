@@ -435,6 +435,43 @@ TEST_F(Tracking, AShotPassesFriendsMayHitStraysAndStopsInAWall) {
     EXPECT_THAT(hits(4, 9, 100), ElementsAre(stray, target, target));
     EXPECT_THAT(hits(9, 9, 0), ElementsAre(target, UnitsOf("Humanity/wall")[0]));
     EXPECT_THAT(hits(9, 1, 100), ElementsAre(stray));
+    // Behind the shooter, far off the grid.
+    EXPECT_THAT(hits(-500, 9, 100), ElementsAre(target));
+}
+
+TEST_F(Tracking, TheFallenLeaveTheListInTheirTickAndEachSideCountsTheSlotsOfItsLiving) {
+    Start();
+    const auto squad = [&](Factions side, int x) {
+        const size_t first = Tracker().Units().size();
+        Place(side, "trio", {x, 0, 0});
+        return UnitList(Tracker().Units().begin() + static_cast<ptrdiff_t>(first), Tracker().Units().end());
+    };
+    const UnitList left = squad(Left, -10);
+    const UnitList right = squad(Right, 10);
+    Place(Left, "hero", {-14, 0, 0});
+    const auto slotsOf = [&](Factions side) {
+        return std::ranges::count_if(Tracker().Units(), [&](UnitShell* unit) {
+            return unit->IsLiving() && unit->Faction() == side && unit->IsMovable() &&
+                   unit->Stats().unitType != UnitType::Gorlass;
+        });
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { Kill(*left[1]); },
+        [&] {
+            Kill(*left[0]);
+            Kill(*right[2]);
+        },
+        [&] { EXPECT_TRUE(Tracker().TryConvertUnitToEnemyFaction(*right[0])); },
+        [&] { Kill(*right[0]); },
+    };
+    for (const auto& change : changes) {
+        change();
+        Tick(2);
+        EXPECT_TRUE(std::ranges::all_of(Tracker().Units(), &UnitShell::IsLiving));
+        for (const Factions side : {Left, Right})
+            EXPECT_EQ(ResourceTracker::CountUsedSlots(Tracker(), side), slotsOf(side));
+    }
 }
 
 TEST_F(Tracking, ReachCountsHalfTheWidthsAndAJumpEndsBesideItsTarget) {

@@ -25,9 +25,8 @@ void OccupancyTracker::RegisterUnit(IBattleUnit* unit, const std::optional<Battl
     if (obstacle) {
         if (!BlocksWalking(*unit, *obstacle)) return;
         ReportMovableObstacle(*unit);
-        cache.clear();
-        Helper::GetAffectedPositions(area, obstacle->rect, obstacle->rotation, cache);
-        UpdateUnit(*unit, held, cache);
+        Helper::GetAffectedPositions(area, obstacle->rect, obstacle->rotation, held);
+        Occupy(*unit, held);
     } else {
         const int width = unit->Config().unit.unitWidth;
         held.reserve(width * width);
@@ -43,18 +42,17 @@ void OccupancyTracker::RegisterUnit(IBattleUnit* unit, const std::optional<Battl
 
 void OccupancyTracker::OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vector3Int>& held, Vector3Int newPosition) {
     const int width = unit.Config().unit.unitWidth;
-    if (width <= 1) return UpdateUnit(unit, held, {&newPosition, 1});
-
-    cache.clear();
-    const RectInt square{newPosition.x - width / 2, newPosition.z - width / 2, width - 1, width - 1};
-    Helper::GetAffectedPositions(area, square, cache);
-    UpdateUnit(unit, held, cache);
+    Vacate(unit, held);
+    if (width <= 1) {
+        held.push_back(newPosition);
+    } else {
+        const RectInt square{newPosition.x - width / 2, newPosition.z - width / 2, width - 1, width - 1};
+        Helper::GetAffectedPositions(area, square, held);
+    }
+    Occupy(unit, held);
 }
 
-void OccupancyTracker::UpdateUnit(IBattleUnit& unit, std::vector<Vector3Int>& held,
-                                  std::span<const Vector3Int> positions) {
-    Vacate(unit, held);
-    held.assign(positions.begin(), positions.end());
+void OccupancyTracker::Occupy(IBattleUnit& unit, std::span<const Vector3Int> positions) {
     for (const Vector3Int position : positions) {
         if (cells.ValidatePosition(position)) cells[position].push_back(&unit);
     }

@@ -30,7 +30,8 @@ public:
 private:
     // `held` is the unit's entry of `unitPositions`.
     void OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vector3Int>& held, Vector3Int newPosition);
-    void UpdateUnit(IBattleUnit& unit, std::vector<Vector3Int>& held, std::span<const Vector3Int> positions);
+    /// Puts the unit on the cells that it now holds.
+    void Occupy(IBattleUnit& unit, std::span<const Vector3Int> positions);
     void RemoveUnit(const IBattleUnit& unit, std::vector<Vector3Int>& held);
     /// Takes the unit off the cells that it held.
     void Vacate(const IBattleUnit& unit, std::vector<Vector3Int>& held);
@@ -41,7 +42,6 @@ private:
     /// death, since the unit's subscriptions hold on to it and may bring the unit back.
     std::unordered_map<const IBattleUnit*, std::vector<Vector3Int>> unitPositions;
     const std::vector<IBattleUnit*> noUnits;
-    std::vector<Vector3Int> cache;
     std::vector<IBattleUnit*> pushed;  ///< A stack, since a pushed unit may push in turn.
 };
 

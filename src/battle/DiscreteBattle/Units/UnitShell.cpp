@@ -280,8 +280,4 @@ void UnitShell::ShowAt(Vector3 point) {
     GetObject().SetPosition(point);
 }
 
-float UnitShell::Progress(int fromTick, int toTick, float battleTime) const {
-    return InverseLerp(settings->TicksToTime(fromTick), settings->TicksToTime(toTick), battleTime);
-}
-
 }  // namespace Vorlen::Battle

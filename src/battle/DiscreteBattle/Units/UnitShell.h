@@ -160,7 +160,9 @@ public:
     Vector3 ScenePosition() const;
     void ShowAt(Vector3 point);
     /// How far a battle time lies between two ticks, from 0 to 1.
-    float Progress(int fromTick, int toTick, float battleTime) const;
+    float Progress(int fromTick, int toTick, float battleTime) const {
+        return InverseLerp(settings->TicksToTime(fromTick), settings->TicksToTime(toTick), battleTime);
+    }
 
     // Decisions and orders
 

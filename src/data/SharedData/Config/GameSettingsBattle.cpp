@@ -17,10 +17,6 @@ int32_t AutoBattleChances::GetWinChance(int32_t attackerLevel, int32_t defenderL
     return difference > 0 ? defaultChanceForHigherLevel : defaultChanceForLowerLevel;
 }
 
-float GameSettingsBattle::TicksToTime(int32_t ticks) const {
-    return static_cast<float>(ticks) / static_cast<float>(ticksPerSecond);
-}
-
 int32_t GameSettingsBattle::TimeToTicks(float time) const {
     return FloorToInt(static_cast<float>(ticksPerSecond) * time);
 }

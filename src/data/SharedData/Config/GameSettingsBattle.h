@@ -66,7 +66,8 @@ struct GameSettingsBattle {
     int32_t scoreForStars3 = 1400;
     int32_t scoreForStars2 = 800;
 
-    float TicksToTime(int32_t ticks) const;
+    /// Inline, since every frame of a moving unit asks it twice.
+    float TicksToTime(int32_t ticks) const { return static_cast<float>(ticks) / static_cast<float>(ticksPerSecond); }
     /// Rounds down.
     int32_t TimeToTicks(float time) const;
 
