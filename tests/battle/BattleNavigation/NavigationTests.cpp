@@ -169,7 +169,9 @@ TEST_F(NavigationTest, FieldAgreesWithThePlainWaveOnRandomFieldsAsBuildingsComeA
         const int width = fullSized ? 140 : between(4, 40);
         const int depth = fullSized ? 40 : between(4, 20);
         const RectInt area{-width / 2, -depth / 2, width, depth};
-        const auto anyCell = [&] { return Vector3Int{between(area.xMin, area.XMax()), 0, between(area.yMin, area.YMax())}; };
+        const auto anyCell = [&] {
+            return Vector3Int{between(area.xMin, area.XMax()), 0, between(area.yMin, area.YMax())};
+        };
         const auto anyBlock = [&] {
             const Vector3Int at = anyCell();
             BattleFieldObstacle obstacle = Block(at.x, at.z, at.x + between(0, 1), at.z + between(0, 5));

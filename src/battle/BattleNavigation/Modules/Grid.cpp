@@ -28,8 +28,20 @@ Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal)
     : gridSettings(gridSettings),
       area(area),
       goal(goal),
-      cells(area, Cell::Create(gridSettings.defaultPathCost)),
-      queued(area, false) {}
+      stride(std::max(0, area.height + 1) + 2),
+      cells((std::max(0, area.width + 1) + 2) * stride, {false, 0, 0, INT32_MIN, {}}),
+      wave(cells.size()) {
+    for (size_t index = 0; index < neighbourOffsets.size(); ++index) {
+        neighbourOffsets[index] = Helper::NeighbourSteps[index].x * stride + Helper::NeighbourSteps[index].z;
+    }
+    Helper::ForEachCell(area, area, [&](Vector3Int position) {
+        cells[IndexOf(position)] = Cell::Create(gridSettings.defaultPathCost);
+    });
+}
+
+Vector3Int Grid::PositionOf(int index) const {
+    return {index / stride - 1 + area.xMin, 0, index % stride - 1 + area.yMin};
+}
 
 void Grid::ThrowNotCalculated(Vector3Int position) {
     throw std::logic_error(Format("Cell {0} is not calculated, run 'Calculate' first", position));
@@ -44,7 +56,7 @@ Grid::Cell Grid::GetOutOfRangeCell(Vector3Int position) const {
 
 bool Grid::IsWalkable(Vector3Int position, bool allowWalkThroughDestructibles) const {
     if (!IsPositionIsOnGrid(position)) return false;
-    const int cost = cells[position].currentPathCost;
+    const int cost = cells[IndexOf(position)].currentPathCost;
     if (cost == gridSettings.defaultPathCost) return true;
     if (cost == gridSettings.destroyableObstaclePathCost) return allowWalkThroughDestructibles;
     if (cost != gridSettings.unwalkablePathCost)
@@ -58,7 +70,8 @@ void Grid::ResetPreviousCalculation() {
 }
 
 void Grid::ResetPreviousCalculation(Vector3Int position) {
-    cells[position] = Cell::Create(cells[position].minimumPathCost);
+    Cell& cell = cells[IndexOf(position)];
+    cell = Cell::Create(cell.minimumPathCost);
 }
 
 void Grid::AddEternalObstacles(std::span<const BattleFieldObstacle> battleFieldObstacles) {
@@ -72,7 +85,7 @@ void Grid::AddEternalObstacles(std::span<const BattleFieldObstacle> battleFieldO
 void Grid::SetCellByRect(Rect objectRect, float rotation, const Cell& cell) {
     std::vector<Vector3Int> positions;
     Helper::GetAffectedPositions(area, objectRect, rotation, positions);
-    for (const Vector3Int position : positions) cells[position] = cell;
+    for (const Vector3Int position : positions) cells[IndexOf(position)] = cell;
 }
 
 void Grid::RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle) {
@@ -102,7 +115,7 @@ void Grid::RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstac
 }
 
 void Grid::UpdateOccupiedCells(const Occupant& occupant) {
-    for (const Vector3Int position : occupant.cells) cells[position].currentPathCost = occupant.pathCost;
+    for (const Vector3Int position : occupant.cells) cells[IndexOf(position)].currentPathCost = occupant.pathCost;
 }
 
 void Grid::UpdateOccupiedCells() {
@@ -112,9 +125,11 @@ void Grid::UpdateOccupiedCells() {
 void Grid::OnObstacleDied(const IBattleUnit* unit) {
     const auto occupant = std::ranges::find(occupiedCells, unit, &Occupant::unit);
     if (occupant == occupiedCells.end()) return;
+    // A freed cell's neighbours offered it nothing since it was last tried, so it is tried whatever they offer.
     for (const Vector3Int position : occupant->cells) {
         ResetPreviousCalculation(position);
-        Queue(position);
+        wave[IndexOf(position)].offer = MustTry;
+        Queue(IndexOf(position));
     }
     occupiedCells.erase(occupant);
     UpdateOccupiedCells();
@@ -123,9 +138,9 @@ void Grid::OnObstacleDied(const IBattleUnit* unit) {
 
 void Grid::CalculateFromGoal() {
     if (IsPositionIsOnGrid(goal)) {
-        Cell& cell = cells[goal];
+        Cell& cell = cells[IndexOf(goal)];
         cell = {true, cell.minimumPathCost, cell.currentPathCost, 0, {}};
-        AddNeighboursWithWorseDistance(goal);
+        AddNeighboursWithWorseDistance(IndexOf(goal));
     }
     CalculateChunk();
     calculated = true;
@@ -139,57 +154,59 @@ void Grid::CalculateChunk() {
 void Grid::ProcessChunk() {
     chunk.swap(tempChunk);
     tempChunk.clear();
-    for (const Vector3Int position : chunk) queued[position] = false;
+    for (const int index : chunk) wave[index].queued = false;
 
     bool anyReady = false;
-    for (const Vector3Int position : chunk) {
-        Cell& cell = cells[position];
+    for (const int index : chunk) {
+        Cell& cell = cells[index];
+        const int offer = std::exchange(wave[index].offer, NoOffer);
+        // A cell that costs nothing could tie with a neighbour that never offered.
+        const bool mayImprove = offer <= cell.distanceToGoal - cell.currentPathCost || cell.currentPathCost <= 0;
         Solution solution{cell.directionToGoal, cell.distanceToGoal};
-        if (TryImproveSolution(position, solution)) {
+        if (mayImprove && TryImproveSolution(index, solution)) {
             cell.isReady = true;
             cell.distanceToGoal = solution.distanceToGoalFromHere;
             cell.directionToGoal = solution.direction;
-            AddNeighboursWithWorseDistance(position);
+            AddNeighboursWithWorseDistance(index);
         }
         // A freed cell in the area's corner comes before all of its neighbours, so it waits for the next pass.
-        if (!cell.isReady) Queue(position);
+        if (!cell.isReady) Queue(index);
         anyReady |= cell.isReady;
     }
     if (!anyReady) {
-        throw std::logic_error(Format("cell in position {0} can't be calculated - please investigate it", chunk[0]));
+        throw std::logic_error(
+            Format("cell in position {0} can't be calculated - please investigate it", PositionOf(chunk[0])));
     }
 }
 
-void Grid::Queue(Vector3Int position) {
-    if (!std::exchange(queued[position], true)) tempChunk.push_back(position);
+void Grid::Queue(int index) {
+    if (!std::exchange(wave[index].queued, true)) tempChunk.push_back(index);
 }
 
-void Grid::AddNeighboursWithWorseDistance(Vector3Int center) {
+void Grid::AddNeighboursWithWorseDistance(int center) {
     const int distance = cells[center].distanceToGoal;
-    const bool inside = IsInside(center);
-    for (const Vector3Int step : Helper::NeighbourSteps) {
-        const Vector3Int neighbour = center + step;
-        if ((inside || IsPositionIsOnGrid(neighbour)) && cells[neighbour].distanceToGoal > distance) Queue(neighbour);
+    for (const int offset : neighbourOffsets) {
+        const int neighbour = center + offset;
+        if (cells[neighbour].distanceToGoal > distance) {
+            wave[neighbour].offer = std::min(wave[neighbour].offer, distance);
+            Queue(neighbour);
+        }
     }
 }
 
-bool Grid::TryImproveSolution(Vector3Int position, Solution& solution) const {
-    const int pathCost = cells[position].currentPathCost;
-    const bool inside = IsInside(position);
+bool Grid::TryImproveSolution(int index, Solution& solution) const {
+    const int pathCost = cells[index].currentPathCost;
     int bestScore = GetStepScore(solution.direction);
     bool improved = false;
-    for (size_t index = 0; index < Helper::NeighbourSteps.size(); ++index) {
-        const Vector3Int step = Helper::NeighbourSteps[index];
-        const Vector3Int neighbour = position + step;
-        if (!inside && !IsPositionIsOnGrid(neighbour)) continue;
-        const Cell& next = cells[neighbour];
+    for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
+        const Cell& next = cells[index + neighbourOffsets[step]];
         if (!next.isReady) continue;
         // A shorter way wins, and of ways as long the better step.
         const int distance = next.distanceToGoal + pathCost;
         if (distance < solution.distanceToGoalFromHere ||
-            (distance == solution.distanceToGoalFromHere && NeighbourScores[index] > bestScore)) {
-            solution = {step, distance};
-            bestScore = NeighbourScores[index];
+            (distance == solution.distanceToGoalFromHere && NeighbourScores[step] > bestScore)) {
+            solution = {Helper::NeighbourSteps[step], distance};
+            bestScore = NeighbourScores[step];
             improved = true;
         }
     }
