@@ -196,21 +196,23 @@ void Grid::AddNeighboursWithWorseDistance(int center) {
 
 bool Grid::TryImproveSolution(int index, Solution& solution) const {
     const int pathCost = cells[index].currentPathCost;
+    int bestDistance = solution.distanceToGoalFromHere;
     int bestScore = GetStepScore(solution.direction);
-    bool improved = false;
+    size_t bestStep = NeighbourScores.size();
     for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
         const Cell& next = cells[index + neighbourOffsets[step]];
         if (!next.isReady) continue;
         // A shorter way wins, and of ways as long the better step.
         const int distance = next.distanceToGoal + pathCost;
-        if (distance < solution.distanceToGoalFromHere ||
-            (distance == solution.distanceToGoalFromHere && NeighbourScores[step] > bestScore)) {
-            solution = {Helper::NeighbourSteps[step], distance};
+        if (distance < bestDistance || (distance == bestDistance && NeighbourScores[step] > bestScore)) {
+            bestDistance = distance;
             bestScore = NeighbourScores[step];
-            improved = true;
+            bestStep = step;
         }
     }
-    return improved;
+    if (bestStep == NeighbourScores.size()) return false;
+    solution = {Helper::NeighbourSteps[bestStep], bestDistance};
+    return true;
 }
 
 }  // namespace Vorlen::Battle
