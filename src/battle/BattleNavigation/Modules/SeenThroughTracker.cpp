@@ -20,7 +20,8 @@ bool IsClear(const Array2D<bool>& map, Vector3Int position) {
 
 SeenThroughTracker::SeenThroughTracker(RectInt area)
     : area(area), defaultSeenThrough(area, true), dynamicSeenThrough(area, true) {
-    CountBlocked();
+    // Nothing blocks sight yet, so no count needs the cells.
+    blockedBefore.assign(static_cast<size_t>(area.width + 2) * (area.height + 2), 0);
 }
 
 void SeenThroughTracker::AddEternalObstacles(std::span<const BattleFieldObstacle> obstacles) {
