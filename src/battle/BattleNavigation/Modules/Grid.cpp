@@ -11,8 +11,9 @@ namespace Vorlen::Battle {
 namespace {
 
 /// Among ways of one length, a step along x beats one along z, which beats a diagonal.
+constexpr int BestStepScore = 2;
 constexpr int GetStepScore(Vector3Int step) {
-    if (step.x != 0) return step.z == 0 ? 2 : 0;
+    if (step.x != 0) return step.z == 0 ? BestStepScore : 0;
     return step.z != 0 ? 1 : -1;
 }
 
@@ -20,6 +21,30 @@ constexpr auto NeighbourScores = [] {
     std::array<int, Helper::NeighbourSteps.size()> scores{};
     for (size_t index = 0; index < scores.size(); ++index) scores[index] = GetStepScore(Helper::NeighbourSteps[index]);
     return scores;
+}();
+
+/// The step back from a neighbour lies as far from the end of the scan as the step to it lies from its start.
+constexpr size_t StepBack(size_t step) {
+    return Helper::NeighbourSteps.size() - 1 - step;
+}
+static_assert([] {
+    for (size_t step = 0; step < Helper::NeighbourSteps.size(); ++step) {
+        if (Helper::NeighbourSteps[StepBack(step)] != Vector3Int{} - Helper::NeighbourSteps[step]) return false;
+    }
+    return true;
+}());
+
+/// A way offered to a neighbour: the distance from here, then the step back from the neighbour, the better steps
+/// first and of those as good the earlier in the scan, as its try would rank them.
+constexpr int StepBits = 8;
+constexpr auto OfferedSteps = [] {
+    std::array<int64_t, Helper::NeighbourSteps.size()> bits{};
+    for (size_t step = 0; step < bits.size(); ++step) {
+        const size_t back = StepBack(step);
+        bits[step] =
+            static_cast<int64_t>((BestStepScore - NeighbourScores[back]) * Helper::NeighbourSteps.size() + back);
+    }
+    return bits;
 }();
 
 }  // namespace
@@ -159,11 +184,13 @@ void Grid::ProcessChunk() {
     bool anyReady = false;
     for (const int index : chunk) {
         Cell& cell = cells[index];
-        const int offer = std::exchange(wave[index].offer, NoOffer);
-        // A cell that costs nothing could tie with a neighbour that never offered.
-        const bool mayImprove = offer <= cell.distanceToGoal - cell.currentPathCost || cell.currentPathCost <= 0;
+        const int64_t offer = std::exchange(wave[index].offer, NoOffer);
         Solution solution{cell.directionToGoal, cell.distanceToGoal};
-        if (mayImprove && TryImproveSolution(index, solution)) {
+        // A cell that costs nothing could tie with a neighbour that never offered.
+        const bool improved = offer == MustTry || cell.currentPathCost <= 0
+                                  ? TryImproveSolution(index, solution)
+                                  : TryOffer(offer, cell.currentPathCost, solution);
+        if (improved) {
             cell.isReady = true;
             cell.distanceToGoal = solution.distanceToGoalFromHere;
             cell.directionToGoal = solution.direction;
@@ -185,13 +212,26 @@ void Grid::Queue(int index) {
 
 void Grid::AddNeighboursWithWorseDistance(int center) {
     const int distance = cells[center].distanceToGoal;
-    for (const int offset : neighbourOffsets) {
-        const int neighbour = center + offset;
+    const int64_t way = static_cast<int64_t>(distance) << StepBits;
+    for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
+        const int neighbour = center + neighbourOffsets[step];
         if (cells[neighbour].distanceToGoal > distance) {
-            wave[neighbour].offer = std::min(wave[neighbour].offer, distance);
+            wave[neighbour].offer = std::min(wave[neighbour].offer, way | OfferedSteps[step]);
             Queue(neighbour);
         }
     }
+}
+
+bool Grid::TryOffer(int64_t offer, int pathCost, Solution& solution) {
+    if (offer == NoOffer) return false;
+    const int distance = static_cast<int>(offer >> StepBits) + pathCost;
+    const size_t step = offer % static_cast<int64_t>(Helper::NeighbourSteps.size());
+    if (distance < solution.distanceToGoalFromHere ||
+        (distance == solution.distanceToGoalFromHere && NeighbourScores[step] > GetStepScore(solution.direction))) {
+        solution = {Helper::NeighbourSteps[step], distance};
+        return true;
+    }
+    return false;
 }
 
 bool Grid::TryImproveSolution(int index, Solution& solution) const {

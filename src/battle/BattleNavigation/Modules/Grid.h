@@ -54,13 +54,15 @@ private:
 
     /// What the wave knows of a cell besides the cell itself.
     struct WaveState {
-        /// The least distance of a neighbour that got shorter since the cell was last tried: a cell that no neighbour
-        /// offers a way as short as its own cannot improve, since it was tried against the others before.
-        int offer = NoOffer;
+        /// The best way through a neighbour that got shorter since the cell was last tried, packed so that the least is
+        /// the best. The neighbours that offered nothing cannot beat the cell's own way, since it was tried against
+        /// them before, so the best offer is all that a try needs.
+        int64_t offer = NoOffer;
         bool queued = false;
     };
-    static constexpr int NoOffer = INT32_MAX;
-    static constexpr int MustTry = INT32_MIN;
+    static constexpr int64_t NoOffer = INT64_MAX;
+    /// For a cell that its neighbours never offered their ways to, which a try compares with each of them.
+    static constexpr int64_t MustTry = INT64_MIN;
 
     /// The store holds a frame of one cell around the area, so that every cell of the area has its neighbours in it.
     /// A frame cell is never ready and never farther than a cell of the area, so the wave neither reads nor queues it.
@@ -83,6 +85,7 @@ private:
     void Queue(int index);
     void AddNeighboursWithWorseDistance(int center);
     bool TryImproveSolution(int index, Solution& solution) const;
+    static bool TryOffer(int64_t offer, int pathCost, Solution& solution);
 
     GridSettings gridSettings;
     RectInt area;
