@@ -59,10 +59,6 @@ Fields::~Fields() {
     SpareLists<Field>::GiveBack(std::move(fields));
 }
 
-void Fields::Append(const Field& field) {
-    fields.push_back(field);
-}
-
 void Fields::Link(std::string_view name, std::string& id, std::string_view kind) {
     Append({name, &id, &FieldTypeOf<std::string>, false, kind});
 }

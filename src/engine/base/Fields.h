@@ -82,7 +82,8 @@ public:
     void CopyTo(const Fields& target, const CloneMap& clones) const;
 
 private:
-    void Append(const Field& field);
+    /// Inline, since every clone lists the fields of each of its parts twice.
+    void Append(const Field& field) { fields.push_back(field); }
 
     std::vector<Field> fields;
 };

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Quaternion.h"
@@ -113,7 +115,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* component : components) {
-            if (T* found = dynamic_cast<T*>(component)) return found;
+            if (T* found = As<T>(component)) return found;
         }
         return nullptr;
     }
@@ -159,10 +161,21 @@ private:
 
     bool IsSearched(Inactive inactive) const { return activeSelf || inactive == Inactive::Include; }
 
+    /// An object of a final class is of that class itself, which its type tells quicker than a cast that searches
+    /// the bases.
+    template <class T, class Base>
+    static T* As(Base* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     template <class T>
     void Collect(std::vector<T*>& found) const {
         for (Component* component : components) {
-            if (T* match = dynamic_cast<T*>(component)) found.push_back(match);
+            if (T* match = As<T>(component)) found.push_back(match);
         }
     }
 

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "battle/BattleNavigation/BattleNavigation.h"
+#include "battle/support/PlainFlowField.h"
 #include "battle/support/PlainPathSearch.h"
 #include "core/Interfaces/IBattleUnit.h"
 #include "data/SharedData/Config/GameSettings.h"
@@ -155,6 +156,95 @@ TEST_F(NavigationTest, FieldFollowsBuildingsThatComeAndGoEvenInTheCorner) {
     EXPECT_EQ(Direction(61, 0), (Vector3Int{1, 0, 0}));
     EXPECT_EQ(Direction(-1, 0), (Vector3Int{1, 0, 0}));
     EXPECT_EQ(Direction(-70, -20), open.front());
+}
+
+TEST_F(NavigationTest, FieldAgreesWithThePlainWaveOnRandomFieldsAsBuildingsComeAndGo) {
+    std::mt19937 random(1);
+    const auto between = [&](int min, int max) { return min + static_cast<int>(random() % (max - min + 1)); };
+    const Battle::GridSettings settings;
+    for (int field = 0; field < 30; ++field) {
+        // Small fields bring out the area's edges. No building covers a whole field, so that a freed one always has
+        // a calculated cell beside it.
+        const bool fullSized = field % 5 == 0;
+        const int width = fullSized ? 140 : between(4, 40);
+        const int depth = fullSized ? 40 : between(4, 20);
+        const RectInt area{-width / 2, -depth / 2, width, depth};
+        const auto anyCell = [&] {
+            return Vector3Int{between(area.xMin, area.XMax()), 0, between(area.yMin, area.YMax())};
+        };
+        const auto anyBlock = [&] {
+            const Vector3Int at = anyCell();
+            BattleFieldObstacle obstacle = Block(at.x, at.z, at.x + between(0, 1), at.z + between(0, 5));
+            obstacle.rotation = between(0, 7) * 45;
+            return obstacle;
+        };
+
+        std::vector<BattleFieldObstacle> eternal(between(0, width * depth / 30));
+        for (BattleFieldObstacle& obstacle : eternal) obstacle = anyBlock();
+        const Vector3Int goal = anyCell();
+        Battle::Grid grid(settings, area, goal);
+        grid.AddEternalObstacles(eternal);
+        Battle::Array2D<int> eternalCosts(area, settings.defaultPathCost);
+        for (const BattleFieldObstacle& obstacle : eternal) {
+            Cells cells;
+            Battle::Helper::GetAffectedPositions(area, obstacle.rect, obstacle.rotation, cells);
+            for (const Vector3Int cell : cells) eternalCosts[cell] = settings.unwalkablePathCost;
+        }
+
+        struct Building {
+            Dummy* unit;
+            Cells cells;
+            int cost;
+        };
+        std::vector<Building> buildings;
+        const auto addBuilding = [&] {
+            Dummy& unit = units.emplace_back();
+            unit.config.unit.isObstacle = true;
+            unit.config.unit.gridObstacleStatic = between(0, 2) == 0;
+            const BattleFieldObstacle obstacle = anyBlock();
+            Building& building = buildings.emplace_back(Building{&unit, {}, settings.destroyableObstaclePathCost});
+            if (unit.config.unit.gridObstacleStatic) building.cost = settings.unwalkablePathCost;
+            Battle::Helper::GetAffectedPositions(area, obstacle.rect, obstacle.rotation, building.cells);
+            grid.RegisterUnit(&unit, obstacle);
+        };
+        const auto costs = [&] {
+            Battle::Array2D<int> costs = eternalCosts;
+            for (const Building& building : buildings) {
+                if (!building.unit->alive.Value()) continue;
+                for (const Vector3Int cell : building.cells) costs[cell] = building.cost;
+            }
+            return costs;
+        };
+        const auto expectSameField = [&](const PlainFlowField& plain, int step) {
+            Battle::Helper::ForEachCell(area, area, [&](Vector3Int cell) {
+                PlainFlowField::Cell seen{false, plain[cell].cost, INT32_MAX, {}};
+                try {
+                    const Battle::Grid::Cell calculated = grid[cell];
+                    seen = {true, calculated.currentPathCost, calculated.distanceToGoal, calculated.directionToGoal};
+                } catch (const std::logic_error&) {
+                }
+                ASSERT_EQ(seen, plain[cell]) << "field " << field << ", step " << step << ", cell " << cell.ToString();
+            });
+        };
+
+        for (int count = between(0, 6); count > 0; --count) addBuilding();
+        grid.CalculateFromGoal();
+        PlainFlowField plain(area, goal, costs());
+        ASSERT_NO_FATAL_FAILURE(expectSameField(plain, 0));
+
+        for (int step = 1; !buildings.empty() && step < 6; ++step) {
+            if (between(0, 3) == 0) {
+                addBuilding();
+                plain = PlainFlowField(area, goal, costs());
+            } else {
+                const Building& dying = buildings[random() % buildings.size()];
+                if (!dying.unit->alive.Value()) continue;
+                dying.unit->alive.Set(false);
+                plain.Free(dying.cells, costs());
+            }
+            ASSERT_NO_FATAL_FAILURE(expectSameField(plain, step));
+        }
+    }
 }
 
 TEST_F(NavigationTest, OccupancyFollowsUnitsOutOfTheAreaAndToTheirDeath) {

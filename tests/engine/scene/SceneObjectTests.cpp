@@ -80,6 +80,21 @@ TEST_F(SceneObjectTest, SearchesSkipInactiveChildrenUnlessAsked) {
     EXPECT_EQ(SceneObject::Create("Below", hidden)->GetComponentInParent<IMarked>(), pointer);
 }
 
+TEST_F(SceneObjectTest, ASearchByClassFindsThatClassOnlyAndOneByBaseFindsEveryHeir) {
+    SceneObject* object = SceneObject::Create("Object");
+    EXPECT_FALSE(object->GetComponent<Pointer>());
+    const Marker* marker = object->AddComponent<Marker>();
+    EXPECT_FALSE(object->GetComponent<Pointer>());
+    const Pointer* pointer = object->AddComponent<Pointer>();
+    const Marker* second = object->AddComponent<Marker>();
+
+    EXPECT_EQ(object->GetComponent<Pointer>(), pointer);
+    EXPECT_EQ(object->GetComponent<const Marker>(), marker);
+    EXPECT_EQ(object->GetComponents<const Marker>(), (std::vector{marker, second}));
+    EXPECT_EQ(object->GetComponent<IMarked>(), pointer);
+    EXPECT_EQ(object->GetComponents<Component>().size(), 3u);
+}
+
 TEST_F(SceneObjectTest, ReparentingKeepsTheWorldOrTheLocalPose) {
     SceneObject* parent = ReadTemplate(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2})").Clone();
     SceneObject* first = SceneObject::Create("First");

@@ -11,8 +11,9 @@ namespace Vorlen::Battle {
 namespace {
 
 /// Among ways of one length, a step along x beats one along z, which beats a diagonal.
+constexpr int BestStepScore = 2;
 constexpr int GetStepScore(Vector3Int step) {
-    if (step.x != 0) return step.z == 0 ? 2 : 0;
+    if (step.x != 0) return step.z == 0 ? BestStepScore : 0;
     return step.z != 0 ? 1 : -1;
 }
 
@@ -22,14 +23,50 @@ constexpr auto NeighbourScores = [] {
     return scores;
 }();
 
+/// The step back from a neighbour lies as far from the end of the scan as the step to it lies from its start.
+constexpr size_t StepBack(size_t step) {
+    return Helper::NeighbourSteps.size() - 1 - step;
+}
+static_assert([] {
+    for (size_t step = 0; step < Helper::NeighbourSteps.size(); ++step) {
+        if (Helper::NeighbourSteps[StepBack(step)] != Vector3Int{} - Helper::NeighbourSteps[step]) return false;
+    }
+    return true;
+}());
+
+/// A way offered to a neighbour: the distance from here, then the step back from the neighbour, the better steps
+/// first and of those as good the earlier in the scan, as its try would rank them.
+constexpr int StepBits = 8;
+constexpr auto OfferedSteps = [] {
+    std::array<int64_t, Helper::NeighbourSteps.size()> bits{};
+    for (size_t step = 0; step < bits.size(); ++step) {
+        const size_t back = StepBack(step);
+        bits[step] =
+            static_cast<int64_t>((BestStepScore - NeighbourScores[back]) * Helper::NeighbourSteps.size() + back);
+    }
+    return bits;
+}();
+
 }  // namespace
 
 Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal)
     : gridSettings(gridSettings),
       area(area),
       goal(goal),
-      cells(area, Cell::Create(gridSettings.defaultPathCost)),
-      queued(area, false) {}
+      stride(std::max(0, area.height + 1) + 2),
+      cells((std::max(0, area.width + 1) + 2) * stride, {false, 0, 0, INT32_MIN, {}}),
+      wave(cells.size()) {
+    for (size_t index = 0; index < neighbourOffsets.size(); ++index) {
+        neighbourOffsets[index] = Helper::NeighbourSteps[index].x * stride + Helper::NeighbourSteps[index].z;
+    }
+    Helper::ForEachCell(area, area, [&](Vector3Int position) {
+        cells[IndexOf(position)] = Cell::Create(gridSettings.defaultPathCost);
+    });
+}
+
+Vector3Int Grid::PositionOf(int index) const {
+    return {index / stride - 1 + area.xMin, 0, index % stride - 1 + area.yMin};
+}
 
 void Grid::ThrowNotCalculated(Vector3Int position) {
     throw std::logic_error(Format("Cell {0} is not calculated, run 'Calculate' first", position));
@@ -44,7 +81,7 @@ Grid::Cell Grid::GetOutOfRangeCell(Vector3Int position) const {
 
 bool Grid::IsWalkable(Vector3Int position, bool allowWalkThroughDestructibles) const {
     if (!IsPositionIsOnGrid(position)) return false;
-    const int cost = cells[position].currentPathCost;
+    const int cost = cells[IndexOf(position)].currentPathCost;
     if (cost == gridSettings.defaultPathCost) return true;
     if (cost == gridSettings.destroyableObstaclePathCost) return allowWalkThroughDestructibles;
     if (cost != gridSettings.unwalkablePathCost)
@@ -58,7 +95,8 @@ void Grid::ResetPreviousCalculation() {
 }
 
 void Grid::ResetPreviousCalculation(Vector3Int position) {
-    cells[position] = Cell::Create(cells[position].minimumPathCost);
+    Cell& cell = cells[IndexOf(position)];
+    cell = Cell::Create(cell.minimumPathCost);
 }
 
 void Grid::AddEternalObstacles(std::span<const BattleFieldObstacle> battleFieldObstacles) {
@@ -72,7 +110,7 @@ void Grid::AddEternalObstacles(std::span<const BattleFieldObstacle> battleFieldO
 void Grid::SetCellByRect(Rect objectRect, float rotation, const Cell& cell) {
     std::vector<Vector3Int> positions;
     Helper::GetAffectedPositions(area, objectRect, rotation, positions);
-    for (const Vector3Int position : positions) cells[position] = cell;
+    for (const Vector3Int position : positions) cells[IndexOf(position)] = cell;
 }
 
 void Grid::RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle) {
@@ -102,7 +140,7 @@ void Grid::RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstac
 }
 
 void Grid::UpdateOccupiedCells(const Occupant& occupant) {
-    for (const Vector3Int position : occupant.cells) cells[position].currentPathCost = occupant.pathCost;
+    for (const Vector3Int position : occupant.cells) cells[IndexOf(position)].currentPathCost = occupant.pathCost;
 }
 
 void Grid::UpdateOccupiedCells() {
@@ -112,9 +150,11 @@ void Grid::UpdateOccupiedCells() {
 void Grid::OnObstacleDied(const IBattleUnit* unit) {
     const auto occupant = std::ranges::find(occupiedCells, unit, &Occupant::unit);
     if (occupant == occupiedCells.end()) return;
+    // A freed cell's neighbours offered it nothing since it was last tried, so it is tried whatever they offer.
     for (const Vector3Int position : occupant->cells) {
         ResetPreviousCalculation(position);
-        Queue(position);
+        wave[IndexOf(position)].offer = MustTry;
+        Queue(IndexOf(position));
     }
     occupiedCells.erase(occupant);
     UpdateOccupiedCells();
@@ -123,9 +163,9 @@ void Grid::OnObstacleDied(const IBattleUnit* unit) {
 
 void Grid::CalculateFromGoal() {
     if (IsPositionIsOnGrid(goal)) {
-        Cell& cell = cells[goal];
+        Cell& cell = cells[IndexOf(goal)];
         cell = {true, cell.minimumPathCost, cell.currentPathCost, 0, {}};
-        AddNeighboursWithWorseDistance(goal);
+        AddNeighboursWithWorseDistance(IndexOf(goal));
     }
     CalculateChunk();
     calculated = true;
@@ -139,61 +179,80 @@ void Grid::CalculateChunk() {
 void Grid::ProcessChunk() {
     chunk.swap(tempChunk);
     tempChunk.clear();
-    for (const Vector3Int position : chunk) queued[position] = false;
+    for (const int index : chunk) wave[index].queued = false;
 
     bool anyReady = false;
-    for (const Vector3Int position : chunk) {
-        Cell& cell = cells[position];
+    for (const int index : chunk) {
+        Cell& cell = cells[index];
+        const int64_t offer = std::exchange(wave[index].offer, NoOffer);
         Solution solution{cell.directionToGoal, cell.distanceToGoal};
-        if (TryImproveSolution(position, solution)) {
+        // A cell that costs nothing could tie with a neighbour that never offered.
+        const bool improved = offer == MustTry || cell.currentPathCost <= 0
+                                  ? TryImproveSolution(index, solution)
+                                  : TryOffer(offer, cell.currentPathCost, solution);
+        if (improved) {
             cell.isReady = true;
             cell.distanceToGoal = solution.distanceToGoalFromHere;
             cell.directionToGoal = solution.direction;
-            AddNeighboursWithWorseDistance(position);
+            AddNeighboursWithWorseDistance(index);
         }
         // A freed cell in the area's corner comes before all of its neighbours, so it waits for the next pass.
-        if (!cell.isReady) Queue(position);
+        if (!cell.isReady) Queue(index);
         anyReady |= cell.isReady;
     }
     if (!anyReady) {
-        throw std::logic_error(Format("cell in position {0} can't be calculated - please investigate it", chunk[0]));
+        throw std::logic_error(
+            Format("cell in position {0} can't be calculated - please investigate it", PositionOf(chunk[0])));
     }
 }
 
-void Grid::Queue(Vector3Int position) {
-    if (!std::exchange(queued[position], true)) tempChunk.push_back(position);
+void Grid::Queue(int index) {
+    if (!std::exchange(wave[index].queued, true)) tempChunk.push_back(index);
 }
 
-void Grid::AddNeighboursWithWorseDistance(Vector3Int center) {
+void Grid::AddNeighboursWithWorseDistance(int center) {
     const int distance = cells[center].distanceToGoal;
-    const bool inside = IsInside(center);
-    for (const Vector3Int step : Helper::NeighbourSteps) {
-        const Vector3Int neighbour = center + step;
-        if ((inside || IsPositionIsOnGrid(neighbour)) && cells[neighbour].distanceToGoal > distance) Queue(neighbour);
+    const int64_t way = static_cast<int64_t>(distance) << StepBits;
+    for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
+        const int neighbour = center + neighbourOffsets[step];
+        if (cells[neighbour].distanceToGoal > distance) {
+            wave[neighbour].offer = std::min(wave[neighbour].offer, way | OfferedSteps[step]);
+            Queue(neighbour);
+        }
     }
 }
 
-bool Grid::TryImproveSolution(Vector3Int position, Solution& solution) const {
-    const int pathCost = cells[position].currentPathCost;
-    const bool inside = IsInside(position);
+bool Grid::TryOffer(int64_t offer, int pathCost, Solution& solution) {
+    if (offer == NoOffer) return false;
+    const int distance = static_cast<int>(offer >> StepBits) + pathCost;
+    const size_t step = offer % static_cast<int64_t>(Helper::NeighbourSteps.size());
+    if (distance < solution.distanceToGoalFromHere ||
+        (distance == solution.distanceToGoalFromHere && NeighbourScores[step] > GetStepScore(solution.direction))) {
+        solution = {Helper::NeighbourSteps[step], distance};
+        return true;
+    }
+    return false;
+}
+
+bool Grid::TryImproveSolution(int index, Solution& solution) const {
+    const int pathCost = cells[index].currentPathCost;
+    int bestDistance = solution.distanceToGoalFromHere;
     int bestScore = GetStepScore(solution.direction);
-    bool improved = false;
-    for (size_t index = 0; index < Helper::NeighbourSteps.size(); ++index) {
-        const Vector3Int step = Helper::NeighbourSteps[index];
-        const Vector3Int neighbour = position + step;
-        if (!inside && !IsPositionIsOnGrid(neighbour)) continue;
-        const Cell& next = cells[neighbour];
+    size_t bestStep = NeighbourScores.size();
+    for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
+        const Cell& next = cells[index + neighbourOffsets[step]];
         if (!next.isReady) continue;
         // A shorter way wins, and of ways as long the better step.
         const int distance = next.distanceToGoal + pathCost;
-        if (distance < solution.distanceToGoalFromHere ||
-            (distance == solution.distanceToGoalFromHere && NeighbourScores[index] > bestScore)) {
-            solution = {step, distance};
-            bestScore = NeighbourScores[index];
-            improved = true;
+        if (distance < bestDistance || (distance == bestDistance && NeighbourScores[step] > bestScore)) {
+            bestDistance = distance;
+            bestScore = NeighbourScores[step];
+            bestStep = step;
         }
     }
-    return improved;
+    if (bestStep == NeighbourScores.size()) return false;
+    solution = {Helper::NeighbourSteps[bestStep], bestDistance};
+    return true;
 }
 
 }  // namespace Vorlen::Battle

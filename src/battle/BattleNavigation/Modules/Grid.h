@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/BattleNavigation/Array2D.h"
 #include "battle/BattleNavigation/GridSettings.h"
+#include "battle/BattleNavigation/Helper.h"
 #include "core/Interfaces/IBattleNavigation.h"
 #include "engine/base/Event.h"
 
@@ -33,12 +33,12 @@ public:
     /// is inline.
     Cell operator[](Vector3Int position) const {
         if (!IsPositionIsOnGrid(position)) return GetOutOfRangeCell(position);
-        const Cell& cell = cells[position];
+        const Cell& cell = cells[IndexOf(position)];
         if (!cell.isReady) ThrowNotCalculated(position);
         return cell;
     }
     bool IsWalkable(Vector3Int position, bool allowWalkThroughDestructibles) const;
-    bool IsPositionIsOnGrid(Vector3Int position) const { return cells.ValidatePosition(position); }
+    bool IsPositionIsOnGrid(Vector3Int position) const { return Helper::Contains(area, position); }
 
 private:
     struct Solution {
@@ -52,10 +52,24 @@ private:
         std::vector<Vector3Int> cells;
     };
 
-    /// Inside the area's rim, so that every neighbour lies on the grid.
-    bool IsInside(Vector3Int position) const {
-        return position.x > area.xMin && position.x < area.XMax() && position.z > area.yMin && position.z < area.YMax();
+    /// What the wave knows of a cell besides the cell itself.
+    struct WaveState {
+        /// The best way through a neighbour that got shorter since the cell was last tried, packed so that the least is
+        /// the best. The neighbours that offered nothing cannot beat the cell's own way, since it was tried against
+        /// them before, so the best offer is all that a try needs.
+        int64_t offer = NoOffer;
+        bool queued = false;
+    };
+    static constexpr int64_t NoOffer = INT64_MAX;
+    /// For a cell that its neighbours never offered their ways to, which a try compares with each of them.
+    static constexpr int64_t MustTry = INT64_MIN;
+
+    /// The store holds a frame of one cell around the area, so that every cell of the area has its neighbours in it.
+    /// A frame cell is never ready and never farther than a cell of the area, so the wave neither reads nor queues it.
+    int IndexOf(Vector3Int position) const {
+        return (position.x - area.xMin + 1) * stride + position.z - area.yMin + 1;
     }
+    Vector3Int PositionOf(int index) const;
     Cell GetOutOfRangeCell(Vector3Int position) const;
     [[noreturn]] static void ThrowNotCalculated(Vector3Int position);
     void ResetPreviousCalculation();
@@ -68,20 +82,23 @@ private:
     /// Runs the wave from the queued cells.
     void CalculateChunk();
     void ProcessChunk();
-    void Queue(Vector3Int position);
-    void AddNeighboursWithWorseDistance(Vector3Int center);
-    bool TryImproveSolution(Vector3Int position, Solution& solution) const;
+    void Queue(int index);
+    void AddNeighboursWithWorseDistance(int center);
+    bool TryImproveSolution(int index, Solution& solution) const;
+    static bool TryOffer(int64_t offer, int pathCost, Solution& solution);
 
     GridSettings gridSettings;
     RectInt area;
     Vector3Int goal;
-    Array2D<Cell> cells;
+    int stride;
+    std::array<int, Helper::NeighbourSteps.size()> neighbourOffsets;
+    std::vector<Cell> cells;
+    std::vector<WaveState> wave;
     std::vector<Occupant> occupiedCells;  ///< In order of registration: the last one sets a shared cell's cost.
     bool calculated = false;
 
-    std::vector<Vector3Int> chunk;
-    std::vector<Vector3Int> tempChunk;  ///< The next pass's cells, in order of first insertion.
-    Array2D<bool> queued;
+    std::vector<int> chunk;
+    std::vector<int> tempChunk;  ///< The next pass's cells, in order of first insertion.
 };
 
 }  // namespace Vorlen::Battle

@@ -20,7 +20,8 @@ bool IsClear(const Array2D<bool>& map, Vector3Int position) {
 
 SeenThroughTracker::SeenThroughTracker(RectInt area)
     : area(area), defaultSeenThrough(area, true), dynamicSeenThrough(area, true) {
-    CountBlocked();
+    // Nothing blocks sight yet, so no count needs the cells.
+    blockedBefore.assign(static_cast<size_t>(area.width + 2) * (area.height + 2), 0);
 }
 
 void SeenThroughTracker::AddEternalObstacles(std::span<const BattleFieldObstacle> obstacles) {
@@ -77,8 +78,10 @@ void SeenThroughTracker::CountBlocked() {
     for (int column = 1; column <= columns; ++column) {
         for (int row = 1; row <= rows; ++row) {
             const Vector3Int cell{area.xMin + column - 1, 0, area.yMin + row - 1};
-            blockedBefore[column * (rows + 1) + row] = (IsVisibilityBlocked(cell) ? 1 : 0) +
-                                                       BlockedBefore(column - 1, row) + BlockedBefore(column, row - 1) -
+            // The cell lies on the area, so both maps hold it.
+            const bool blocked = !defaultSeenThrough[cell] || !dynamicSeenThrough[cell];
+            blockedBefore[column * (rows + 1) + row] = (blocked ? 1 : 0) + BlockedBefore(column - 1, row) +
+                                                       BlockedBefore(column, row - 1) -
                                                        BlockedBefore(column - 1, row - 1);
         }
     }
