@@ -214,7 +214,9 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
         UnitList near;
         user->GetTargetsForSkill(skill, near);
         EXPECT_EQ(near, everyone) << user->GetName();
-        EXPECT_EQ(Tracker().GetUnitToAggro(*user), NearestSeenEnemy(Tracker().Units(), *user)) << user->GetName();
+        UnitShell* nearest = NearestSeenEnemy(Tracker().Units(), *user);
+        EXPECT_EQ(Tracker().GetUnitToAggro(*user), nearest) << user->GetName();
+        EXPECT_EQ(Tracker().HasUnitToAggro(*user), nearest != nullptr) << user->GetName();
     }
     for (const int radius : {0, 350, 1250, -300, 20000}) {
         UnitList everyone = Tracker().Units();
