@@ -112,7 +112,10 @@ public:
     UnitShell* GetMainTargetUnit(Factions faction);
     /// False when no win reason of `faction` names a unit to destroy, so that it never has a main target.
     bool SeeksMainTarget(Factions faction) const;
+    /// The nearest enemy that the searcher sees within its aggro radius; of two as near, the later.
     UnitShell* GetUnitToAggro(UnitShell& searcher);
+    /// Whether it has one: the search stops at the first that it finds.
+    bool HasUnitToAggro(UnitShell& searcher);
     bool TryConvertUnitToEnemyFaction(UnitShell& target);
     std::shared_ptr<const UnitFull> GetUnitConfig(Factions faction, const LinkToUnit& linkToUnit) const override;
     std::optional<Vector3Int> GetObjectivePoint(BattleObjectives reason, Factions faction) const override;
@@ -155,6 +158,8 @@ private:
 
     void OnCreate() override;
     void StopWithoutField();
+    /// With `firstWillDo`, any unit to aggro that it finds, else the nearest.
+    UnitShell* SearchAggro(UnitShell& searcher, bool firstWillDo);
 
     void OverrideAbilityCards(BattleParticipantData& player) const;
     void Init();

@@ -81,6 +81,14 @@ UnitShell* BattleTracker::GetGorlass(Factions faction, bool notFoundIsError) con
 }
 
 UnitShell* BattleTracker::GetUnitToAggro(UnitShell& searcher) {
+    return SearchAggro(searcher, false);
+}
+
+bool BattleTracker::HasUnitToAggro(UnitShell& searcher) {
+    return SearchAggro(searcher, true) != nullptr;
+}
+
+UnitShell* BattleTracker::SearchAggro(UnitShell& searcher, bool firstWillDo) {
     const Vector3Int from = searcher.Cell();
     const int radius = searcher.Stats().aggroRadius;
     const bool friendlyFire = searcher.HasEffect(EffectOverTimeType::FriendlyFire);
@@ -103,6 +111,8 @@ UnitShell* BattleTracker::GetUnitToAggro(UnitShell& searcher) {
         if (unit->Stats().isGorlass || BattleHelper::CanSee(searcher, *unit)) {
             best = distance;
             closest = unit;
+            // Of any units that the search would end with, the first seen tells that there is one.
+            return !firstWillDo;
         }
         return true;
     });

@@ -402,9 +402,11 @@ TEST_F(Tracking, AUnitGoesForTheNearestEnemyThatItSeesAndForAGorlassUnseen) {
     Place(Right, "dummy", {-4, 0, 1});
     UnitShell& friendly = Place(Left, "dummy", {-1, 0, 0});
     EXPECT_EQ(Tracker().GetUnitToAggro(scout), nullptr);
+    EXPECT_FALSE(Tracker().HasUnitToAggro(scout));
 
     UnitShell& hero = Place(Right, "hero", {4, 0, 0});
     EXPECT_EQ(Tracker().GetUnitToAggro(scout), &hero);
+    EXPECT_TRUE(Tracker().HasUnitToAggro(scout));
     UnitShell& asNearButLater = Place(Right, "dummy", {-4, 0, 0});
     EXPECT_EQ(Tracker().GetUnitToAggro(scout), &asNearButLater);
     scout.AddEffectFromAbility({.type = EffectOverTimeType::FriendlyFire, .duration = 9});

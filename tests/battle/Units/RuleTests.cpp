@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "battle/DiscreteBattle/BattleHelper.h"
 #include "battle/DiscreteBattle/BattleTracker.h"
 #include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
@@ -212,7 +214,9 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
         UnitList near;
         user->GetTargetsForSkill(skill, near);
         EXPECT_EQ(near, everyone) << user->GetName();
-        EXPECT_EQ(Tracker().GetUnitToAggro(*user), NearestSeenEnemy(Tracker().Units(), *user)) << user->GetName();
+        UnitShell* nearest = NearestSeenEnemy(Tracker().Units(), *user);
+        EXPECT_EQ(Tracker().GetUnitToAggro(*user), nearest) << user->GetName();
+        EXPECT_EQ(Tracker().HasUnitToAggro(*user), nearest != nullptr) << user->GetName();
     }
     for (const int radius : {0, 350, 1250, -300, 20000}) {
         UnitList everyone = Tracker().Units();
@@ -226,6 +230,46 @@ TEST_F(TargetRules, SearchesOfTheSpotsFindWhatTheWholeListGives) {
         UnitFilters::ByUnitGroup(everyone, inSome.get());
         std::erase(everyone, units[3]);
         EXPECT_EQ(LivingUnitsInRange(Tracker(), units[3]->Cell(), Cm(radius), filter), everyone) << radius;
+    }
+}
+
+TEST_F(TargetRules, ACountGivesWhatTheWholeListGivesAfterEachChangeToTheUnitsItCountedBefore) {
+    UnitShell& user = Ally(0, 0);
+    const UnitList near{&Ally(1, 0), &Ally(0, 2), &Ally(-2, 1), &Ally(3, 3, {"unitWidth: 3"})};
+    UnitShell& far = Ally(9, 0);
+    UnitShell& stranger = Ally(0, -1);
+    Enemy(1, 1);
+    UnitList members = near;
+    members.push_back(&far);
+    const std::string inGroup = "FilterByUnitGroup: {unitGroupLink: " + GroupOf(members).ToString() + "}";
+    SceneObject& original = DefineTemplate("Rules",
+                                           "RulesProcessor: {}, FilterByFaction: {allowAllies: true}, ExcludeMyself: "
+                                           "{}, DistanceInRange: {maxDistance: 3}, " +
+                                               inGroup);
+    const auto& processor = InstantiateWithRules(*original.GetComponent<RulesProcessor>(), user.GetRoot());
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a counted unit walks off", [&] { near[0]->Relocate(Cell(8, 8)); }},
+        {"it comes back", [&] { near[0]->Relocate(Cell(1, 0)); }},
+        {"another of the group comes near", [&] { far.Relocate(Cell(-1, -1)); }},
+        {"one of no group stands among them", [&] { stranger.Relocate(Cell(1, -1)); }},
+        {"a counted unit falls", [&] { Kill(*near[1]); }},
+        {"it is back from its pool", [&] { Respawn(*near[1], 0, 2); }},
+        {"a counted unit turns", [&] { ASSERT_TRUE(Tracker().TryConvertUnitToEnemyFaction(*near[2])); }},
+        {"the user walks off", [&] { user.Relocate(Cell(-9, -9)); }},
+        {"the user comes back", [&] { user.Relocate(Cell(0, 1)); }},
+        {"the user turns", [&] { ASSERT_TRUE(Tracker().TryConvertUnitToEnemyFaction(user)); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        UnitList everyone;
+        Tracker().GetLivingUnits(everyone);
+        processor.Process(user, everyone);
+        // Each count but the first may be answered by the units that the one before counted.
+        for (const size_t most : {3, 3, 1, 1, 3, 4, 2, 5}) {
+            EXPECT_EQ(processor.CountLivingUnits(Tracker(), user, most), std::min(everyone.size(), most))
+                << change << ", up to " << most;
+        }
     }
 }
 

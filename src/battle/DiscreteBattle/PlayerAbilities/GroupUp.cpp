@@ -49,7 +49,7 @@ void GroupUp::OnUnitEnter(UnitShell& unit) {
 void GroupUp::OnUnitStay(UnitShell& unit) {
     const auto assigned = std::ranges::find(assignedPositions, &unit, &Assignment::unit);
     if (assigned == assignedPositions.end()) return;
-    if (unit.Cell() == assigned->point && unit.GetUnitToAggro()) {
+    if (unit.Cell() == assigned->point && Tracker().HasUnitToAggro(unit)) {
         assignedPositions.erase(assigned);
         unit.CancelGroupUp(Position());
     } else {

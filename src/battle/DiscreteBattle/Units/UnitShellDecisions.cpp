@@ -89,10 +89,15 @@ BaseTask* UnitShell::UseCover(int tickNumber) {
 
 BaseTask* UnitShell::Approach(int tickNumber) {
     UnitShell* target = enemyWeLockedOn;
-    if (!target || !target->IsLiving() || target->GetVisibilityMask() != GetVisibilityMask()) target = GetUnitToAggro();
+    const bool locked = target && target->IsLiving() && target->GetVisibilityMask() == GetVisibilityMask();
+    // A unit that stays this turn needs to know no more than whether it has a target. What the aggro state's change
+    // sets off cannot make it move: its kind and its cooldown stay.
+    if (!IsMovable() || (IsBaseAttackOnCooldown(tickNumber) && stats->stopMovingOnSkillUse)) {
+        aggroState.Set(locked || battleTracker->HasUnitToAggro(*this));
+        return nullptr;
+    }
+    if (!locked) target = GetUnitToAggro();
     aggroState.Set(target != nullptr);
-
-    if (!IsMovable() || (IsBaseAttackOnCooldown(tickNumber) && stats->stopMovingOnSkillUse)) return nullptr;
     if (!target) return GenerateMoveTask(tickNumber, std::nullopt, false, baseAttack);
     return GenerateMoveTask(tickNumber, target->Cell(), BattleHelper::CanSee(*this, *target), baseAttack);
 }

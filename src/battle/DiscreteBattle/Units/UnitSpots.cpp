@@ -85,13 +85,7 @@ void UnitSpots::Shift(Strip& strips, size_t index, int from, int to) {
 }
 
 UnitSpots::Members UnitSpots::Candidates(const SpotFilter& filter, Vector3Int center, std::optional<int> reach) const {
-    const Members& alive = (filter.availableForAggro ? available : living)[filter.sides];
-    const auto inGroup = [&](const UnitGroup* group) { return group ? &MembersOf(*group) : &everyone; };
-    const Members* inFirst = inGroup(filter.groups[0]);
-    const GroupMembers* firstKnown = groups.data();
-    const Members* inSecond = inGroup(filter.groups[1]);
-    // A new second group may have moved the first.
-    if (groups.data() != firstKnown) inFirst = inGroup(filter.groups[0]);
+    const auto [alive, inFirst, inSecond] = SetsOf(filter);
     // Those up to the strip that the reach comes to, and those before the strip that it comes to the other way.
     const auto within = [&](const Strip& strips, int middle) {
         if (!reach) return std::pair(&everyone, &nobody);
@@ -103,7 +97,7 @@ UnitSpots::Members UnitSpots::Candidates(const SpotFilter& filter, Vector3Int ce
 
     Members found;
     for (size_t word = 0; word < found.words.size(); ++word) {
-        found.words[word] = alive.words[word] & inFirst->words[word] & inSecond->words[word] & toColumn->words[word] &
+        found.words[word] = alive->words[word] & inFirst->words[word] & inSecond->words[word] & toColumn->words[word] &
                             ~beforeColumn->words[word] & toRow->words[word] & ~beforeRow->words[word];
     }
     if (filter.except && static_cast<size_t>(filter.except->SpotIndex()) < UNITS_CACHE_CAPACITY) {

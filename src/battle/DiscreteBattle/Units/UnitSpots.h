@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <bitset>
 #include <optional>
+#include <span>
 
 #include "battle/DiscreteBattle/Units/UnitList.h"
 #include "data/SharedData/Battle/BattleEnums.h"
@@ -97,15 +99,18 @@ public:
             return true;
         });
     }
-    /// How many units the same search would give, counted no further than `most`.
-    size_t Count(const auto& test, const SpotFilter& filter, size_t most) const {
-        size_t counted = 0;
-        if (most == 0) return counted;
-        Visit(filter, test.cell, test.Reach(widest), [&](UnitShell*, Vector3Int cell, int width) {
-            counted += test(cell, width) ? 1 : 0;
-            return counted < most;
+    /// How many units the same search would give, counted no further than `most`. `counted` holds what an earlier
+    /// count found: when the search would give `most` of those again, that is the count, and no other unit is read.
+    /// Else it is filled anew with the units counted.
+    size_t Count(const auto& test, const SpotFilter& filter, size_t most, UnitList& counted) const {
+        if (most == 0) return most;
+        if (counted.size() >= most && GivesAll(test, filter, std::span(counted).first(most))) return most;
+        counted.clear();
+        Visit(filter, test.cell, test.Reach(widest), [&](UnitShell* unit, Vector3Int cell, int width) {
+            if (test(cell, width)) counted.push_back(unit);
+            return counted.size() < most;
         });
-        return counted;
+        return counted.size();
     }
     /// The first unit that the same search would give and that `pick` takes, or null.
     UnitShell* Find(const auto& test, const SpotFilter& filter, auto pick) const {
@@ -175,6 +180,32 @@ private:
     static int StripOf(int64_t cell);
     /// Moves the unit at the index from one strip to another; `Strips` stands for none.
     static void Shift(Strip& strips, size_t index, int from, int to);
+    /// The sets whose common members the filter lets by, but for its `except`: the living or those open to aggro on its
+    /// sides, and its groups.
+    std::array<const Members*, 3> SetsOf(const SpotFilter& filter) const {
+        const Members& alive = (filter.availableForAggro ? available : living)[filter.sides];
+        const auto inGroup = [&](const UnitGroup* group) { return group ? &MembersOf(*group) : &everyone; };
+        const Members* inFirst = inGroup(filter.groups[0]);
+        const GroupMembers* firstKnown = groups.data();
+        const Members* inSecond = inGroup(filter.groups[1]);
+        // A new second group may have moved the first.
+        if (groups.data() != firstKnown) inFirst = inGroup(filter.groups[0]);
+        return {&alive, inFirst, inSecond};
+    }
+    /// Whether the same search would give each of the units. Past the sets' capacity it says no.
+    bool GivesAll(const auto& test, const SpotFilter& filter, std::span<UnitShell* const> units) const {
+        if (spots.size() > UNITS_CACHE_CAPACITY) return false;
+        const auto [alive, inFirst, inSecond] = SetsOf(filter);
+        // The unit is read where the search is made, as this header knows no more of it than its name.
+        return std::ranges::all_of(units, [&](const auto* unit) {
+            const auto index = static_cast<size_t>(unit->SpotIndex());
+            if (index >= spots.size() || spots[index].unit != unit || unit == filter.except) return false;
+            const uint64_t bit = uint64_t{1} << (index % 64);
+            const size_t word = index / 64;
+            return (alive->words[word] & inFirst->words[word] & inSecond->words[word] & bit) &&
+                   test(spots[index].cell, spots[index].width);
+        });
+    }
     /// Those that the filter lets by and, with a reach, whose strips lie within it along both ground axes.
     Members Candidates(const SpotFilter& filter, Vector3Int center, std::optional<int> reach) const;
     const Members& MembersOf(const UnitGroup& group) const {

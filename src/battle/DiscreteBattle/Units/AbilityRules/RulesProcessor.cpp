@@ -51,7 +51,7 @@ size_t RulesProcessor::CountLivingUnits(const BattleTracker& tracker, UnitShell&
     SpotFilter filter;
     // Where the spots do every rule, the search can stop at the last unit counted.
     if (leadingRange && Narrow(skillUser, filter) == skillRules.size()) {
-        return tracker.Spots().Count(leadingRange->For(skillUser), filter, most);
+        return tracker.Spots().Count(leadingRange->For(skillUser), filter, most, lastCounted);
     }
     ScratchUnits kept;
     ProcessLivingUnits(tracker, skillUser, kept);

@@ -51,6 +51,8 @@ private:
     /// A range among them: the battle's spots can tell which units it keeps without reading most of the others.
     const DistanceInRange* leadingRange = nullptr;
     mutable std::optional<Narrowing> lastNarrowing;
+    /// The units of the last count that the spots did alone: most often the next count finds them again.
+    mutable UnitList lastCounted;
 };
 
 /// A working copy of a skill's or a perk's template under `parent`, with its rules warmed up.
