@@ -368,6 +368,40 @@ TEST_F(Skills, AnAreaBuffFollowsWhoIsInsideAndEndsWithAnInterruption) {
     EXPECT_FALSE(isBuffed(Ally(1, 1)));
 }
 
+/// The units come and go in an order other than the battle's, so that some refreshes find them as they were affected
+/// and others in another order.
+TEST_F(Skills, AnAreaBuffGivesEachUnitInsideOneShareInWhicheverOrderTheyCame) {
+    Enemy(15, 0);
+    User("AOEBuffSkill",
+         "skillDurationTicks: 99, startDelayTicks: 0, effectRange: 4, effectRefreshIntervalTicks: 0, affectsAllies: "
+         "true, minAlliesInRangeToActivate: 1, removeBuffsOnLeavingArea: true, buffs: [{targetStat: Armor, "
+         "absoluteValue: 9}], effectsOverTime: [{type: VisualOnly, duration: 999}]");
+    const std::array units{&Ally(2, 0), &Ally(6, 0), &Ally(-6, 0)};
+    const std::array<Vector3Int, 3> inside{Cell(2, 0), Cell(0, 2), Cell(-2, 0)};
+    const std::array<Vector3Int, 3> outside{Cell(6, 0), Cell(0, 6), Cell(-6, 0)};
+    const std::array<std::array<bool, 3>, 6> steps{{
+        {true, false, false},
+        {true, true, false},
+        {false, true, true},
+        {true, true, true},
+        {true, true, true},
+        {true, false, true},
+    }};
+    for (size_t step = 0; step < steps.size(); ++step) {
+        for (size_t index = 0; index < units.size(); ++index) {
+            const Vector3Int cell = steps[step][index] ? inside[index] : outside[index];
+            if (units[index]->Cell() != cell) units[index]->SetPosition(cell);
+        }
+        Tick(1);
+        for (size_t index = 0; index < units.size(); ++index) {
+            const int shares = steps[step][index] ? 1 : 0;
+            EXPECT_EQ(units[index]->GetBuffedArmor(), 9 * shares) << "step " << step << ", unit " << index;
+            EXPECT_EQ(units[index]->GetActiveEffectsAmount(VisualOnly), shares)
+                << "step " << step << ", unit " << index;
+        }
+    }
+}
+
 using HitEffects = Skills;
 
 TEST_F(HitEffects, OnlyAnEffectOverTimeSkipsTheRollForACertainty) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "battle/DiscreteBattle/Covers/Cover.h"
 #include "battle/DiscreteBattle/Units/GridNavigator.h"
 #include "battle/DiscreteBattle/Units/HealthTracker.h"
@@ -144,6 +146,46 @@ TEST_F(UnitEffects, BuffsAddUpExpireAndOverwriteTheirEquals) {
     fifthMore.overwriteExistingBuff = true;
     unit.AddBuff(fifthMore);
     EXPECT_EQ(unit.GetBuffedDamage(100), 120);
+}
+
+TEST_F(UnitEffects, TheSumsOfBuffsAreThoseOfTheBuffsHeldWhicheverComeAndGo) {
+    UnitShell& unit = Ally(0, 0);
+    const BuffParams given[] = {
+        {.damagePerShot = 5, .armor = -3},
+        BuffWrapper{BuffEffect::Armor, BuffOperation::Percentage, 0, 1500}.GetBuff(),
+        {.armorPenetration = 7},
+        BuffWrapper{BuffEffect::Damage, BuffOperation::Percentage, 0, 800}.GetBuff(),
+        {.moveTicksPer2Cells = -2, .armor = 4},
+    };
+    struct Step {
+        bool add;
+        size_t index;
+    };
+    const Step steps[] = {{true, 0}, {true, 1}, {true, 2}, {false, 0}, {true, 3},  {false, 1},
+                          {true, 4}, {true, 0}, {true, 1}, {false, 3}, {false, 4}, {true, 3}};
+    std::map<size_t, int> held;
+    const auto statsOf = [](const BuffParams& buff) {
+        return std::array{buff.damagePerShot, buff.moveTicksPer2Cells, buff.armorPenetration, buff.armor};
+    };
+    for (size_t step = 0; step < std::size(steps); ++step) {
+        const auto [add, index] = steps[step];
+        if (add) {
+            held[index] = unit.AddBuff(given[index]);
+        } else {
+            unit.RemoveBuffById(held[index]);
+            held.erase(index);
+        }
+        std::array<int32_t, 4> added{}, multiplied{1000, 1000, 1000, 1000};
+        for (const auto& [each, id] : held) {
+            const auto stats = statsOf(given[each]);
+            for (size_t stat = 0; stat < stats.size(); ++stat) {
+                if (given[each].buffOperation == BuffOperation::Absolute) added[stat] += stats[stat];
+                if (given[each].buffOperation == BuffOperation::Percentage) multiplied[stat] += stats[stat] - 1000;
+            }
+        }
+        EXPECT_EQ(statsOf(unit.AddBuffParams()), added) << "after step " << step;
+        EXPECT_EQ(statsOf(unit.MultBuffParams()), multiplied) << "after step " << step;
+    }
 }
 
 TEST_F(UnitEffects, EachBuffRunsOutOnTheTickItsDurationEndsWhateverTheOthersDo) {

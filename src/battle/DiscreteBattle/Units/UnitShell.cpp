@@ -124,6 +124,7 @@ void UnitShell::ForgetPreviousLife() {
     lookTarget = {};
     effectAutoId = 0;
     buffs.Clear();
+    buffSumsCurrent = false;
     activeEffects.Clear();
     effectCounts.fill(0);
     expiredEffects.clear();

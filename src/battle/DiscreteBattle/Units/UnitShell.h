@@ -267,6 +267,7 @@ private:
     void WithdrawHealth(const DamageEvent& damageEvent, UnitShell* attacker);
     void ProcessDelayedDamage(int tickNumber);
     void RecalculateBuffs();
+    void AddToBuffSums(const BuffParams& buff);
     void ProcessBuffs(int tickNumber);
     int AddEffect(EffectOverTimeWrapper wrapper, const LinkToVFXEffect& vfxLink);
     void StoreEffect(int id, EffectOverTimeWrapper wrapper);
@@ -330,6 +331,8 @@ private:
     int buffsDueTick = Anytime;  ///< No buff runs out before this tick.
     BuffParams addBuffParams;
     BuffParams multBuffParams;
+    /// False from the clearing of a life's buffs, whose sums still hold, until they are summed afresh.
+    bool buffSumsCurrent = false;
     SlotMap<EffectOverTimeWrapper> activeEffects;
     int effectsDueTick = Anytime;  ///< No effect acts or runs out before this tick.
     bool processingEffects = false;

@@ -101,7 +101,11 @@ int UnitShell::AddBuff(const BuffParams& buffParams, const LinkToVFXEffect& vfxL
     buff.startTick = Now();
     buffs.Add(id, buff);
     buffsDueTick = Anytime;
-    RecalculateBuffs();
+    if (buffSumsCurrent) {
+        AddToBuffSums(buff);
+    } else {
+        RecalculateBuffs();
+    }
     if (vfxLink.HasValue()) OnVFXAdded.Raise(id, vfxLink);
     return id;
 }
@@ -116,10 +120,15 @@ void UnitShell::RecalculateBuffs() {
     addBuffParams = BuffParams::zero();
     multBuffParams = BuffParams::one();
     for (const auto& [id, buff] : buffs.Slots()) {
-        if (id == 0) continue;
-        if (buff.buffOperation == BuffOperation::Absolute) addBuffParams = addBuffParams + buff;
-        if (buff.buffOperation == BuffOperation::Percentage) multBuffParams = multBuffParams - BuffParams::one() + buff;
+        if (id != 0) AddToBuffSums(buff);
     }
+    buffSumsCurrent = true;
+}
+
+/// The sums are of integers that wrap, the same in any order, so that a new buff adds to them as they stand.
+void UnitShell::AddToBuffSums(const BuffParams& buff) {
+    if (buff.buffOperation == BuffOperation::Absolute) addBuffParams = addBuffParams + buff;
+    if (buff.buffOperation == BuffOperation::Percentage) multBuffParams = multBuffParams - BuffParams::one() + buff;
 }
 
 void UnitShell::ProcessBuffs(int tickNumber) {

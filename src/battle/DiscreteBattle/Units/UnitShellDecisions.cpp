@@ -49,9 +49,9 @@ BaseTask* UnitShell::LeaveSharedCell(int tickNumber) {
 
 BaseTask* UnitShell::UseSkill(int tickNumber) {
     // The skills that find no target turn on the obstacle in the way, which stays the same while they are tried: a
-    // skill that fails to prepare moves nobody. Only a building of the enemy's can be one.
+    // skill that fails to prepare moves nobody. Only a building of the enemy's can be one, and the first skill without
+    // a target asks whether one stands.
     std::optional<UnitShell*> obstacle;
-    if (!battleTracker->Spots().MayHoldBuilding(EnemyFaction())) obstacle = nullptr;
     for (auto holder = mySkills.rbegin(); holder != mySkills.rend(); ++holder) {
         if (tickNumber < holder->unlockTick) continue;
         BaseSkill& skill = *holder->skillInstance;
@@ -60,7 +60,11 @@ BaseTask* UnitShell::UseSkill(int tickNumber) {
         GetTargetsForSkill(skill, candidates);
         UnitShell* target = candidates.First();
         if (!target) {
-            if (!obstacle) obstacle = gridNavigator->GetDestroyableObstaclesThatBlocksTheWay();
+            if (!obstacle) {
+                obstacle = battleTracker->Spots().MayHoldBuilding(EnemyFaction())
+                               ? gridNavigator->GetDestroyableObstaclesThatBlocksTheWay()
+                               : nullptr;
+            }
             target = *obstacle;
         }
         if (!target || !skillWrapper.Prepare(tickNumber, skill, *target)) continue;

@@ -104,10 +104,15 @@ class AOEAttackEffect final : public BaseSkillAttackEffect {
     void HandleAttack(int tickNumber, BaseSkill& skill, UnitShell& target, const DamageEvent&,
                       BattleTracker& battleTracker) override {
         if (!buffsAndEffectsHub) return;
-        LivingUnitsInRange units(battleTracker, target.Cell(), radius);
+        // The spots pass just the group and the sides kept, but tell the sides other than left and right apart no
+        // further.
+        SpotFilter admitted;
+        admitted.AddGroup(groupConfig.get());
+        if (!affectEnemies) admitted.KeepSide(target.EnemyFaction());
+        if (!affectAllies) admitted.KeepSide(target.Faction());
+        LivingUnitsInRange units(battleTracker, target.Cell(), radius, admitted);
         if (!affectEnemies) UnitFilters::ByFaction(units, target.EnemyFaction());
         if (!affectAllies) UnitFilters::ByFaction(units, target.Faction());
-        UnitFilters::ByUnitGroup(units, groupConfig.get());
         for (UnitShell* unit : units) buffsAndEffectsHub->AddAll(&skill.Owner(), *unit, tickNumber);
         // Nothing is ever taken back, so the record need not grow.
         buffsAndEffectsHub->ClearActiveEffects();

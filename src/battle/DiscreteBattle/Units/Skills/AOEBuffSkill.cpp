@@ -68,6 +68,13 @@ void AOEBuffSkill::ProcessTick(int tick) {
 
     ScratchUnits inside;
     FindUnitsInsideBuffArea(inside, true);
+    // Most refreshes find the units affected so far in the same order, with any newcomers after them: then nobody
+    // leaves, and no list needs marks.
+    const auto kept = std::ranges::mismatch(inside, affectedUnits).in1 - inside.begin();
+    if (static_cast<size_t>(kept) == affectedUnits.size()) {
+        for (auto unit = inside.begin() + kept; unit != inside.end(); ++unit) OnUnitEnteredBuffArea(**unit);
+        return;
+    }
     // The units found are each there once, so that those who join the affected need no mark.
     const MarkedUnits affected(affectedUnits);
     for (UnitShell* unit : inside) {

@@ -112,7 +112,10 @@ void BaseAttack::Fire(UnitShell& mainTarget, Vector3Int shotAim, bool isDirectHi
 
 /// The unit that was hit is caught in its own splash too.
 void BaseAttack::Splash(Vector3Int center, Factions side, DamageEvent damageEvent, int tick) {
-    LivingUnitsInRange victims(Tracker(), center, additionalAoeDamageRadius);
+    SpotFilter admitted;
+    admitted.KeepSide(side);
+    LivingUnitsInRange victims(Tracker(), center, additionalAoeDamageRadius, admitted);
+    // The spots tell the sides other than left and right apart no further.
     UnitFilters::ByFaction(victims, side);
     damageEvent.type = DamageEvent::Type::AOE;
     damageEvent.sourcePosition = center;
