@@ -22,6 +22,17 @@ void RulesProcessor::WarmUp() {
     }
 }
 
+inline std::optional<size_t> RulesProcessor::Narrow(const UnitShell& skillUser, SpotFilter& filter) const {
+    if (leadingRules.empty()) return std::nullopt;
+    const bool friendlyFire = skillUser.HasEffect(EffectOverTimeType::FriendlyFire);
+    const bool repeated = lastNarrowing && lastNarrowing->user == &skillUser &&
+                          lastNarrowing->side == skillUser.Faction() && lastNarrowing->friendlyFire == friendlyFire &&
+                          lastNarrowing->given == filter;
+    if (!repeated) NarrowAnew(skillUser, friendlyFire, filter);
+    filter = lastNarrowing->narrowed;
+    return lastNarrowing->settled;
+}
+
 void RulesProcessor::Process(UnitShell& skillUser, UnitList& candidates, size_t firstRule) const {
     for (size_t index = firstRule; index < skillRules.size() && !candidates.empty(); ++index) {
         skillRules[index]->ProcessRule(skillUser, candidates);
@@ -72,22 +83,13 @@ UnitShell* RulesProcessor::FindLivingUnit(const BattleTracker& tracker, UnitShel
     return found != kept.end() ? *found : nullptr;
 }
 
-std::optional<size_t> RulesProcessor::Narrow(const UnitShell& skillUser, SpotFilter& filter) const {
-    if (leadingRules.empty()) return std::nullopt;
-    const bool friendlyFire = skillUser.HasEffect(EffectOverTimeType::FriendlyFire);
-    const bool repeated = lastNarrowing && lastNarrowing->user == &skillUser &&
-                          lastNarrowing->side == skillUser.Faction() && lastNarrowing->friendlyFire == friendlyFire &&
-                          lastNarrowing->given == filter;
-    if (!repeated) {
-        Narrowing& narrowing = lastNarrowing.emplace(&skillUser, skillUser.Faction(), friendlyFire, filter, filter, 0);
-        bool exact = true;
-        for (const BaseRule* rule : leadingRules) {
-            exact &= rule == leadingRange || rule->Narrow(skillUser, narrowing.narrowed);
-            narrowing.settled += exact ? 1 : 0;
-        }
+void RulesProcessor::NarrowAnew(const UnitShell& skillUser, bool friendlyFire, const SpotFilter& filter) const {
+    Narrowing& narrowing = lastNarrowing.emplace(&skillUser, skillUser.Faction(), friendlyFire, filter, filter, 0);
+    bool exact = true;
+    for (const BaseRule* rule : leadingRules) {
+        exact &= rule == leadingRange || rule->Narrow(skillUser, narrowing.narrowed);
+        narrowing.settled += exact ? 1 : 0;
     }
-    filter = lastNarrowing->narrowed;
-    return lastNarrowing->settled;
 }
 
 }  // namespace Vorlen::Battle

@@ -33,6 +33,8 @@ private:
     /// Narrows the filter by the first rules, and gives how many of them in a row it and the range's test do exactly;
     /// nothing without a first rule that judges each candidate alone.
     std::optional<size_t> Narrow(const UnitShell& skillUser, SpotFilter& filter) const;
+    /// Narrows the filter for the user anew, and keeps what it found as the last narrowing.
+    void NarrowAnew(const UnitShell& skillUser, bool friendlyFire, const SpotFilter& filter) const;
 
     /// The last narrowing, for the user as it was then and the filter that it was given.
     struct Narrowing {
