@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <vector>
 
 #include "battle/BattleNavigation/Helper.h"
@@ -11,8 +12,15 @@ namespace Vorlen::Battle {
 template <class T>
 class Array2D {
 public:
-    Array2D(RectInt area, const T& defaultValue)
-        : area(area), elements(std::max(0, area.width + 1) * std::max(0, area.height + 1), Element{defaultValue}) {}
+    Array2D(RectInt area, const T& defaultValue) : area(area), elements(CellCount(area), Element{defaultValue}) {}
+    /// Each cell's value from `make`, for a value that a copy would not keep whole, such as a list's allocator.
+    template <std::invocable Make>
+    Array2D(RectInt area, Make make) : area(area) {
+        elements.reserve(CellCount(area));
+        for (size_t index = 0; index < elements.capacity(); ++index) elements.push_back(Element{make()});
+    }
+
+    static size_t CellCount(RectInt area) { return std::max(0, area.width + 1) * std::max(0, area.height + 1); }
 
     void ResetToValue(const T& value) { std::ranges::fill(elements, Element{value}); }
 

@@ -61,7 +61,7 @@ void BattleNavigation::InitialRegistrationCompleted() {
     SetUpDebugger(pathBuilderDebugger, *pathBuilder);
 }
 
-const std::vector<IBattleUnit*>& BattleNavigation::GetOccupants(Vector3Int position) const {
+const Occupants& BattleNavigation::GetOccupants(Vector3Int position) const {
     return occupancyTracker.value().GetOccupants(position);
 }
 

@@ -17,7 +17,7 @@ public:
               std::span<const BattleFieldObstacle> battleFieldObstacles) override;
     void RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle) override;
     void InitialRegistrationCompleted() override;
-    const std::vector<IBattleUnit*>& GetOccupants(Vector3Int position) const override;
+    const Occupants& GetOccupants(Vector3Int position) const override;
     bool IsWalkable(Vector3Int position, bool allowWalkThroughDestructibles) const override;
     bool IsVisibilityBlocked(Vector3Int position) const override;
     bool IsVisibilityBlockedWithin(Vector3Int corner, Vector3Int otherCorner) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,8 @@ struct GameSettingsBattle;
 namespace Vorlen::inline Core {
 
 class IBattleUnit;
+/// A cell's units. Their room comes from one block for the whole grid.
+using Occupants = std::pmr::vector<IBattleUnit*>;
 
 /// The battle's grid of cells: where each side walks, who stands where, what blocks sight, and paths.
 class IBattleNavigation {
@@ -30,7 +33,7 @@ public:
     virtual void InitialRegistrationCompleted() = 0;
 
     /// The cell's own list, in order of arrival; it changes when units move.
-    virtual const std::vector<IBattleUnit*>& GetOccupants(Vector3Int position) const = 0;
+    virtual const Occupants& GetOccupants(Vector3Int position) const = 0;
     virtual bool IsWalkable(Vector3Int position, bool allowWalkThroughDestructibles) const = 0;
     virtual bool IsVisibilityBlocked(Vector3Int position) const = 0;
     /// Whether a cell of the box that the two cells span, along the ground, blocks sight.

@@ -6,9 +6,18 @@
 
 namespace Vorlen::Battle {
 
-OccupancyTracker::OccupancyTracker(RectInt area) : area(area), cells(area, {}) {
-    // Room for a dense crowd, so that no step allocates.
-    constexpr size_t UnitsPerCell = 32;
+namespace {
+
+/// Room for a dense crowd, so that no step allocates.
+constexpr size_t UnitsPerCell = 32;
+
+}  // namespace
+
+// The lists of all cells take their room from one block, since a grid has thousands of cells.
+OccupancyTracker::OccupancyTracker(RectInt area)
+    : area(area),
+      room(Array2D<Occupants>::CellCount(area) * UnitsPerCell * sizeof(IBattleUnit*)),
+      cells(area, [this] { return Occupants(&room); }) {
     Helper::ForEachCell(area, area, [this](Vector3Int cell) { cells[cell].reserve(UnitsPerCell); });
     pushed.reserve(8 * UnitsPerCell);
 }

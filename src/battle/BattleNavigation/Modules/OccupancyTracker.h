@@ -20,7 +20,7 @@ public:
     void PushOccupants(IBattleUnit* pusher, bool interruptCurrentTasks, int pushPowerBonus);
 
     /// Every line of sight and step asks this, so it is inline.
-    const std::vector<IBattleUnit*>& GetOccupants(Vector3Int position) const {
+    const Occupants& GetOccupants(Vector3Int position) const {
         return cells.ValidatePosition(position) ? cells[position] : noUnits;
     }
     IBattleUnit* GetDestroyableObstaclesThatBlocksTheWay(Vector3Int position, Factions faction) const;
@@ -37,11 +37,13 @@ private:
     void Vacate(const IBattleUnit& unit, std::vector<Vector3Int>& held);
 
     RectInt area;
-    Array2D<std::vector<IBattleUnit*>> cells;
+    /// Declared before the cells, whose lists it holds.
+    std::pmr::monotonic_buffer_resource room;
+    Array2D<Occupants> cells;
     /// The cells of each unit, looked up at registration and never walked. An entry stays, empty, after its unit's
     /// death, since the unit's subscriptions hold on to it and may bring the unit back.
     std::unordered_map<const IBattleUnit*, std::vector<Vector3Int>> unitPositions;
-    const std::vector<IBattleUnit*> noUnits;
+    const Occupants noUnits;
     std::vector<IBattleUnit*> pushed;  ///< A stack, since a pushed unit may push in turn.
 };
 
