@@ -76,6 +76,8 @@ public:
     void Link(std::string_view name, std::string& id, std::string_view kind);
 
     const std::vector<Field>& All() const { return fields; }
+    /// For a list that is filled again.
+    void Clear() { fields.clear(); }
 
     void Read(const Json& json, ContentReader* content) const;
     Json Write() const;

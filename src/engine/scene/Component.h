@@ -93,7 +93,13 @@ private:
     virtual void OnLowMemory() {}
     virtual void OnQuit() {}
 
-    enum PassBit : uint8_t { StartPass = 1, FixedPass = 2, OrdinaryPass = 4, LatePass = 8 };
+    enum PassBit : uint8_t {
+        StartPass = 1,
+        FixedPass = 2,
+        OrdinaryPass = 4,
+        LatePass = 8,
+        EveryPass = StartPass | FixedPass | OrdinaryPass | LatePass
+    };
 
     /// Runs the hooks that bring the component in line with its flags and its object's.
     void Refresh();

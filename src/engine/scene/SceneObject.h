@@ -190,7 +190,8 @@ private:
     std::vector<SceneObject*>& Siblings() const;
     SceneObject* CloneAsleep(SceneObject* cloneParent) const;
     SceneObject* CloneShape(SceneObject* cloneParent, CloneMap& clones) const;
-    void CopyFields(const CloneMap& clones) const;
+    /// Fills the two lists anew for each part, so that a clone makes no lists of its own.
+    void CopyFields(SceneObject& clone, const CloneMap& clones, Fields& original, Fields& copy) const;
     Component* AddAsleep(ComponentFactory factory);
     void Remove(Component& component);
     void RefreshActive();

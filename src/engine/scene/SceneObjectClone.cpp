@@ -1,3 +1,6 @@
+#include <stdexcept>
+
+#include "engine/base/Format.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
@@ -21,14 +24,17 @@ SceneObject* SceneObject::CloneAsleep(SceneObject* cloneParent) const {
     CloneMap clones;
     SceneObject* clone = CloneShape(cloneParent, clones);
     clones.Seal();
-    CopyFields(clones);
+    Fields original;
+    Fields copy;
+    CopyFields(*clone, clones, original, copy);
     // The copy joins its parent last, since that parent may be part of the original.
     clone->Siblings().push_back(clone);
     return clone;
 }
 
 SceneObject* SceneObject::CloneShape(SceneObject* cloneParent, CloneMap& clones) const {
-    auto* clone = new SceneObject(name, cloneParent && cloneParent->isTemplate);
+    // The name comes with the other fields.
+    auto* clone = new SceneObject({}, cloneParent && cloneParent->isTemplate);
     clone->parent = cloneParent;
     clones.Add(this, clone);
     clone->components.reserve(components.size());
@@ -38,12 +44,28 @@ SceneObject* SceneObject::CloneShape(SceneObject* cloneParent, CloneMap& clones)
     return clone;
 }
 
-void SceneObject::CopyFields(const CloneMap& clones) const {
-    CopyField(*this, static_cast<SceneObject&>(*clones.Find(this)), clones);
-    for (const Component* component : components) {
-        CopyField(*component, static_cast<Component&>(*clones.Find(component)), clones);
+void SceneObject::CopyFields(SceneObject& clone, const CloneMap& clones, Fields& original, Fields& copy) const {
+    original.Clear();
+    const_cast<SceneObject&>(*this).Describe(original);
+    // A scene object lists only members of its own, so each field of the copy lies where the original's does.
+    for (const Fields::Field& field : original.All()) {
+        const auto offset = static_cast<const char*>(field.value) - reinterpret_cast<const char*>(this);
+        if (offset < 0 || offset >= static_cast<std::ptrdiff_t>(sizeof(SceneObject))) {
+            throw std::logic_error(Format("A scene object's field '{0}' is no member of it", field.name));
+        }
+        field.type->copy(field.value, reinterpret_cast<char*>(&clone) + offset, clones);
     }
-    for (const SceneObject* child : children) child->CopyFields(clones);
+    // The copy has the original's shape, so each of its parts stands where the original's does.
+    for (size_t index = 0; index < components.size(); ++index) {
+        original.Clear();
+        copy.Clear();
+        components[index]->Describe(original);
+        clone.components[index]->Describe(copy);
+        original.CopyTo(copy, clones);
+    }
+    for (size_t index = 0; index < children.size(); ++index) {
+        children[index]->CopyFields(*clone.children[index], clones, original, copy);
+    }
 }
 
 }  // namespace Vorlen::inline Engine

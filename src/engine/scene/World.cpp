@@ -67,6 +67,8 @@ void World::RunFrame() {
 }
 
 void World::Enlist(Component& component) {
+    // Most components come back to passes that they are still listed in, or that they are known to sit out.
+    if ((component.listedPasses | component.idlePasses) == Component::EveryPass) return;
     for (Pass* pass : {&startPass, &fixedPass, &ordinaryPass, &latePass}) {
         if ((component.listedPasses | component.idlePasses) & pass->bit) continue;
         component.listedPasses |= pass->bit;

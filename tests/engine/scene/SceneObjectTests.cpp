@@ -55,6 +55,28 @@ TEST_F(SceneObjectTest, CloneRemapsReferencesInsideAndSharesThoseOutside) {
     EXPECT_EQ(copy->runTimeState, 0);
 }
 
+TEST_F(SceneObjectTest, ACloneHasTheNameFlagLayerAndPoseOfEachOriginalAndKeepsThemApart) {
+    const SceneObject& original = ReadTemplate(R"({"name": "A name too long to be kept in place", "layer": "Units",
+        "children": [{"name": "Arm", "active": false, "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2}]})");
+    SceneObject* root = original.Clone();
+    const SceneObject& arm = *original.Find("Arm");
+    SceneObject* armCopy = root->Find("Arm");
+    ASSERT_NE(armCopy, nullptr);
+    EXPECT_EQ(root->Name(), original.Name());
+    EXPECT_EQ(root->GetLayer(), Layer("Units"));
+    EXPECT_TRUE(root->ActiveSelf());
+    EXPECT_FALSE(armCopy->ActiveSelf());
+    EXPECT_EQ(armCopy->GetLayer(), Layer());
+    EXPECT_EQ(armCopy->LocalPosition(), arm.LocalPosition());
+    EXPECT_EQ(armCopy->LocalRotation(), arm.LocalRotation());
+    EXPECT_EQ(armCopy->LocalScale(), Vector3(2));
+
+    root->SetName("Renamed");
+    armCopy->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(original.Name(), "A name too long to be kept in place");
+    EXPECT_EQ(arm.LocalPosition(), Vector3(1, 2, 3));
+}
+
 TEST_F(SceneObjectTest, BadTemplatesAreRefused) {
     for (const char* json : {
              R"({"components": {"Unheard": null}})",
