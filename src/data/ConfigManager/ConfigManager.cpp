@@ -52,9 +52,12 @@ std::shared_ptr<const UnitFamily> ConfigManager::GetUnitFamily(const LinkToUnit&
 
 std::shared_ptr<const UnitLevels> ConfigManager::GetUnitLevels(const LinkToUnit& linkToUnit) {
     if (!GameSettings()) return nullptr;
+    const std::string& id = linkToUnit.LinkedObjectId();
+    if (const auto found = unitLevelsCache.find(id); found != unitLevelsCache.end()) return found->second;
     const auto family = GetUnitFamily(linkToUnit);
-    return bundlesManager->GetByLink<UnitLevels>(family ? family->GetUnitLevels(linkToUnit)
-                                                        : gameSettings->player->fallbackUnitLevels);
+    auto levels = bundlesManager->GetByLink<UnitLevels>(family ? family->GetUnitLevels(linkToUnit)
+                                                               : gameSettings->player->fallbackUnitLevels);
+    return unitLevelsCache.emplace(id, std::move(levels)).first->second;
 }
 
 }  // namespace Vorlen::inline Data

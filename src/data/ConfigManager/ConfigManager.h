@@ -8,7 +8,7 @@ namespace Vorlen::inline Data {
 
 struct UnitFamily;
 
-/// Remembers the game settings, and every unit and unit group that was asked for, found or not.
+/// Remembers the game settings, and every unit, unit group and unit's level table that was asked for, found or not.
 class ConfigManager final : public Component, public IConfigManager {
 public:
     void Init(IBundlesManager& bundles) override;
@@ -34,6 +34,8 @@ private:
     std::shared_ptr<const Data::GameSettings> gameSettings;
     Cache<Unit> unitsCache;
     Cache<UnitGroup> unitGroupsCache;
+    /// By the unit's id, since finding its family reads every available family.
+    Cache<UnitLevels> unitLevelsCache;
     Handle<IBundlesManager> bundlesManager;
     Deferred<> initPromise = Deferred<>::GetFromPool();
 };
