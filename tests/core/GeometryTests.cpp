@@ -57,23 +57,6 @@ TEST(Vector3IntUtil, ShortLinesGiveTheCellsOfTheirFloatStepsBitForBit) {
     }
 }
 
-TEST(Vector3IntUtil, ALinesStartIsTheFirstCellsOfTheWholeLine) {
-    // Lines from the table and lines worked out step by step, with a height, and too long to have a length.
-    for (const Vector3Int to : {Vector3Int{7, 0, 3}, Vector3Int{-3, 0, -40}, Vector3Int{5, 2, -4}, Vector3Int{1, 0, 1},
-                                Vector3Int{}, Vector3Int{INT32_MIN, 0, 3}}) {
-        Cells whole;
-        Vector3IntUtil::BuildSolidLine({}, to, false, whole);
-        for (const int32_t count : {-1, 0, 1, 3, 6, 60}) {
-            Cells start{{9, 9}};
-            Vector3IntUtil::BuildSolidLineStart({}, to, count, start);
-            const auto kept = std::min(whole.size(), static_cast<size_t>(std::max(count, 0)));
-            Cells expected{{9, 9}};
-            expected.insert(expected.end(), whole.begin(), whole.begin() + static_cast<ptrdiff_t>(kept));
-            EXPECT_EQ(start, expected) << to.ToString() << " " << count;
-        }
-    }
-}
-
 TEST(Vector3IntUtil, RaysRunPastTheirTargetUpToTheirLength) {
     const auto ray = [](Vector3Int through, int length) {
         Cells cells{{9, 9}};

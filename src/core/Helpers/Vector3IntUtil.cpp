@@ -83,11 +83,6 @@ void BuildSolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish, st
     for (Vector3Int cell; line.Next(cell);) toFill.push_back(cell);
 }
 
-void BuildSolidLineStart(Vector3Int v1, Vector3Int v2, int32_t count, std::vector<Vector3Int>& toFill) {
-    SolidLine line(v1, v2, false);
-    for (Vector3Int cell; count > 0 && line.Next(cell); --count) toFill.push_back(cell);
-}
-
 SolidLine::SolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish)
     : from(v1), delta(v2 - v1), steps(StepCount(delta)), withEnds(includeStartAndFinish) {
     if (steps < 0) return;
@@ -126,17 +121,6 @@ void BuildRay(Vector3Int v1, Vector3Int v2, int32_t maxLength, std::vector<Vecto
         if (step != steps && offset.SqrMagnitude() > maxLength * maxLength) return;
         toFill.push_back(v1 + offset);
     }
-}
-
-Vector3Int Lerp(Vector3Int from, Vector3Int to, int32_t percentage) {
-    // Most steps leave one or two of the axes as they are.
-    const auto share = [=](int32_t distance) { return distance == 0 ? 0 : Multiply(distance, 100, percentage); };
-    const Vector3Int delta = to - from;
-    return from + Vector3Int{share(delta.x), share(delta.y), share(delta.z)};
-}
-
-int32_t Multiply(int32_t origin, int32_t oldLength, int32_t newLength) {
-    return (origin * newLength * 2 / oldLength + Sign(origin)) / 2;
 }
 
 Vector3Int ChangeLengthTo(Vector3Int v, int32_t length) {

@@ -14,8 +14,6 @@ Vector3Int Ceil(Vector3 point);
 
 /// Appends the cells from `v1` to `v2`.
 void BuildSolidLine(Vector3Int v1, Vector3Int v2, bool includeStartAndFinish, std::vector<Vector3Int>& toFill);
-/// Appends the first `count` cells of the same line without its ends, or all of them if it has fewer.
-void BuildSolidLineStart(Vector3Int v1, Vector3Int v2, int32_t count, std::vector<Vector3Int>& toFill);
 
 /// One step of a short line on the ground, from a table: along its longer axis and across it.
 struct GroundStep {
@@ -54,9 +52,17 @@ private:
 /// Appends the cells from `v1` through `v2` and on, as far as `maxLength` from `v1`.
 void BuildRay(Vector3Int v1, Vector3Int v2, int32_t maxLength, std::vector<Vector3Int>& toFill);
 
-/// These three round halves away from zero. The percentage is not clamped.
-Vector3Int Lerp(Vector3Int from, Vector3Int to, int32_t percentage);
-int32_t Multiply(int32_t origin, int32_t oldLength, int32_t newLength);
+/// These three round halves away from zero. The percentage is not clamped. A moving unit asks the first two at every
+/// tick, so they are inline.
+inline int32_t Multiply(int32_t origin, int32_t oldLength, int32_t newLength) {
+    return (origin * newLength * 2 / oldLength + ((origin > 0) - (origin < 0))) / 2;
+}
+inline Vector3Int Lerp(Vector3Int from, Vector3Int to, int32_t percentage) {
+    // Most steps leave one or two of the axes as they are.
+    const auto share = [=](int32_t distance) { return distance == 0 ? 0 : Multiply(distance, 100, percentage); };
+    const Vector3Int delta = to - from;
+    return from + Vector3Int{share(delta.x), share(delta.y), share(delta.z)};
+}
 Vector3Int ChangeLengthTo(Vector3Int v, int32_t length);
 
 }  // namespace Vorlen::inline Core::Vector3IntUtil

@@ -75,7 +75,10 @@ void OccupancyTracker::RemoveUnit(const IBattleUnit& unit, std::vector<Vector3In
 
 void OccupancyTracker::Vacate(const IBattleUnit& unit, std::vector<Vector3Int>& held) {
     for (const Vector3Int position : held) {
-        if (cells.ValidatePosition(position)) std::erase(cells[position], &unit);
+        if (!cells.ValidatePosition(position)) continue;
+        // A unit stands on a cell once, so the search ends at it, and those after it keep their order.
+        Occupants& occupants = cells[position];
+        if (const auto found = std::ranges::find(occupants, &unit); found != occupants.end()) occupants.erase(found);
     }
     held.clear();
 }

@@ -20,7 +20,7 @@ constexpr int FlowFieldLookahead = 3;
 
 void GridNavigator::Init(UnitShell& unit) {
     owner = &unit;
-    path.clear();
+    ResetPath();
     if (!unit.IsMovable()) return;
     const RectInt area = unit.Navigation().Area();
     path.reserve(area.width + area.height);
@@ -28,7 +28,7 @@ void GridNavigator::Init(UnitShell& unit) {
 
 void GridNavigator::MakePath(std::optional<Vector3Int> destination, bool ignorePathFinder) {
     if (!destination) return FollowFlowField();
-    if (!path.empty() && path.back() == *destination) return;
+    if (HasNextPoint() && path.back() == *destination) return;
 
     IBattleNavigation& navigation = owner->Navigation();
     const Vector3Int from = owner->Cell();
@@ -40,6 +40,7 @@ void GridNavigator::MakePath(std::optional<Vector3Int> destination, bool ignoreP
     try {
         const auto& cells = navigation.BuildPath(from, to);
         path.assign(cells.begin(), cells.end());
+        next = 0;
     } catch (const std::exception&) {
         MakeLinePath(from, to);
         Services::CrashReporting().LogException(std::current_exception());
@@ -47,15 +48,16 @@ void GridNavigator::MakePath(std::optional<Vector3Int> destination, bool ignoreP
 }
 
 void GridNavigator::MakeLinePath(Vector3Int from, Vector3Int to) {
-    path.clear();
+    ResetPath();
     Vector3IntUtil::BuildSolidLine(from, to, true, path);
-    if (!path.empty()) path.erase(path.begin());
+    // The line starts on the cell that the unit stands on.
+    if (!path.empty()) next = 1;
 }
 
 void GridNavigator::FollowFlowField() {
     const bool retreating = owner->RetreatState().Value() != RetreatState::NoRetreat;
     const Factions side = retreating ? owner->EnemyFaction() : owner->Faction();
-    path.clear();
+    ResetPath();
     Vector3Int cell = owner->Cell();
     for (int step = 0; step < FlowFieldLookahead; ++step) {
         const Vector3Int direction = owner->Navigation().GetDirection(cell, side);
@@ -65,17 +67,15 @@ void GridNavigator::FollowFlowField() {
 }
 
 Vector3Int GridNavigator::GetNextPoint() {
-    if (path.empty()) {
+    if (!HasNextPoint()) {
         Log::Error("no path available but you requesting point");
         return {};
     }
-    const Vector3Int point = path.front();
-    path.erase(path.begin());
-    return point;
+    return path[next++];
 }
 
 bool GridNavigator::Has2PointsInSameDirection(Vector3Int currentPosition) const {
-    return path.size() >= 2 && path[0] - currentPosition == path[1] - path[0];
+    return path.size() >= next + 2 && path[next] - currentPosition == path[next + 1] - path[next];
 }
 
 UnitShell* GridNavigator::GetDestroyableObstaclesThatBlocksTheWay() const {

@@ -15,9 +15,12 @@ public:
     /// Without a destination, follows the flow field of the owner's side: forward, or back while it retreats.
     void MakePath(std::optional<Vector3Int> destination, bool ignorePathFinder);
     void MakeLinePath(Vector3Int from, Vector3Int to);
-    void ResetPath() { path.clear(); }
+    void ResetPath() {
+        path.clear();
+        next = 0;
+    }
 
-    bool HasNextPoint() const { return !path.empty(); }
+    bool HasNextPoint() const { return next < path.size(); }
     Vector3Int GetNextPoint();
     void SkipNextPoint() { GetNextPoint(); }
     bool Has2PointsInSameDirection(Vector3Int currentPosition) const;
@@ -28,7 +31,9 @@ public:
 private:
     void FollowFlowField();
 
+    /// The cells from `next` on are still ahead; those before it were walked, and are not taken out one by one.
     std::vector<Vector3Int> path;
+    size_t next = 0;
     UnitShell* owner = nullptr;
 };
 

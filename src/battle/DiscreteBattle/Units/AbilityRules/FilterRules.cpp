@@ -98,7 +98,6 @@ class HasNoLockedTargets final : public BaseRule {
 /// Keeps the candidates whose line from the user soon meets an enemy building.
 class OtherUnitInTheLine final : public BaseRule {
     int pathPredictionCells = 5;  ///< The index of the last cell of the line that counts.
-    static inline std::vector<Vector3Int> line;
 
     void Describe(Fields& fields) override {
         BaseRule::Describe(fields);
@@ -111,11 +110,12 @@ class OtherUnitInTheLine final : public BaseRule {
         UnitFilters::KeepIf(candidates, [&](const UnitShell& unit) { return IsBlocked(skillUser, unit.Cell()); });
     }
 
+    /// Walks the line's cells one by one, and no further than the first building it meets.
     bool IsBlocked(const UnitShell& user, Vector3Int to) const {
-        line.clear();
-        Vector3IntUtil::BuildSolidLineStart(user.Cell(), to, pathPredictionCells + 1, line);
-        for (int index = 0; index < std::ssize(line); ++index) {
-            if (user.Navigation().GetDestroyableObstacleThatBlocksTheWay(line[index], user.EnemyFaction())) return true;
+        Vector3IntUtil::SolidLine line(user.Cell(), to, false);
+        Vector3Int cell;
+        for (int left = pathPredictionCells + 1; left > 0 && line.Next(cell); --left) {
+            if (user.Navigation().GetDestroyableObstacleThatBlocksTheWay(cell, user.EnemyFaction())) return true;
         }
         return false;
     }
