@@ -105,7 +105,12 @@ UnitShell* BattleTracker::SearchAggro(UnitShell& searcher, bool firstWillDo) {
     int best = radius * radius;
     UnitShell* closest = nullptr;
     const auto reach = radius >= 0 ? std::optional(radius) : std::nullopt;
+    // Most searches of a unit that stays, a building above all, find nobody near, tick after tick.
+    UnitSpots::Vacancy& vacancy = searcher.AggroVacancy();
+    if (reach && spots.StillVacant(vacancy, filter, from, *reach)) return nullptr;
+    bool anyNear = false;
     spots.Visit(filter, from, reach, [&](UnitShell* unit, Vector3Int cell, int) {
+        anyNear = true;
         const int distance = (cell - from).SqrMagnitude();
         if (distance > best || (!sideKept && unit->Faction() != enemy)) return true;
         if (unit->Stats().isGorlass || BattleHelper::CanSee(searcher, *unit)) {
@@ -116,6 +121,7 @@ UnitShell* BattleTracker::SearchAggro(UnitShell& searcher, bool firstWillDo) {
         }
         return true;
     });
+    if (reach && !anyNear) vacancy = spots.MarkVacant(filter, from, *reach);
     return closest;
 }
 

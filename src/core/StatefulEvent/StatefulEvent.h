@@ -73,6 +73,10 @@ public:
         this->OnValueChanged.Raise(newValue);
     }
 
+    /// Changes the value without an event, for an owner that sets it back through `Set` before any watcher could
+    /// act on the change: they then hear only of the value that they see.
+    void SetUnheard(T newValue) { this->value = std::move(newValue); }
+
     /// Drops the subscribers and goes back to the default, without an event.
     void Reset() {
         this->OnValueChanged.Clear();

@@ -67,8 +67,8 @@ UnitShell& Arena::Spawn(Factions side, const LinkToUnit& link, Vector3Int cell, 
     return *Tracker().Units().back();
 }
 
-void Arena::Respawn(UnitShell& unit, int x, int z) {
-    ASSERT_EQ(&Spawn(unit.Faction(), unit.Config().link, Cell(x, z), 0), &unit);
+void Arena::Respawn(UnitShell& unit, int x, int z, int yaw) {
+    ASSERT_EQ(&Spawn(unit.Faction(), unit.Config().link, Cell(x, z), yaw), &unit);
 }
 
 void Arena::Kill(UnitShell& unit) {

@@ -40,7 +40,7 @@ protected:
         return Spawn(Right, MakeUnit(spec), Cell(x, z), spec.yaw);
     }
     /// Brings a dead unit back out of its pool.
-    void Respawn(Battle::UnitShell& unit, int x, int z);
+    void Respawn(Battle::UnitShell& unit, int x, int z, int yaw = 0);
 
     /// These two take a tick.
     void Kill(Battle::UnitShell& unit);

@@ -47,6 +47,7 @@ TEST_F(TargetRules, EachKeepsWhatItShould) {
         {"HasNoLockedTargets: {}", {0, 1, 2, 3, 4}},
         {"OtherUnitInTheLine: {pathPredictionCells: 2}", {2}},
         {"OtherUnitInTheLine: {pathPredictionCells: 1}", {}},
+        {"OtherUnitInTheLine: {pathPredictionCells: -1}", {}},
         {enemies + "PickClosestTarget: {}", {2}},
         {enemies + "PickClosestTarget: {visibleTargetHasHigherPriority: true}", {3}},
         {"PickClosestTarget: {}, FilterByFaction: {allowEnemies: true}", {}},
@@ -269,6 +270,41 @@ TEST_F(TargetRules, ACountGivesWhatTheWholeListGivesAfterEachChangeToTheUnitsItC
         for (const size_t most : {3, 3, 1, 1, 3, 4, 2, 5}) {
             EXPECT_EQ(processor.CountLivingUnits(Tracker(), user, most), std::min(everyone.size(), most))
                 << change << ", up to " << most;
+        }
+    }
+}
+
+TEST_F(TargetRules, AnAggroSearchThatFoundNobodyGivesWhatTheWholeListGivesAfterEachChangeNearIt) {
+    UnitShell& searcher = Ally(0, 0, {"aggroRadius: 4"});
+    // One steps about inside the searcher's block of strips, one comes from afar, one nearby changes sides.
+    UnitShell& neighbour = Enemy(6, 0);
+    UnitShell& stranger = Enemy(40, 0);
+    UnitShell& turncoat = Ally(2, 0);
+    Ally(0, 2);
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"an enemy of the block steps into reach", [&] { neighbour.Relocate(Cell(3, 0)); }},
+        {"it steps back", [&] { neighbour.Relocate(Cell(6, 0)); }},
+        {"an enemy comes from afar", [&] { stranger.Relocate(Cell(2, 1)); }},
+        {"it falls", [&] { Kill(stranger); }},
+        {"it is back from its pool", [&] { Respawn(stranger, 1, 1); }},
+        {"it walks off", [&] { stranger.Relocate(Cell(40, 0)); }},
+        {"an ally near turns", [&] { ASSERT_TRUE(Tracker().TryConvertUnitToEnemyFaction(turncoat)); }},
+        {"it becomes immune to aggro",
+         [&] { turncoat.AddEffectFromAbility({.type = EffectOverTimeType::ImmuneToAggro, .duration = 99}); }},
+        {"the searcher comes under friendly fire",
+         [&] { searcher.AddEffectFromAbility({.type = EffectOverTimeType::FriendlyFire, .duration = 99}); }},
+        {"the searcher walks off", [&] { searcher.Relocate(Cell(-20, -18)); }},
+        {"an enemy is placed near it", [&] { Enemy(-19, -18); }},
+        {"the searcher walks back", [&] { searcher.Relocate(Cell(0, 0)); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        UnitShell* nearest = NearestSeenEnemy(Tracker().Units(), searcher);
+        // The second search of each may be answered by what the first found.
+        for (int search = 0; search < 2; ++search) {
+            EXPECT_EQ(Tracker().GetUnitToAggro(searcher), nearest) << change;
+            EXPECT_EQ(Tracker().HasUnitToAggro(searcher), nearest != nullptr) << change;
         }
     }
 }

@@ -57,6 +57,10 @@ TEST_F(Skills, AFanKeepsItsOrderWhenItsShotsShareATickAndSpreadsAlongXOnADiagona
         {"chargeTicks: 3, delayTicksBetweenShots: 0", allAtOnce},
         {"shotsPerCell: 0", {}},
         {"spreadAmount: -1", {}},
+        {"chargeTicks: 9, delayTicksBetweenShots: -2, spreadAmount: 1",
+         {{1, Cell(15, 14)}, {3, Cell(14, 14)}, {5, Cell(14, 14)}, {7, Cell(14, 15)}, {9, Cell(14, 15)}}},
+        {"chargeTicks: 2, delayTicksBetweenShots: 3, spreadAmount: 1",
+         {{2, Cell(14, 15)}, {5, Cell(14, 15)}, {8, Cell(14, 14)}}},
     };
     for (const Case& each : cases) {
         auto& attack = SkillOf<BaseAttack>(User("BaseAttack", each.fields));

@@ -1,4 +1,5 @@
 #include <map>
+#include <ranges>
 
 #include "battle/DiscreteBattle/Covers/Cover.h"
 #include "battle/DiscreteBattle/Units/GridNavigator.h"
@@ -412,6 +413,111 @@ TEST_F(UnitMovement, TheSpotsFindAWalkerAsTheWholeListDoesOnTicksThatKeepItsCell
     EXPECT_EQ(walker.Cell(), Cell(6, 0)) << "two cells every ten ticks, past the other";
 }
 
+TEST_F(UnitMovement, AStepThatOnlyVisitsItsNewCellLeavesTheOccupancyAndTheSpotsAsTheWholeRoundTripDoes) {
+    data.playerData.winReasons = {BattleObjectives::destroy_enemy_hq};
+    Build(Right, 12, 0, {"unitType: Headquarters"});
+    const Spec pusher{"pushPower: 1, pushRadius: 1"};
+    const Spec kamikaze{"pushPower: 1, pushRadius: 1",
+                        {"KamikazeSkill: {damagePercent: 100, deathDamageRadius: 300}, RulesProcessor: {}, "
+                         "FilterByFaction: {}"}};
+    const Spec weak{};
+    struct Placed {
+        int x, z;
+        Spec spec;
+    };
+    struct Case {
+        std::string name;
+        std::vector<Placed> units;  ///< The first steps onto `to`, pushes, and steps back.
+        Vector3Int to;
+    };
+    const Case cases[] = {
+        {"neighbours pushed", {{0, 0, pusher}, {2, 0, weak}, {1, 1, weak}, {0, 1, weak}, {-1, 0, pusher}}, Cell(1, 0)},
+        {"units sharing both cells", {{0, 0, pusher}, {0, 0, weak}, {1, 0, weak}, {1, 0, pusher}}, Cell(1, 0)},
+        {"a wide unit",
+         {{0, 0, {"unitWidth: 3, pushPower: 1, pushRadius: 2"}}, {1, 1, weak}, {3, -1, weak}, {-1, 0, weak}},
+         Cell(1, 1)},
+        {"a kamikaze that hears of both cells", {{5, 0, kamikaze}, {6, 0, weak}}, Cell(6, 0)},
+        {"a kamikaze that blasts on the way", {{10, 0, kamikaze}, {11, 1, weak}, {10, 0, weak}}, Cell(11, 0)},
+    };
+    // What the occupancy, the spots and the health bars say, by the units' places in the battle's list.
+    const auto survey = [this] {
+        const UnitList& units = Tracker().Units();
+        const auto places = [&](const auto& found) {
+            std::vector<ptrdiff_t> indices;
+            for (const IBattleUnit* unit : found) {
+                indices.push_back(
+                    std::ranges::find(units, unit, [](UnitShell* each) -> const IBattleUnit* { return each; }) -
+                    units.begin());
+            }
+            return indices;
+        };
+        std::vector<std::vector<ptrdiff_t>> seen;
+        for (int x = -3; x <= 14; ++x) {
+            for (int z = -3; z <= 3; ++z) {
+                seen.push_back(places(Tracker().Navigation().GetOccupants(Cell(x, z))));
+                seen.push_back(places(LivingUnitsInRange(Tracker(), Cell(x, z), Cm(150))));
+            }
+        }
+        std::vector<ptrdiff_t>& health = seen.emplace_back();
+        for (UnitShell* unit : units) health.push_back(unit->HealthCurrent().Value());
+        return seen;
+    };
+    for (const Case& each : cases) {
+        std::vector<std::vector<ptrdiff_t>> surveys[2];
+        for (const bool visitOnly : {false, true}) {
+            Start();
+            UnitShell& mover = Ally(each.units.front().x, each.units.front().z, each.units.front().spec);
+            for (const Placed& placed : each.units | std::views::drop(1)) Ally(placed.x, placed.z, placed.spec);
+            const Vector3Int from = mover.Cell();
+            visitOnly ? mover.StandBriefly(each.to) : mover.SetPosition(each.to);
+            mover.Navigation().PushOccupants(&mover, false, 0);
+            mover.SetPosition(from);
+            surveys[visitOnly] = survey();
+            Tick(5);
+            std::ranges::move(survey(), std::back_inserter(surveys[visitOnly]));
+        }
+        const auto first = std::ranges::mismatch(surveys[true], surveys[false]).in1 - surveys[true].begin();
+        EXPECT_EQ(first, std::ssize(surveys[true])) << each.name << ", at the first entry that differs";
+    }
+}
+
+TEST_F(UnitMovement, ACellOffTheGridIsReportedEachTimeItIsSetAndANewLifeOnTheGridIsNot) {
+    UnitShell& unit = Ally(0, 0);
+    unit.SetPosition(Cell(0, 500));
+    unit.SetPosition(Cell(0, 500));
+    EXPECT_EQ(log.Take("now in invalid position"), 2) << "also when the cell stays";
+
+    Kill(unit);
+    Respawn(unit, 0, 0);
+    unit.SetPosition(Cell(0, 0));
+    EXPECT_EQ(log.Take("now in invalid position"), 0) << "a new life starts on the default cell, which is on the grid";
+}
+
+TEST_F(UnitMovement, AStepIsDrawnFromItsOldCellUnlessTheStepBeforeWasCutShort) {
+    UnitShell& unit = Ally(0, 0, {Walker});
+    std::vector<float> froms;
+    unit.TaskMove().OnStart.Add(
+        this, [&](Vector3Int offset, Vector3Int to) { froms.push_back(static_cast<float>((to - offset).x)); });
+    const auto toStep = [&](size_t count) {
+        for (int tick = 0; tick < 40 && froms.size() < count; ++tick) Tick();
+        return froms.size() == count;
+    };
+    const auto frameAtStart = [&] {
+        unit.ProcessRealTime(Tracker().Settings().TicksToTime(unit.TaskMove().StartTick()));
+        return unit.ScenePosition().x;
+    };
+    RunTo(5);
+    unit.ProcessRealTime(Tracker().Settings().TicksToTime(5));
+    const float cut = unit.ScenePosition().x;
+    EXPECT_FLOAT_EQ(cut, 0.8f) << "four tenths of the way to the third cell";
+    unit.SetStun(Now(), 3);
+    ASSERT_TRUE(toStep(2));
+    EXPECT_NE(froms[1], cut);
+    EXPECT_FLOAT_EQ(frameAtStart(), cut) << "from where the view stood";
+    ASSERT_TRUE(toStep(3));
+    EXPECT_FLOAT_EQ(frameAtStart(), froms[2]) << "the step before ended";
+}
+
 TEST_F(UnitMovement, AGroupUpOrderHoldsUntilCancelledForAnotherCell) {
     UnitShell& unit = Ally(0, 0, {Walker});
     unit.GroupUp(Cell(-3, 3));
@@ -519,6 +625,24 @@ TEST_F(UnitLife, AReusedUnitStartsAfreshButKeepsItsOldBuffSums) {
     EXPECT_EQ(unit.GetBuffedArmor(), 30);
     unit.AddBuff({.armor = 1});
     EXPECT_EQ(unit.GetBuffedArmor(), 1);
+}
+
+TEST_F(UnitLife, AReusedUnitFacesAsANewOneWhicheverWayItFacedBefore) {
+    UnitShell& reused = Ally(0, 0, {.yaw = 90});
+    for (const int yaw : {90, 270, 270, 0, 45, 0, 180}) {
+        Kill(reused);
+        Respawn(reused, 0, 0, yaw);
+        const UnitShell& fresh = Enemy(10, 5 + yaw / 45, {.yaw = yaw});
+        EXPECT_EQ(reused.Facing(), fresh.Facing()) << yaw;
+        EXPECT_EQ(reused.Forward(), fresh.Forward()) << yaw;
+    }
+}
+
+TEST_F(UnitLife, AUnitIsNamedByItsIdItsNumberInTheBattleAndItsSide) {
+    const UnitShell& first = Ally(0, 0);
+    const UnitShell& second = Enemy(5, 0);
+    EXPECT_EQ(first.GetObject().Name(), first.Config().link.LinkedObjectId() + "_00001_Left");
+    EXPECT_EQ(second.GetObject().Name(), second.Config().link.LinkedObjectId() + "_00002_Right");
 }
 
 TEST_F(UnitLife, RecordsAreSharedOnlyByTheSameUnitLevelSideAndBuilding) {

@@ -1,5 +1,7 @@
 #include "battle/DiscreteBattle/Units/UnitShell.h"
 
+#include <cstring>
+
 #include "battle/DiscreteBattle/BattleTracker.h"
 #include "battle/DiscreteBattle/Covers/Cover.h"
 #include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
@@ -112,6 +114,7 @@ void UnitShell::RemoveAllListeners() {
     aliveState.Reset();
     movingState.Reset();
     position.Reset();
+    offGrid = !navigation->IsPositionIsOnGrid(Cell());
     retreatingState.Reset();
 }
 
@@ -134,8 +137,10 @@ void UnitShell::ForgetPreviousLife() {
 }
 
 void UnitShell::SetFacing(Quaternion rotation) {
-    facing = rotation;
     GetObject().SetWorldRotation(rotation);
+    // A side's units mostly come back facing as in their last life, and the same bits give the same yaw.
+    if (std::memcmp(&rotation, &facing, sizeof(Quaternion)) == 0) return;
+    facing = rotation;
     // A quarter turn is not exact as a quaternion; to the nearest hundredth of a degree it is.
     yaw = static_cast<float>(RoundToInt(Rotation::ToEuler(rotation).y * 100)) / 100;
     forward = Vector3(SinDegrees(yaw), 0, CosDegrees(yaw));
@@ -231,13 +236,29 @@ std::vector<BaseSkill*> UnitShell::GetSkillObjects() const {
 }
 
 void UnitShell::SetPosition(Vector3Int newPosition) {
-    // The spots hold the cell that the unit stands on, so a step that keeps it needs no move there.
-    const bool moves = newPosition != Cell();
-    position.Set(newPosition);
-    if (moves && spotIndex >= 0) battleTracker->Spots().Move(*this);
-    if (!navigation->IsPositionIsOnGrid(newPosition)) {
-        Log::Error("unit {0} now in invalid position {1}", GetName(), newPosition);
+    // A step sets the cell at every tick, and mostly keeps it: then the spots need no move, and the grid is not asked
+    // again whether the cell lies on it. A watcher of the cell may move the unit in turn: the flag is set before they
+    // hear of the change, and this call reports on its own cell.
+    bool off = offGrid;
+    if (newPosition != Cell()) {
+        off = offGrid = !navigation->IsPositionIsOnGrid(newPosition);
+        position.Set(newPosition);
+        if (spotIndex >= 0) battleTracker->Spots().Move(*this);
     }
+    if (off) Log::Error("unit {0} now in invalid position {1}", GetName(), newPosition);
+}
+
+void UnitShell::StandBriefly(Vector3Int cell) {
+    const bool watched = std::ranges::any_of(
+        mySkills, [](const SkillHolder& holder) { return holder.skillInstance->WatchesOwnerCell(); });
+    if (watched || cell == Cell()) return SetPosition(cell);
+    // Unless a skill watches the cell, only the occupancy does. The pushes in between read the unit's cell; where the
+    // occupancy still lists the unit, they push it too, and a unit's own push moves nothing. The change back then
+    // puts the unit at the end of its cells' lists, as the visit and the change back would, and leaves the spots as
+    // they were.
+    offGrid = !navigation->IsPositionIsOnGrid(cell);
+    position.SetUnheard(cell);
+    if (offGrid) Log::Error("unit {0} now in invalid position {1}", GetName(), cell);
 }
 
 void UnitShell::Relocate(Vector3Int cell) {

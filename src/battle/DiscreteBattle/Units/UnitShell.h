@@ -84,6 +84,8 @@ public:
     IStatefulEvent<bool>& AliveState() override { return aliveState; }
     IStatefulEvent<bool>& AggroState() override { return aggroState; }
     IStatefulEvent<bool>& MovingState() override { return movingState; }
+    /// Watched by the occupancy, and by a skill only while it says so through `BaseSkill::WatchesOwnerCell`: nobody
+    /// else hears of a step's brief stand on its next cell.
     IStatefulEvent<Vector3Int>& Position() override { return position; }
     IStatefulEvent<Data::RetreatState>& RetreatState() override { return retreatingState; }
     const UnitFull& Config() const override { return *unitFullCfg; }
@@ -138,9 +140,13 @@ public:
 
     Vector3Int Cell() const { return position.Value(); }
     void SetPosition(Vector3Int newPosition);
+    /// Stands on a cell until the next `SetPosition`, which must follow before anything but pushes read the battle.
+    void StandBriefly(Vector3Int cell);
     /// Where the battle's list of spots holds this unit, or -1.
     int& SpotIndex() { return spotIndex; }
     int SpotIndex() const { return spotIndex; }
+    /// Where the unit's last search for one to aggro found nobody near.
+    UnitSpots::Vacancy& AggroVacancy() { return aggroVacancy; }
     /// Puts the unit and its picture on a cell without walking there, and drops its path.
     void Relocate(Vector3Int cell);
     Vector3Cm GetPrecisePosition() const;
@@ -282,6 +288,7 @@ private:
     // Every search reads these of every unit, so they sit together.
     StatefulEventInt<bool> aliveState{true, Threads::One};
     StatefulEventInt<Vector3Int> position{Vector3Int{}, Threads::One};
+    bool offGrid = false;  ///< Whether `position` lies off the battle's grid.
     Factions faction = Factions::Left;
     bool ignoresSpawnZone = false;
     UnitTypeGroup typeGroup{};
@@ -289,6 +296,7 @@ private:
     std::array<int16_t, EffectTypeCount> effectCounts{};
     int spotIndex = -1;
     mutable UnitFilters::GroupMembership groups;
+    UnitSpots::Vacancy aggroVacancy;
 
     StatefulEventInt<int> lastDamagedTick{std::numeric_limits<int>::min(), Threads::One};
     StatefulEventInt<bool> aggroState{false, Threads::One};
@@ -305,6 +313,7 @@ private:
     Cover* coverComponent = nullptr;
 
     Vector3Cm viewOffset;
+    /// The yaw and the forward axis always follow the facing, from the first one on.
     Quaternion facing;
     float yaw = 0;
     Vector3 forward = Axis::Forward;

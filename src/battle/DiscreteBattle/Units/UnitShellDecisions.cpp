@@ -52,13 +52,20 @@ BaseTask* UnitShell::UseSkill(int tickNumber) {
     // skill that fails to prepare moves nobody. Only a building of the enemy's can be one, and the first skill without
     // a target asks whether one stands.
     std::optional<UnitShell*> obstacle;
+    // No search starts another try, and a skill's candidates are read no more once it is prepared: one list, kept for
+    // good, serves every try, with no room to borrow and give back for each skill.
+    static thread_local UnitList candidates = [] {
+        UnitList room;
+        room.reserve(UNITS_CACHE_CAPACITY);
+        return room;
+    }();
     for (auto holder = mySkills.rbegin(); holder != mySkills.rend(); ++holder) {
         if (tickNumber < holder->unlockTick) continue;
         BaseSkill& skill = *holder->skillInstance;
 
-        ScratchUnits candidates;
+        candidates.clear();
         GetTargetsForSkill(skill, candidates);
-        UnitShell* target = candidates.First();
+        UnitShell* target = candidates.empty() ? nullptr : candidates.front();
         if (!target) {
             if (!obstacle) {
                 obstacle = battleTracker->Spots().MayHoldBuilding(EnemyFaction())

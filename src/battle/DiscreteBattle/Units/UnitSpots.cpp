@@ -1,6 +1,7 @@
 #include "battle/DiscreteBattle/Units/UnitSpots.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "battle/DiscreteBattle/Units/UnitFilters.h"
@@ -50,16 +51,6 @@ void UnitSpots::Members::Set(size_t index, bool value) {
     words[index / 64] = value ? words[index / 64] | bit : words[index / 64] & ~bit;
 }
 
-void UnitSpots::Members::Erase(size_t index) {
-    const size_t first = index / 64;
-    const uint64_t below = (uint64_t{1} << (index % 64)) - 1;
-    words[first] = (words[first] & below) | ((words[first] >> 1) & ~below);
-    for (size_t word = first + 1; word < words.size(); ++word) {
-        words[word - 1] |= words[word] << 63;
-        words[word] >>= 1;
-    }
-}
-
 const UnitSpots::Members UnitSpots::everyone = [] {
     Members all;
     all.words.fill(~uint64_t{0});
@@ -67,7 +58,16 @@ const UnitSpots::Members UnitSpots::everyone = [] {
 }();
 const UnitSpots::Members UnitSpots::nobody;
 
-UnitSpots::UnitSpots() {
+namespace {
+
+uint64_t NewEra() {
+    static std::atomic<uint64_t> eras;
+    return ++eras;
+}
+
+}  // namespace
+
+UnitSpots::UnitSpots() : era(NewEra()) {
     spots.reserve(UNITS_CACHE_CAPACITY);
     // A battle searches for a handful of groups; a new one is then no allocation in the middle of a tick.
     groups.reserve(32);
@@ -104,6 +104,23 @@ UnitSpots::Members UnitSpots::Candidates(const SpotFilter& filter, Vector3Int ce
         found.Set(filter.except->SpotIndex(), false);
     }
     return found;
+}
+
+void UnitSpots::Arrive(const UnitShell& unit, Vector3Int cell) {
+    auto& column = arrivals[std::countr_zero(SpotFilter::SidesOf(unit.Faction()))][StripOf(cell.x) / BlockStrips];
+    for (int row = StripOf(cell.z) / BlockStrips + 1; row <= BlocksAlong; ++row) ++column[row];
+}
+
+UnitSpots::Vacancy UnitSpots::MarkVacant(const SpotFilter& filter, Vector3Int center, int reach) const {
+    // Past the sets' capacity, a unit's step is not counted.
+    if (spots.size() > UNITS_CACHE_CAPACITY) return {};
+    const auto along = [&](int64_t middle) {
+        return std::pair(StripOf(middle - reach) / BlockStrips, StripOf(middle + reach) / BlockStrips);
+    };
+    const auto [firstColumn, lastColumn] = along(center.x);
+    const auto [firstRow, lastRow] = along(center.z);
+    const Blocks blocks{firstColumn, lastColumn, firstRow, lastRow};
+    return {filter, center, reach, era, blocks, ArrivalsIn(filter.sides, blocks)};
 }
 
 const UnitSpots::Members& UnitSpots::Learn(const UnitGroup& group) const {
@@ -183,14 +200,18 @@ void UnitSpots::Move(const UnitShell& unit) {
         const int fromStrip = StripOf(before);
         const int toStrip = StripOf(after);
         if (fromStrip != toStrip) Shift(strips, index, fromStrip, toStrip);
+        return fromStrip != toStrip;
     };
-    shift(columns, from.x, spot.cell.x);
-    shift(rows, from.z, spot.cell.z);
+    // Only a step into another strip can bring a unit into an area; one out of it cannot fill an empty one.
+    const bool newColumn = shift(columns, from.x, spot.cell.x);
+    const bool newRow = shift(rows, from.z, spot.cell.z);
+    if (newColumn || newRow) Arrive(unit, spot.cell);
 }
 
 void UnitSpots::Refresh(const UnitShell& unit) {
     const auto index = static_cast<size_t>(unit.SpotIndex());
     if (index >= UNITS_CACHE_CAPACITY) return;
+    Arrive(unit, spots[index].cell);
     const uint8_t side = SpotFilter::SidesOf(unit.Faction());
     for (size_t sides = 0; sides < living.size(); ++sides) {
         living[sides].Set(index, (sides & side) && unit.IsLiving());
@@ -208,6 +229,8 @@ void UnitSpots::Forget() {
     ForEachSet([](Members& set) { set = {}; });
     groups.clear();
     groupAt.fill(-1);
+    arrivals = {};
+    era = NewEra();
     widest = 1;
     maskedUnits = 0;
 }

@@ -132,6 +132,29 @@ public:
         });
         return found;
     }
+    /// The blocks of strips that an area touches, the first and the last along each ground axis.
+    struct Blocks {
+        int firstColumn, lastColumn, firstRow, lastRow;
+    };
+    /// An area in which a search found no unit that its filter lets by, and how often units came near it until then.
+    struct Vacancy {
+        SpotFilter filter;
+        Vector3Int center;
+        int reach = 0;
+        uint64_t era = 0;  ///< Of the list; 0 for none.
+        Blocks blocks{};
+        uint32_t arrivals = 0;
+    };
+    /// For a search around the center, with that reach, that found no unit at all.
+    Vacancy MarkVacant(const SpotFilter& filter, Vector3Int center, int reach) const;
+    /// Whether the same search would find no unit again: it does while no unit that it could let by came into a block
+    /// of strips that its area touches, or joined the list or changed its state there.
+    bool StillVacant(const Vacancy& vacancy, const SpotFilter& filter, Vector3Int center, int reach) const {
+        return vacancy.era == era && spots.size() <= UNITS_CACHE_CAPACITY && vacancy.center == center &&
+               vacancy.reach == reach && vacancy.filter == filter &&
+               vacancy.arrivals == ArrivalsIn(filter.sides, vacancy.blocks);
+    }
+
     /// Calls `each` with the unit, cell and width of every unit that the filter lets by, in the order of the list,
     /// until it gives false: with a reach, of at least those as far from the center along either ground axis, and of
     /// few others.
@@ -163,8 +186,17 @@ private:
         std::array<uint64_t, UNITS_CACHE_CAPACITY / 64> words{};
 
         void Set(size_t index, bool value);
-        /// Takes the index out, so that those above it move down one.
-        void Erase(size_t index);
+        /// Takes the index out, so that those above it move down one. Inline, since a unit's removal does this to
+        /// every set.
+        void Erase(size_t index) {
+            const size_t first = index / 64;
+            const uint64_t below = (uint64_t{1} << (index % 64)) - 1;
+            words[first] = (words[first] & below) | ((words[first] >> 1) & ~below);
+            for (size_t word = first + 1; word < words.size(); ++word) {
+                words[word - 1] |= words[word] << 63;
+                words[word] >>= 1;
+            }
+        }
     };
 
     struct GroupMembers {
@@ -177,7 +209,26 @@ private:
     /// For each strip, the units in it and in every strip before it.
     using Strip = std::array<Members, Strips>;
 
+    static constexpr int BlockStrips = 8;
+    static constexpr int BlocksAlong = Strips / BlockStrips;  ///< Each ground axis.
+    /// For each column of blocks, how many came into each block and into every one before it in the column. A 0 before
+    /// the first spares a test at the edge.
+    using Arrivals = std::array<std::array<uint32_t, BlocksAlong + 1>, BlocksAlong>;
+
     static int StripOf(int64_t cell);
+    /// Counts that a unit came into the block of its cell, joined the list there, or changed its state there.
+    void Arrive(const UnitShell& unit, Vector3Int cell);
+    /// Of the units on the sides, into the blocks. Counted, never falling, so that the same sum tells that none came.
+    uint32_t ArrivalsIn(uint8_t sides, const Blocks& blocks) const {
+        uint32_t sum = 0;
+        for (; sides; sides &= sides - 1) {
+            const Arrivals& side = arrivals[std::countr_zero(sides)];
+            for (int column = blocks.firstColumn; column <= blocks.lastColumn; ++column) {
+                sum += side[column][blocks.lastRow + 1] - side[column][blocks.firstRow];
+            }
+        }
+        return sum;
+    }
     /// Moves the unit at the index from one strip to another; `Strips` stands for none.
     static void Shift(Strip& strips, size_t index, int from, int to);
     /// The sets whose common members the filter lets by, but for its `except`: the living or those open to aggro on its
@@ -233,6 +284,10 @@ private:
     mutable std::array<int8_t, 64> groupAt;
     static const Members everyone;
     static const Members nobody;
+    /// For each side, by its bit's place.
+    std::array<Arrivals, 3> arrivals{};
+    /// Tells apart every list that was emptied, of all the battles, so that a vacancy of another is never trusted.
+    uint64_t era;
     int widest = 1;  ///< Of the units that the list has held since it was last emptied.
     int maskedUnits = 0;
 };

@@ -31,7 +31,7 @@ void BasePerk::Init(BattleTracker& tracker, UnitShell& unit) {
     Init();
 }
 
-void BasePerk::ProcessTick(int tickNumber) {
+void BasePerk::Tick(int tickNumber) {
     if (!NeedsTargets()) return ProcessTickWithFilteredTargets(tickNumber, {});
     ScratchUnits targets;
     if (rulesProcessor) {
@@ -40,6 +40,10 @@ void BasePerk::ProcessTick(int tickNumber) {
         battleTracker->GetLivingUnits(targets);
     }
     ProcessTickWithFilteredTargets(tickNumber, targets);
+}
+
+void BasePerk::ProcessTickWithFilteredTargets(int, const UnitList&) {
+    ticked = false;
 }
 
 size_t BasePerk::CountTargets(size_t most) const {

@@ -17,7 +17,9 @@ public:
 
     /// Runs when the unit is made, and again at every spawn.
     void Init(BattleTracker& tracker, UnitShell& unit);
-    void ProcessTick(int tickNumber);
+    void ProcessTick(int tickNumber) {
+        if (ticked) Tick(tickNumber);
+    }
 
 protected:
     BattleTracker& Tracker() const { return *battleTracker; }
@@ -26,8 +28,9 @@ protected:
     virtual void Init() {}
     /// A perk that does not ask for targets is spared the search, and gets none.
     virtual bool NeedsTargets() const { return false; }
-    /// The targets are the living units that pass the rules on the perk's object.
-    virtual void ProcessTickWithFilteredTargets(int /*tickNumber*/, const UnitList& /*targets*/) {}
+    /// The targets are the living units that pass the rules on the perk's object. Left as it is, it does nothing, and
+    /// the perk is not ticked again.
+    virtual void ProcessTickWithFilteredTargets(int tickNumber, const UnitList& targets);
     /// How many targets there are, counted no further than `most`: for a perk that needs no more than their number.
     size_t CountTargets(size_t most) const;
     /// The first target that passes the test, or null: for a perk that needs no more than that one.
@@ -43,6 +46,10 @@ protected:
     }
 
 private:
+    void Tick(int tickNumber);
+
+    /// Most perks only listen to their unit, and many units have one: ticking them all would cost more than it does.
+    bool ticked = true;
     BattleTracker* battleTracker = nullptr;
     UnitShell* owner = nullptr;
     RulesProcessor* rulesProcessor = nullptr;

@@ -69,16 +69,23 @@ void BaseAttack::ProcessTick(int tick) {
     if (elapsed == aimTick) Aim();
 
     uniqueTargetsCache.clear();
-    int due = chargeTicks;
-    for (int spread = -spreadAmount; spread <= spreadAmount; ++spread) {
-        for (int shot = 0; shot < shotsPerCell; ++shot, due += delayTicksBetweenShots) {
-            if (due != elapsed) continue;
-            const Vector3Int from = Owner().Cell();
-            const Vector3Int line =
-                Vector3IntUtil::ChangeLengthTo(aimPoint + spreadStep * spread - from, realFireRange);
-            Fire(*target, from + line, spread == 0, false, tick);
-        }
+    // The fan's shots go out cell by cell across the aim, `shotsPerCell` to a cell, the first once charged and each
+    // next one the delay later: at most one is due in a tick, or all of them in one tick without a delay.
+    const int64_t shots = spreadAmount < 0 || shotsPerCell < 1 ? 0 : (2 * int64_t{spreadAmount} + 1) * shotsPerCell;
+    const int64_t sinceCharge = int64_t{elapsed} - chargeTicks;
+    if (delayTicksBetweenShots == 0) {
+        for (int64_t shot = 0; sinceCharge == 0 && shot < shots; ++shot) FireShot(shot, tick);
+    } else if (sinceCharge % delayTicksBetweenShots == 0) {
+        const int64_t shot = sinceCharge / delayTicksBetweenShots;
+        if (shot >= 0 && shot < shots) FireShot(shot, tick);
     }
+}
+
+void BaseAttack::FireShot(int64_t shot, int tick) {
+    const auto spread = static_cast<int>(shot / shotsPerCell - spreadAmount);
+    const Vector3Int from = Owner().Cell();
+    const Vector3Int line = Vector3IntUtil::ChangeLengthTo(aimPoint + spreadStep * spread - from, realFireRange);
+    Fire(*target, from + line, spread == 0, false, tick);
 }
 
 void BaseAttack::Fire(UnitShell& mainTarget, Vector3Int shotAim, bool isDirectHit, bool clearUniqueTargetsCache,

@@ -34,6 +34,8 @@ public:
 private:
     void OnCreate() override;
     void Aim();
+    /// The shot of the fan at that place in its order.
+    void FireShot(int64_t shot, int tick);
     void Splash(Vector3Int center, Factions side, DamageEvent damageEvent, int tick);
 
     int chargeTicks = 0;     ///< From the start to the first shot.

@@ -52,6 +52,8 @@ public:
     virtual void ProcessRealTime(float /*battleTime*/) {}
     virtual void ProcessUnexpectedEnd() {}
     virtual void ProcessEnd() {}
+    /// Whether the skill now watches its owner's cell, so that the owner must tell it of every change.
+    virtual bool WatchesOwnerCell() const { return false; }
 
     /// Tells the owner, then the hit effects, then `OnHit`. `tickNumber` is when the damage lands.
     void NotifyAboutAttack(int tickNumber, UnitShell& target, const DamageEvent& damageEvent);

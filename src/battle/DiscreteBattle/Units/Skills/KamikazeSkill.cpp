@@ -121,10 +121,14 @@ int KamikazeSkill::DamageAgainst(const UnitShell& victim) const {
 }
 
 void KamikazeSkill::OnOwnerMoved(Vector3Int cell) {
-    // A side that heads for no unit has nothing to look up, and no error to report at every step.
-    if (Owner().HasLockedTarget() || !Tracker().SeeksMainTarget(Owner().Faction())) return;
+    if (!HeadsForMainTarget()) return;
     const UnitShell* mainTarget = Tracker().GetMainTargetUnit(Owner().Faction());
     if (mainTarget && (mainTarget->Cell() - cell).SqrMagnitude() <= 1) SetOff();
+}
+
+bool KamikazeSkill::HeadsForMainTarget() const {
+    // A side that heads for no unit has nothing to look up, and no error to report at every step.
+    return !Owner().HasLockedTarget() && Tracker().SeeksMainTarget(Owner().Faction());
 }
 
 void KamikazeSkill::OnBattleFinished() {

@@ -28,6 +28,8 @@ public:
     void ProcessTick(int tick) override;
     void ProcessRealTime(float battleTime) override;
     void ProcessEnd() override;
+    /// While a walk up to the enemy's main target would set it off.
+    bool WatchesOwnerCell() const override { return !exploded && HeadsForMainTarget(); }
 
 private:
     struct ExplosionSetting {
@@ -52,6 +54,7 @@ private:
     void SetOff();
     void PlanSeries(int tick);
     void OnOwnerMoved(Vector3Int cell);
+    bool HeadsForMainTarget() const;
     void OnBattleFinished();
 
     Curve jumpHeightCurve;

@@ -12,7 +12,8 @@ void Move::Init(int startTick, int moveTicksPer2Cells, Vector3Int currentPositio
                 BaseAttack* attack, bool allowBaseAttackWhileMoving) {
     const float length = (destination - currentPosition).Magnitude();
     BaseTask::Init(startTick, std::max(1, FloorToInt(length * static_cast<float>(moveTicksPer2Cells)) >> 1));
-    visualStartPosition = Owner().ScenePosition();
+    // Only a step that follows one cut short is drawn from where the view stands, and that holds until the step ends.
+    if (wasInterrupted) visualStartPosition = Owner().ScenePosition();
     oldPosition = currentPosition;
     newPosition = destination;
     baseAttack = allowBaseAttackWhileMoving ? attack : nullptr;
@@ -20,7 +21,7 @@ void Move::Init(int startTick, int moveTicksPer2Cells, Vector3Int currentPositio
 
 void Move::ProcessStart() {
     // The unit stands on the new cell just long enough to push others off it; the first tick takes it back.
-    if (!Owner().positionFrozen) Owner().SetPosition(newPosition);
+    if (!Owner().positionFrozen) Owner().StandBriefly(newPosition);
     Owner().Navigation().PushOccupants(&Owner(), false, 0);
     if (newPosition != oldPosition) Owner().SetLookTarget(newPosition);
     OnStart.Raise(newPosition - oldPosition, newPosition);
