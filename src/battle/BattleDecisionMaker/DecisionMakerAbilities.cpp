@@ -104,17 +104,23 @@ std::optional<DecisionMakerAbilities::Spot> DecisionMakerAbilities::FindBestSpot
 
     sideUnits.clear();
     battleTracker.GetUnits(sideUnits, targets);
+    // Read once, as each of the many spots weighs every unit.
+    worths.clear();
+    for (IBattleUnit* unit : sideUnits) {
+        const bool idleAlly = targets == faction && !unit->IsAttacking();
+        const Unit& stats = unit->Config().unit;
+        worths.push_back(
+            {unit->Position().Value(), stats.unitWidth, idleAlly ? config.nonAttackingAlliesValue : stats.killReward});
+    }
+    const Cm reach = Cm::RoundToCm(radius);
     const int margin = static_cast<int>(radius * 0.5f);
     Spot best;
     for (int x = xOf(mostLeft) - offset; x <= xOf(mostRight) + offset; x += std::max(config.fieldCheckStepX, 1)) {
         for (int z = battleArea.yMin + margin; z <= battleArea.YMax() - margin;
              z += std::max(config.fieldCheckStepZ, 1)) {
             Spot spot{{x, 0, z}};
-            unitCache = sideUnits;
-            UnitFilters::ByRange(unitCache, spot.point, Cm::RoundToCm(radius));
-            for (const IBattleUnit* unit : unitCache) {
-                const bool idleAlly = targets == faction && !unit->IsAttacking();
-                spot.score += idleAlly ? config.nonAttackingAlliesValue : unit->Config().unit.killReward;
+            for (const Worth& worth : worths) {
+                if (UnitFilters::IsInRange(worth.cell - spot.point, worth.width, reach)) spot.score += worth.value;
             }
             if (spot.score > best.score) best = spot;
         }

@@ -26,6 +26,12 @@ private:
         Vector3Int point;
         int score = 0;
     };
+    /// What a unit adds to the score of each spot that it is in range of.
+    struct Worth {
+        Vector3Int cell;
+        int width;
+        int value;
+    };
 
     void OnBattleTrackerReady(bool ready);
     void CardsInHandUpdated(int numberOfCards);
@@ -54,6 +60,7 @@ private:
     std::map<LinkToCard, std::shared_ptr<const Card>> cards;
     std::vector<IBattleUnit*> sideUnits;
     std::vector<IBattleUnit*> unitCache;
+    std::vector<Worth> worths;
 };
 
 }  // namespace Vorlen::Battle

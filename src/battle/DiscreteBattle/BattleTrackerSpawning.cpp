@@ -25,6 +25,20 @@ Vector3Cm RandomViewOffset() {
     return Vector3Cm::RoundToCm(point * 0.5f);
 }
 
+/// The unit's id, its number in the battle in five digits or more, and its side, as in "Archer_00012_Left". Built
+/// without a pattern, since every unit that enters the field is named.
+std::string UnitName(std::string_view id, int number, Factions faction) {
+    constexpr size_t Digits = 5;
+    const std::string digits = std::to_string(number);
+    std::string name(id);
+    name += '_';
+    name.append(Digits - std::min(Digits, digits.size()), '0');
+    name += digits;
+    name += '_';
+    name += EnumName(faction);
+    return name;
+}
+
 }  // namespace
 
 void BattleTracker::SpawnUnit(Factions faction, const LinkToUnit& linkToUnit, Vector3 position, Quaternion rotation,
@@ -131,8 +145,7 @@ void BattleTracker::SpawnUnitNow(const DeferredSpawn& spawn, const std::shared_p
     for (const Handle<SceneObject>& marker : formation.unitMarkers) {
         const Vector3Int cell = FindMemberCell(spawn, marker->Position());
         UnitShell& shell = pools->GetUnitFromPool(unitFull, spawn.faction);
-        shell.GetObject().SetName(
-            Format("{0}_{1:00000}_{2}", spawn.linkToUnit.LinkedObjectId(), ++unitsCounter, spawn.faction));
+        shell.GetObject().SetName(UnitName(spawn.linkToUnit.LinkedObjectId(), ++unitsCounter, spawn.faction));
         shell.SetUp(cell, *viewOffset, spawn.rotation);
         shell.OnDamaged.Add(this, &BattleTracker::ReportDamage);
         shell.OnDeathEnergyGenerated.Add(this, &BattleTracker::PayKillReward);

@@ -12,14 +12,12 @@ UnitPools::UnitPools(BattleTracker& battleTracker)
     : battleTracker(battleTracker), unitShellTemplate(Resources::Load<Template>("UnitShell")) {}
 
 void UnitPools::CreateUnitPool(const std::shared_ptr<const UnitFull>& unitFull, Factions faction, int poolSize) {
-    if (Find(*unitFull)) return;
-    UnitPool& pool = pools.emplace_back(UnitPool{unitFull, faction});
-    for (int count = poolSize * unitFull->unit.squadSize; count > 0; --count) IncreasePool(pool);
+    if (!Find(*unitFull)) AddPool(unitFull, faction, poolSize);
 }
 
 UnitShell& UnitPools::GetUnitFromPool(const std::shared_ptr<const UnitFull>& unitFull, Factions faction) {
-    CreateUnitPool(unitFull, faction, 1);
-    UnitPool& pool = *Find(*unitFull);
+    UnitPool* found = Find(*unitFull);
+    UnitPool& pool = found ? *found : AddPool(unitFull, faction, 1);
     if (pool.shells.empty()) IncreasePool(pool);
     UnitShell& shell = *pool.shells.back();
     pool.shells.pop_back();
@@ -44,11 +42,20 @@ void UnitPools::Release() {
         }
     }
     pools.clear();
+    configs.clear();
+}
+
+UnitPools::UnitPool& UnitPools::AddPool(const std::shared_ptr<const UnitFull>& unitFull, Factions faction,
+                                        int poolSize) {
+    UnitPool& pool = pools.emplace_back(UnitPool{unitFull, faction});
+    configs.push_back(unitFull.get());
+    for (int count = poolSize * unitFull->unit.squadSize; count > 0; --count) IncreasePool(pool);
+    return pool;
 }
 
 UnitPools::UnitPool* UnitPools::Find(const UnitFull& unitFull) {
-    const auto found = std::ranges::find(pools, &unitFull, [](const UnitPool& pool) { return pool.unitFull.get(); });
-    return found != pools.end() ? &*found : nullptr;
+    const auto found = std::ranges::find(configs, &unitFull);
+    return found != configs.end() ? &pools[found - configs.begin()] : nullptr;
 }
 
 void UnitPools::IncreasePool(UnitPool& pool) {

@@ -36,11 +36,14 @@ private:
     };
 
     UnitPool* Find(const UnitFull& unitFull);
+    UnitPool& AddPool(const std::shared_ptr<const UnitFull>& unitFull, Factions faction, int poolSize);
     void IncreasePool(UnitPool& pool);
 
     BattleTracker& battleTracker;
     std::shared_ptr<const Template> unitShellTemplate;
     std::deque<UnitPool> pools;
+    /// The configuration of each pool, in the same order: every spawn and every fallen unit looks its pool up.
+    std::vector<const UnitFull*> configs;
 };
 
 }  // namespace Vorlen::Battle

@@ -3,6 +3,7 @@
 #include "battle/DiscreteBattle/PlayerAbilities/Bombardment.h"
 #include "battle/DiscreteBattle/PlayerAbilities/BuffsAndEffectsHub.h"
 #include "battle/DiscreteBattle/PlayerAbilities/GroupUp.h"
+#include "battle/DiscreteBattle/Units/UnitFilters.h"
 #include "battle/support/BattleTest.h"
 #include "data/SharedData/Config/Card.h"
 
@@ -45,6 +46,32 @@ TEST_F(Abilities, AnAreaRefreshesOnItsBeatForTheChosenSideAndGroupAndThenGoes) {
     Tick();
     RunFrame(0);
     EXPECT_EQ(world.FindComponents<BaseAbility>().size(), 0);
+}
+
+TEST_F(Abilities, AnAreaTakesInTheUnitsThatALookAtEveryUnitFinds) {
+    DefineUnit("wide", R"({"unitWidth": 3})");
+    // Near and far on both sides, one just inside by its width, and one that falls.
+    const std::vector<UnitShell*> units{
+        &Place(Left, "dummy", {3, 0, 0}),  &Place(Left, "dummy", {12, 0, 0}),   &Place(Right, "dummy", {0, 0, 4}),
+        &Place(Right, "wide", {11, 0, 0}), &Place(Right, "dummy", {0, 0, -11}), &Place(Right, "dummy", {2, 0, 2}),
+    };
+    units.back()->Damage(nullptr, {.damage = 100000});
+    Tick();
+    for (const auto& [allies, enemies] : {std::pair(true, false), {false, true}, {true, true}}) {
+        const auto wanted = [&](const UnitShell& unit) {
+            const bool onSide = unit.Faction() == Left ? allies : enemies;
+            return unit.IsLiving() && onSide && UnitFilters::IsInRange(unit.Cell(), unit.Width(), Cm::IntToCm(10));
+        };
+        std::vector<int> expected;
+        for (UnitShell* unit : units) expected.push_back(Lost(*unit) + (wanted(*unit) ? 7 : 0));
+        Cast(Format(R"({{"Clatterpod": {{"affectsAllies": {0}, "affectsEnemies": {1}, "damageBase": 7, )"
+                    R"("effectDurationTicks": 0}}}})",
+                    allies, enemies));
+        Tick(11);
+        std::vector<int> lost;
+        for (UnitShell* unit : units) lost.push_back(Lost(*unit));
+        EXPECT_EQ(lost, expected) << allies << " " << enemies;
+    }
 }
 
 TEST_F(Abilities, DamageComesFromTheReleasingUnitOrElseFromThePlayersBestGorlass) {

@@ -39,12 +39,14 @@ void BaseAbilityWithAOE::ProcessEnd() {
 }
 
 void BaseAbilityWithAOE::UpdateAffected() {
-    ScratchUnits inside(Tracker().Units());
-    UnitFilters::ByRange(inside, Position(), Cm::IntToCm(effectRange));
-    UnitFilters::KeepIf(inside, [&](const UnitShell& unit) {
-        return unit.IsLiving() && (unit.Faction() == Faction() ? affectsAllies : affectsEnemies);
-    });
-    UnitFilters::ByUnitGroup(inside, unitGroupCfg.get());
+    SpotFilter admitted;
+    admitted.AddGroup(unitGroupCfg.get());
+    // The spots tell the sides other than left and right apart no further.
+    if (!affectsAllies) admitted.DropSide(Faction());
+    if (!affectsEnemies) admitted.KeepSide(Faction());
+    LivingUnitsInRange inside(Tracker(), Position(), Cm::IntToCm(effectRange), admitted);
+    UnitFilters::KeepIf(
+        inside, [&](const UnitShell& unit) { return unit.Faction() == Faction() ? affectsAllies : affectsEnemies; });
 
     ScratchUnits gone(unitsAffected);
     for (UnitShell* unit : inside) {

@@ -9,17 +9,14 @@ namespace Vorlen::Battle {
 
 namespace {
 
-bool IsInRange(Vector3Int offset, int width, Cm maxRadius) {
-    const Cm reach = maxRadius + Cm::IntToCm(width) / 2;
-    return !(Cm::SquareIntToSquareCm(offset.SqrMagnitude()) > reach * reach);
-}
-
 /// `IsInRange` as a test of the battle's spots.
 struct WithinRadius {
     Vector3Int cell;
     Cm maxRadius;
 
-    bool operator()(Vector3Int other, int width) const { return IsInRange(other - cell, width, maxRadius); }
+    bool operator()(Vector3Int other, int width) const {
+        return UnitFilters::IsInRange(other - cell, width, maxRadius);
+    }
     /// Empty for a radius whose square could overflow, or that is negative.
     std::optional<int> Reach(int widest) const {
         if (maxRadius.Value() < 0 || maxRadius.Value() > 10000) return std::nullopt;
@@ -68,12 +65,6 @@ void UnitFilters::ByUnitTypeGroup(UnitList& units, UnitTypeGroup unitTypeGroup) 
 
 void UnitFilters::ByRange(UnitList& units, Vector3Int center, Cm maxRadius) {
     KeepIf(units, [=](const UnitShell& unit) { return IsInRange(unit.Cell() - center, unit.Width(), maxRadius); });
-}
-
-void UnitFilters::ByRange(std::vector<IBattleUnit*>& units, Vector3Int center, Cm maxRadius) {
-    KeepIf(units, [=](IBattleUnit& unit) {
-        return IsInRange(unit.Position().Value() - center, unit.Config().unit.unitWidth, maxRadius);
-    });
 }
 
 bool UnitFilters::IsInGroup(const UnitShell& unit, const UnitGroup* group) {

@@ -43,9 +43,12 @@ void ByFaction(std::vector<IBattleUnit*>& units, Factions faction);
 void ByUnitType(UnitList& units, UnitType unitType);
 void ByUnitTypeGroup(UnitList& units, UnitTypeGroup unitTypeGroup);
 
-/// Half of a unit's width counts toward the radius.
+/// Whether a unit that far off and that wide is in range. Half of its width counts toward the radius.
+inline bool IsInRange(Vector3Int offset, int width, Cm maxRadius) {
+    const Cm reach = maxRadius + Cm::IntToCm(width) / 2;
+    return !(Cm::SquareIntToSquareCm(offset.SqrMagnitude()) > reach * reach);
+}
 void ByRange(UnitList& units, Vector3Int center, Cm maxRadius);
-void ByRange(std::vector<IBattleUnit*>& units, Vector3Int center, Cm maxRadius);
 
 /// Without a group, everyone is in it.
 bool IsInGroup(const UnitShell& unit, const UnitGroup* group);
