@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
@@ -33,6 +34,13 @@ double MegabytesInUse() {
     return static_cast<double>(resident) * sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
+/// What the heap holds for the program, in every arena: unlike the resident size, free pages the heap keeps do not
+/// count.
+double HeapMegabytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -47,6 +55,7 @@ struct Figures {
     double worstRoundTripFrames = 0;
     double megabytesAboveBareWindow = 0;
     double megabytesGrownInBattles = 0;
+    double heapMegabytesGrownInBattles = 0;
 };
 
 /// The whole client against the local server, on a new device.
@@ -75,13 +84,17 @@ public:
         MeasureRoundTrips(figures);
 
         framesPerPicture = FramesPerPictureInBattles;
-        double warm = 0, most = 0;
+        double warm = 0, warmHeap = 0, most = 0;
         for (int battle = 0; battle < Battles; ++battle) {
             FightALadderBattle();
-            if (battle + 1 == WarmUpBattles) warm = MegabytesInUse();
+            if (battle + 1 == WarmUpBattles) {
+                warm = MegabytesInUse();
+                warmHeap = HeapMegabytesInUse();
+            }
             most = std::max(most, MegabytesInUse());
         }
         figures.megabytesGrownInBattles = MegabytesInUse() - warm;
+        figures.heapMegabytesGrownInBattles = HeapMegabytesInUse() - warmHeap;
         figures.megabytesAboveBareWindow = most - bareWindowAndServer;
         return figures;
     }
@@ -186,6 +199,7 @@ void WholeGame(benchmark::State& state) {
     state.counters["round_trip_frames_at_most"] = figures.worstRoundTripFrames;
     state.counters["MB_above_a_bare_window"] = figures.megabytesAboveBareWindow;
     state.counters["MB_grown_in_battles_21_to_50"] = figures.megabytesGrownInBattles;
+    state.counters["heap_MB_grown_in_battles_21_to_50"] = figures.heapMegabytesGrownInBattles;
 }
 BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kSecond);
 
