@@ -56,6 +56,9 @@ Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal)
       stride(std::max(0, area.height + 1) + 2),
       cells((std::max(0, area.width + 1) + 2) * stride, {false, 0, 0, INT32_MIN, {}}),
       wave(cells.size()) {
+    // A cell is queued at most once a pass, so neither list ever grows.
+    chunk.reserve(cells.size());
+    tempChunk.reserve(cells.size());
     for (size_t index = 0; index < neighbourOffsets.size(); ++index) {
         neighbourOffsets[index] = Helper::NeighbourSteps[index].x * stride + Helper::NeighbourSteps[index].z;
     }
@@ -179,7 +182,7 @@ void Grid::CalculateChunk() {
 void Grid::ProcessChunk() {
     chunk.swap(tempChunk);
     tempChunk.clear();
-    for (const int index : chunk) wave[index].queued = false;
+    ++nextPass;
 
     bool anyReady = false;
     for (const int index : chunk) {
@@ -206,26 +209,23 @@ void Grid::ProcessChunk() {
     }
 }
 
-void Grid::Queue(int index) {
-    if (!std::exchange(wave[index].queued, true)) tempChunk.push_back(index);
-}
-
 void Grid::AddNeighboursWithWorseDistance(int center) {
     const int distance = cells[center].distanceToGoal;
     const int64_t way = static_cast<int64_t>(distance) << StepBits;
     for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
         const int neighbour = center + neighbourOffsets[step];
-        if (cells[neighbour].distanceToGoal > distance) {
-            wave[neighbour].offer = std::min(wave[neighbour].offer, way | OfferedSteps[step]);
-            Queue(neighbour);
-        }
+        if (cells[neighbour].distanceToGoal <= distance) continue;
+        WaveState& state = wave[neighbour];
+        state.offer = std::min(state.offer, way | OfferedSteps[step]);
+        // Queued here rather than by a call, as every cell of the field asks this of all its neighbours.
+        if (std::exchange(state.queuedFor, nextPass) != nextPass) tempChunk.push_back(neighbour);
     }
 }
 
 bool Grid::TryOffer(int64_t offer, int pathCost, Solution& solution) {
     if (offer == NoOffer) return false;
     const int distance = static_cast<int>(offer >> StepBits) + pathCost;
-    const size_t step = offer % static_cast<int64_t>(Helper::NeighbourSteps.size());
+    const size_t step = static_cast<uint64_t>(offer) % Helper::NeighbourSteps.size();
     if (distance < solution.distanceToGoalFromHere ||
         (distance == solution.distanceToGoalFromHere && NeighbourScores[step] > GetStepScore(solution.direction))) {
         solution = {Helper::NeighbourSteps[step], distance};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "battle/BattleNavigation/GridSettings.h"
 #include "battle/BattleNavigation/Helper.h"
 #include "core/Interfaces/IBattleNavigation.h"
@@ -58,7 +60,8 @@ private:
         /// the best. The neighbours that offered nothing cannot beat the cell's own way, since it was tried against
         /// them before, so the best offer is all that a try needs.
         int64_t offer = NoOffer;
-        bool queued = false;
+        /// The pass that the cell was last queued for: it waits in the next pass's list while this is `nextPass`.
+        uint32_t queuedFor = 0;
     };
     static constexpr int64_t NoOffer = INT64_MAX;
     /// For a cell that its neighbours never offered their ways to, which a try compares with each of them.
@@ -82,7 +85,9 @@ private:
     /// Runs the wave from the queued cells.
     void CalculateChunk();
     void ProcessChunk();
-    void Queue(int index);
+    void Queue(int index) {
+        if (std::exchange(wave[index].queuedFor, nextPass) != nextPass) tempChunk.push_back(index);
+    }
     void AddNeighboursWithWorseDistance(int center);
     bool TryImproveSolution(int index, Solution& solution) const;
     static bool TryOffer(int64_t offer, int pathCost, Solution& solution);
@@ -99,6 +104,8 @@ private:
 
     std::vector<int> chunk;
     std::vector<int> tempChunk;  ///< The next pass's cells, in order of first insertion.
+    /// Counts the passes, so that starting one unqueues all of its cells at once. A battle runs far fewer than 2^32.
+    uint32_t nextPass = 1;
 };
 
 }  // namespace Vorlen::Battle
