@@ -76,13 +76,15 @@ void SeenThroughTracker::CountBlocked() {
     const int rows = area.height + 1;
     blockedBefore.assign(static_cast<size_t>(columns + 1) * (rows + 1), 0);
     for (int column = 1; column <= columns; ++column) {
+        const int* before = &blockedBefore[static_cast<size_t>(column - 1) * (rows + 1)];
+        int* counts = &blockedBefore[static_cast<size_t>(column) * (rows + 1)];
+        // A cell's count is the one to its left and the column's own blocked cells up to its row.
+        int inColumn = 0;
         for (int row = 1; row <= rows; ++row) {
             const Vector3Int cell{area.xMin + column - 1, 0, area.yMin + row - 1};
             // The cell lies on the area, so both maps hold it.
-            const bool blocked = !defaultSeenThrough[cell] || !dynamicSeenThrough[cell];
-            blockedBefore[column * (rows + 1) + row] = (blocked ? 1 : 0) + BlockedBefore(column - 1, row) +
-                                                       BlockedBefore(column, row - 1) -
-                                                       BlockedBefore(column - 1, row - 1);
+            if (!defaultSeenThrough[cell] || !dynamicSeenThrough[cell]) ++inColumn;
+            counts[row] = before[row] + inColumn;
         }
     }
 }
