@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -25,6 +27,44 @@ public:
     virtual ~IPositionDriver() = default;
     virtual Vector3 DrivenPosition() const = 0;
     virtual void SetDrivenPosition(Vector3 localPosition) = 0;
+};
+
+/// Where an object holds its `T`, for a class that is not final. A cast to it searches the bases of the object's class
+/// at every call, yet the answer is the same for all the objects of one class, so each thread keeps it for the classes
+/// that it met last.
+template <class T>
+class BaseOffsets {
+public:
+    template <class Base>
+    static T* Find(Base* object) {
+        const std::type_info& type = typeid(*object);
+        // The address's bits mixed, with the top ones taken, as neighbouring records of types differ in few bits.
+        const uint64_t mixed = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&type)) * 0x9E3779B97F4A7C15u;
+        Slot& slot = slots[mixed >> (64 - SlotBits)];
+        if (slot.type != &type) slot = {&type, Measure(object)};
+        if (slot.offset == NotABase) return nullptr;
+        // The offset is from the whole object, which the object's table tells without a search.
+        const auto* whole = static_cast<const char*>(dynamic_cast<const void*>(object));
+        return reinterpret_cast<T*>(const_cast<char*>(whole) + slot.offset);
+    }
+
+private:
+    static constexpr int SlotBits = 6;
+    static constexpr std::ptrdiff_t NotABase = PTRDIFF_MIN;
+
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+
+    template <class Base>
+    static std::ptrdiff_t Measure(Base* object) {
+        T* found = dynamic_cast<T*>(object);
+        if (!found) return NotABase;
+        return reinterpret_cast<const char*>(found) - static_cast<const char*>(dynamic_cast<const void*>(object));
+    }
+
+    static inline thread_local std::array<Slot, size_t{1} << SlotBits> slots;
 };
 
 enum class Inactive { Skip, Include };
@@ -168,7 +208,7 @@ private:
         if constexpr (std::is_final_v<T>) {
             return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
         } else {
-            return dynamic_cast<T*>(component);
+            return BaseOffsets<T>::Find(component);
         }
     }
 

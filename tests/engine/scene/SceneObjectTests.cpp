@@ -1,3 +1,8 @@
+#include <array>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
 #include "engine/scene/support/SceneTest.h"
 
 namespace Vorlen::Testing {
@@ -115,6 +120,33 @@ TEST_F(SceneObjectTest, ASearchByClassFindsThatClassOnlyAndOneByBaseFindsEveryHe
     EXPECT_EQ(object->GetComponents<const Marker>(), (std::vector{marker, second}));
     EXPECT_EQ(object->GetComponent<IMarked>(), pointer);
     EXPECT_EQ(object->GetComponents<Component>().size(), 3u);
+}
+
+/// Many classes, so that the classes that a search by base remembers push each other out. Every other one has a base
+/// of its own size in front of the one searched for, which so lies at many offsets.
+template <int N>
+struct Heir final : Component, std::conditional_t<N % 2 == 0, std::tuple<>, std::array<char, N>>, IMarked {};
+
+TEST_F(SceneObjectTest, ASearchByBaseFindsWhatACastFindsAsManyClassesComeAndGo) {
+    SceneObject* first = SceneObject::Create("First");
+    SceneObject* second = SceneObject::Create("Second");
+    const auto addHeirs = [&]<int... N>(std::integer_sequence<int, N...>) {
+        (first->AddComponent<Heir<N>>(), ...);
+        (second->AddComponent<Heir<N>>(), ...);
+    };
+    addHeirs(std::make_integer_sequence<int, 150>());
+    second->AddComponent<Marker>();
+
+    for (int round = 0; round < 2; ++round) {
+        for (const SceneObject* object : {first, second}) {
+            std::vector<IMarked*> cast;
+            for (Component* component : object->Components()) {
+                if (auto* marked = dynamic_cast<IMarked*>(component)) cast.push_back(marked);
+            }
+            ASSERT_EQ(object->GetComponents<IMarked>(), cast);
+            ASSERT_EQ(cast.size(), 150u);
+        }
+    }
 }
 
 TEST_F(SceneObjectTest, ReparentingKeepsTheWorldOrTheLocalPose) {
