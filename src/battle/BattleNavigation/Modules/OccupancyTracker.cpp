@@ -18,7 +18,6 @@ OccupancyTracker::OccupancyTracker(RectInt area)
     : area(area),
       room(Array2D<Occupants>::CellCount(area) * UnitsPerCell * sizeof(IBattleUnit*)),
       cells(area, [this] { return Occupants(&room); }) {
-    Helper::ForEachCell(area, area, [this](Vector3Int cell) { cells[cell].reserve(UnitsPerCell); });
     pushed.reserve(8 * UnitsPerCell);
 }
 
@@ -63,7 +62,11 @@ void OccupancyTracker::OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vect
 
 void OccupancyTracker::Occupy(IBattleUnit& unit, std::span<const Vector3Int> positions) {
     for (const Vector3Int position : positions) {
-        if (cells.ValidatePosition(position)) cells[position].push_back(&unit);
+        if (!cells.ValidatePosition(position)) continue;
+        // A cell takes its room when it is first stood on, as most of the field never is.
+        Occupants& occupants = cells[position];
+        if (occupants.capacity() == 0) occupants.reserve(UnitsPerCell);
+        occupants.push_back(&unit);
     }
     OnRefresh.Raise();
 }
