@@ -309,6 +309,42 @@ TEST_F(TargetRules, AnAggroSearchThatFoundNobodyGivesWhatTheWholeListGivesAfterE
     }
 }
 
+TEST_F(TargetRules, WhetherThereIsOneToAggroIsWhatTheWholeListSaysAfterEachChangeToTheOneFoundBefore) {
+    Build(Left, 0, 3,
+          {"unitType: Cover, isObstacle: true, gridObstacleWidth: 1, gridObstacleDepth: 1, gridObstacleStatic: false, "
+           "visibilityBlocker: true"});
+    UnitShell& searcher = Ally(0, 0, {"aggroRadius: 5"});
+    UnitShell& found = Enemy(0, 2);
+    // Each change but the first leaves the unit found before in doubt; the question comes before a new search.
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"it walks out of reach", [&] { found.Relocate(Cell(6, 0)); }},
+        {"it comes back", [&] { found.Relocate(Cell(2, 0)); }},
+        {"it steps behind a wall", [&] { found.Relocate(Cell(0, 4)); }},
+        {"it steps out", [&] { found.Relocate(Cell(1, 4)); }},
+        {"the searcher steps behind the wall", [&] { searcher.Relocate(Cell(-1, 2)); }},
+        {"it falls", [&] { Kill(found); }},
+        {"it is back from its pool", [&] { Respawn(found, 2, 0); }},
+        {"it turns", [&] { ASSERT_TRUE(Tracker().TryConvertUnitToEnemyFaction(found)); }},
+        {"the searcher comes under friendly fire",
+         [&] { searcher.AddEffectFromAbility({.type = EffectOverTimeType::FriendlyFire, .duration = 99}); }},
+        {"it becomes immune to aggro",
+         [&] { found.AddEffectFromAbility({.type = EffectOverTimeType::ImmuneToAggro, .duration = 99}); }},
+        {"the searcher falls and is back",
+         [&] {
+             Kill(searcher);
+             Respawn(searcher, 0, 0);
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        UnitShell* nearest = NearestSeenEnemy(Tracker().Units(), searcher);
+        EXPECT_EQ(Tracker().HasUnitToAggro(searcher), nearest != nullptr) << change;
+        EXPECT_EQ(Tracker().GetUnitToAggro(searcher), nearest) << change;
+        EXPECT_EQ(Tracker().HasUnitToAggro(searcher), nearest != nullptr) << change;
+    }
+}
+
 TEST_F(TargetRules, ASearchNarrowsAnewForAnotherUserOrOneThatChangedSidesOrCameUnderFriendlyFire) {
     UnitShell& user = Ally(0, 0);
     UnitShell& other = Enemy(1, 0);

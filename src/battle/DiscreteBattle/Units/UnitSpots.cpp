@@ -147,6 +147,12 @@ bool UnitSpots::MayHoldBuilding(Factions side) const {
     return false;
 }
 
+std::optional<Vector3Int> UnitSpots::AdmittedCell(const SpotFilter& filter, const UnitShell& unit) const {
+    const auto index = static_cast<size_t>(unit.SpotIndex());
+    if (index >= spots.size() || spots[index].unit != &unit || !filter.Admits(unit)) return std::nullopt;
+    return spots[index].cell;
+}
+
 template <class F>
 void UnitSpots::ForEachSet(F each) {
     for (Members& strip : columns) each(strip);

@@ -80,6 +80,8 @@ public:
     bool NoneMasked() const { return maskedUnits == 0; }
     /// False when no unit of the list on that side is a living building, so that no cell holds one.
     bool MayHoldBuilding(Factions side) const;
+    /// The unit's cell as the list holds it, if the list holds the unit and the filter lets it by.
+    std::optional<Vector3Int> AdmittedCell(const SpotFilter& filter, const UnitShell& unit) const;
 
     /// Replaces the list's contents with the units that the filter lets by and whose cell and width pass the test, in
     /// the order of the list. The test's `Reach` tells how far from its `cell`, along either ground axis, it can pass a
