@@ -15,17 +15,6 @@ bool SpotFilter::DropSide(Factions side) {
     return true;
 }
 
-bool SpotFilter::AddGroup(const UnitGroup* group) {
-    if (!group) return true;
-    for (const UnitGroup*& slot : groups) {
-        if (!slot || slot == group) {
-            slot = group;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool SpotFilter::Admits(const UnitShell& unit) const {
     const bool alive = availableForAggro ? unit.IsAvailableForAggro() : unit.IsLiving();
     const bool inGroups =

@@ -37,8 +37,17 @@ struct SpotFilter {
     /// False for a side other than left and right, which stays: the other sides share one set.
     bool DropSide(Factions side);
     void KeepSide(Factions side) { sides &= SidesOf(side); }
-    /// False for a third group, which is left out.
-    bool AddGroup(const UnitGroup* group);
+    /// False for a third group, which is left out. Inline, as every search names its groups anew.
+    bool AddGroup(const UnitGroup* group) {
+        if (!group) return true;
+        for (const UnitGroup*& slot : groups) {
+            if (!slot || slot == group) {
+                slot = group;
+                return true;
+            }
+        }
+        return false;
+    }
     /// The same judgement as the spots' sets make, read from the unit itself.
     bool Admits(const UnitShell& unit) const;
 };
