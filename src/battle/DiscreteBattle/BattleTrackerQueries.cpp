@@ -127,7 +127,7 @@ UnitShell* BattleTracker::SearchAggro(UnitShell& searcher, bool firstWillDo) {
         closest = unit;
         return !firstWillDo;
     });
-    if (reach && !anyNear) vacancy = spots.MarkVacant(filter, from, *reach);
+    if (reach && !anyNear) spots.NoteVacant(vacancy, filter, from, *reach);
     lastFound = closest;
     return closest;
 }

@@ -51,7 +51,7 @@ std::optional<size_t> RulesProcessor::SelectNear(const BattleTracker& tracker, c
     const Narrowing* narrowing = Narrow(skillUser, filter);
     if (!narrowing) return std::nullopt;
     if (leadingRange) {
-        tracker.Spots().Select(leadingRange->For(skillUser), narrowing->narrowed, toFill);
+        tracker.Spots().Select(leadingRange->For(skillUser), narrowing->narrowed, toFill, vacancy);
     } else {
         tracker.Spots().Select(narrowing->narrowed, toFill);
     }

@@ -53,6 +53,8 @@ private:
     /// A range among them: the battle's spots can tell which units it keeps without reading most of the others.
     const DistanceInRange* leadingRange = nullptr;
     mutable std::optional<Narrowing> lastNarrowing;
+    /// Where the last search that found nobody near was made.
+    mutable UnitSpots::Vacancy vacancy;
     /// The units of the last count that the spots did alone: most often the next count finds them again.
     mutable UnitList lastCounted;
 };
