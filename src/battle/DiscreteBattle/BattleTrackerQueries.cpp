@@ -103,6 +103,16 @@ UnitShell* BattleTracker::SearchAggro(UnitShell& searcher, bool firstWillDo) {
     // The nearest wins, and of two as near the later. The spots leave few units for the line of sight. A negative
     // radius has a square too, which could keep units further off.
     int best = radius * radius;
+    const auto qualifies = [&](UnitShell& unit, int distance) {
+        return distance <= best && (sideKept || unit.Faction() == enemy) &&
+               (unit.Stats().isGorlass || BattleHelper::CanSee(searcher, unit));
+    };
+    // Any unit that the search would end with tells that there is one, and the one found last mostly still is.
+    UnitShell*& lastFound = searcher.LastAggroFound();
+    if (firstWillDo && lastFound) {
+        const auto cell = spots.AdmittedCell(filter, *lastFound);
+        if (cell && qualifies(*lastFound, (*cell - from).SqrMagnitude())) return lastFound;
+    }
     UnitShell* closest = nullptr;
     const auto reach = radius >= 0 ? std::optional(radius) : std::nullopt;
     // Most searches of a unit that stays, a building above all, find nobody near, tick after tick.
@@ -112,16 +122,13 @@ UnitShell* BattleTracker::SearchAggro(UnitShell& searcher, bool firstWillDo) {
     spots.Visit(filter, from, reach, [&](UnitShell* unit, Vector3Int cell, int) {
         anyNear = true;
         const int distance = (cell - from).SqrMagnitude();
-        if (distance > best || (!sideKept && unit->Faction() != enemy)) return true;
-        if (unit->Stats().isGorlass || BattleHelper::CanSee(searcher, *unit)) {
-            best = distance;
-            closest = unit;
-            // Of any units that the search would end with, the first seen tells that there is one.
-            return !firstWillDo;
-        }
-        return true;
+        if (!qualifies(*unit, distance)) return true;
+        best = distance;
+        closest = unit;
+        return !firstWillDo;
     });
-    if (reach && !anyNear) vacancy = spots.MarkVacant(filter, from, *reach);
+    if (reach && !anyNear) spots.NoteVacant(vacancy, filter, from, *reach);
+    lastFound = closest;
     return closest;
 }
 

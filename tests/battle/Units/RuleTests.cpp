@@ -274,8 +274,11 @@ TEST_F(TargetRules, ACountGivesWhatTheWholeListGivesAfterEachChangeToTheUnitsItC
     }
 }
 
-TEST_F(TargetRules, AnAggroSearchThatFoundNobodyGivesWhatTheWholeListGivesAfterEachChangeNearIt) {
-    UnitShell& searcher = Ally(0, 0, {"aggroRadius: 4"});
+TEST_F(TargetRules, SearchesThatFoundNobodyGiveWhatTheWholeListGivesAfterEachChangeNearThem) {
+    UnitShell& searcher = Ally(0, 0,
+                               {"aggroRadius: 4",
+                                {"Empty: {}, RulesProcessor: {}, FilterByFaction: {allowEnemies: true}, "
+                                 "DistanceInRange: {maxDistance: 4}, PickClosestTarget: {}"}});
     // One steps about inside the searcher's block of strips, one comes from afar, one nearby changes sides.
     UnitShell& neighbour = Enemy(6, 0);
     UnitShell& stranger = Enemy(40, 0);
@@ -292,20 +295,67 @@ TEST_F(TargetRules, AnAggroSearchThatFoundNobodyGivesWhatTheWholeListGivesAfterE
         {"an ally near turns", [&] { ASSERT_TRUE(Tracker().TryConvertUnitToEnemyFaction(turncoat)); }},
         {"it becomes immune to aggro",
          [&] { turncoat.AddEffectFromAbility({.type = EffectOverTimeType::ImmuneToAggro, .duration = 99}); }},
+        {"the range of the searcher's skill grows",
+         [&] { searcher.AddEffectFromAbility({.type = EffectOverTimeType::OverrideMaxAtttackRange, .value = 6}); }},
+        {"a wide enemy is placed at the edge of the skill's reach", [&] { Enemy(-9, 0, {"unitWidth: 5"}); }},
         {"the searcher comes under friendly fire",
          [&] { searcher.AddEffectFromAbility({.type = EffectOverTimeType::FriendlyFire, .duration = 99}); }},
         {"the searcher walks off", [&] { searcher.Relocate(Cell(-20, -18)); }},
         {"an enemy is placed near it", [&] { Enemy(-19, -18); }},
         {"the searcher walks back", [&] { searcher.Relocate(Cell(0, 0)); }},
     };
+    BaseSkill& skill = *searcher.GetSkillObjects().front();
     for (const auto& [change, apply] : changes) {
         apply();
         UnitShell* nearest = NearestSeenEnemy(Tracker().Units(), searcher);
-        // The second search of each may be answered by what the first found.
-        for (int search = 0; search < 2; ++search) {
-            EXPECT_EQ(Tracker().GetUnitToAggro(searcher), nearest) << change;
-            EXPECT_EQ(Tracker().HasUnitToAggro(searcher), nearest != nullptr) << change;
+        UnitList targets = Tracker().Units();
+        UnitFilters::KeepIf(targets,
+                            [&](const UnitShell& unit) { return &unit != &searcher && unit.IsAvailableForAggro(); });
+        skill.FindSuitableTarget(searcher, targets);
+        // The second search of each from a cell marks it as vacant, and the third may be answered by the mark.
+        for (int search = 0; search < 3; ++search) {
+            EXPECT_EQ(Tracker().GetUnitToAggro(searcher), nearest) << change << ", search " << search;
+            EXPECT_EQ(Tracker().HasUnitToAggro(searcher), nearest != nullptr) << change << ", search " << search;
+            UnitList near;
+            searcher.GetTargetsForSkill(skill, near);
+            EXPECT_EQ(near, targets) << change << ", search " << search;
         }
+    }
+}
+
+TEST_F(TargetRules, WhetherThereIsOneToAggroIsWhatTheWholeListSaysAfterEachChangeToTheOneFoundBefore) {
+    Build(Left, 0, 3,
+          {"unitType: Cover, isObstacle: true, gridObstacleWidth: 1, gridObstacleDepth: 1, gridObstacleStatic: false, "
+           "visibilityBlocker: true"});
+    UnitShell& searcher = Ally(0, 0, {"aggroRadius: 5"});
+    UnitShell& found = Enemy(0, 2);
+    // Each change but the first leaves the unit found before in doubt; the question comes before a new search.
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"it walks out of reach", [&] { found.Relocate(Cell(6, 0)); }},
+        {"it comes back", [&] { found.Relocate(Cell(2, 0)); }},
+        {"it steps behind a wall", [&] { found.Relocate(Cell(0, 4)); }},
+        {"it steps out", [&] { found.Relocate(Cell(1, 4)); }},
+        {"the searcher steps behind the wall", [&] { searcher.Relocate(Cell(-1, 2)); }},
+        {"it falls", [&] { Kill(found); }},
+        {"it is back from its pool", [&] { Respawn(found, 2, 0); }},
+        {"it turns", [&] { ASSERT_TRUE(Tracker().TryConvertUnitToEnemyFaction(found)); }},
+        {"the searcher comes under friendly fire",
+         [&] { searcher.AddEffectFromAbility({.type = EffectOverTimeType::FriendlyFire, .duration = 99}); }},
+        {"it becomes immune to aggro",
+         [&] { found.AddEffectFromAbility({.type = EffectOverTimeType::ImmuneToAggro, .duration = 99}); }},
+        {"the searcher falls and is back",
+         [&] {
+             Kill(searcher);
+             Respawn(searcher, 0, 0);
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        UnitShell* nearest = NearestSeenEnemy(Tracker().Units(), searcher);
+        EXPECT_EQ(Tracker().HasUnitToAggro(searcher), nearest != nullptr) << change;
+        EXPECT_EQ(Tracker().GetUnitToAggro(searcher), nearest) << change;
+        EXPECT_EQ(Tracker().HasUnitToAggro(searcher), nearest != nullptr) << change;
     }
 }
 

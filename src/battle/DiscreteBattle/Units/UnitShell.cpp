@@ -120,6 +120,7 @@ void UnitShell::RemoveAllListeners() {
 
 void UnitShell::ForgetPreviousLife() {
     enemyWeLockedOn = nullptr;
+    lastAggroFound = nullptr;
     occupedCoverSlot = nullptr;
     groupUpPoint.reset();
     highPriorityGoToOrder.reset();

@@ -147,6 +147,8 @@ public:
     int SpotIndex() const { return spotIndex; }
     /// Where the unit's last search for one to aggro found nobody near.
     UnitSpots::Vacancy& AggroVacancy() { return aggroVacancy; }
+    /// The unit that its last search for one to aggro found, if any, in this life.
+    UnitShell*& LastAggroFound() { return lastAggroFound; }
     /// Puts the unit and its picture on a cell without walking there, and drops its path.
     void Relocate(Vector3Int cell);
     Vector3Cm GetPrecisePosition() const;
@@ -297,6 +299,7 @@ private:
     int spotIndex = -1;
     mutable UnitFilters::GroupMembership groups;
     UnitSpots::Vacancy aggroVacancy;
+    UnitShell* lastAggroFound = nullptr;
 
     StatefulEventInt<int> lastDamagedTick{std::numeric_limits<int>::min(), Threads::One};
     StatefulEventInt<bool> aggroState{false, Threads::One};

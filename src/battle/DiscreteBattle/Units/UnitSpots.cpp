@@ -15,17 +15,6 @@ bool SpotFilter::DropSide(Factions side) {
     return true;
 }
 
-bool SpotFilter::AddGroup(const UnitGroup* group) {
-    if (!group) return true;
-    for (const UnitGroup*& slot : groups) {
-        if (!slot || slot == group) {
-            slot = group;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool SpotFilter::Admits(const UnitShell& unit) const {
     const bool alive = availableForAggro ? unit.IsAvailableForAggro() : unit.IsLiving();
     const bool inGroups =
@@ -145,6 +134,12 @@ bool UnitSpots::MayHoldBuilding(Factions side) const {
         if (alive.words[word] & buildings.words[word]) return true;
     }
     return false;
+}
+
+std::optional<Vector3Int> UnitSpots::AdmittedCell(const SpotFilter& filter, const UnitShell& unit) const {
+    const auto index = static_cast<size_t>(unit.SpotIndex());
+    if (index >= spots.size() || spots[index].unit != &unit || !filter.Admits(unit)) return std::nullopt;
+    return spots[index].cell;
 }
 
 template <class F>

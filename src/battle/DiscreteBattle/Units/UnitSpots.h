@@ -37,8 +37,17 @@ struct SpotFilter {
     /// False for a side other than left and right, which stays: the other sides share one set.
     bool DropSide(Factions side);
     void KeepSide(Factions side) { sides &= SidesOf(side); }
-    /// False for a third group, which is left out.
-    bool AddGroup(const UnitGroup* group);
+    /// False for a third group, which is left out. Inline, as every search names its groups anew.
+    bool AddGroup(const UnitGroup* group) {
+        if (!group) return true;
+        for (const UnitGroup*& slot : groups) {
+            if (!slot || slot == group) {
+                slot = group;
+                return true;
+            }
+        }
+        return false;
+    }
     /// The same judgement as the spots' sets make, read from the unit itself.
     bool Admits(const UnitShell& unit) const;
 };
@@ -80,7 +89,22 @@ public:
     bool NoneMasked() const { return maskedUnits == 0; }
     /// False when no unit of the list on that side is a living building, so that no cell holds one.
     bool MayHoldBuilding(Factions side) const;
+    /// The unit's cell as the list holds it, if the list holds the unit and the filter lets it by.
+    std::optional<Vector3Int> AdmittedCell(const SpotFilter& filter, const UnitShell& unit) const;
 
+    /// The blocks of strips that an area touches, the first and the last along each ground axis.
+    struct Blocks {
+        int firstColumn, lastColumn, firstRow, lastRow;
+    };
+    /// An area in which a search found no unit that its filter lets by, and how often units came near it until then.
+    struct Vacancy {
+        SpotFilter filter;
+        Vector3Int center;
+        int reach = 0;
+        uint64_t era = 0;  ///< Of the list; 0 for none.
+        Blocks blocks{};
+        uint32_t arrivals = 0;
+    };
     /// Replaces the list's contents with the units that the filter lets by and whose cell and width pass the test, in
     /// the order of the list. The test's `Reach` tells how far from its `cell`, along either ground axis, it can pass a
     /// unit no wider than the given width.
@@ -90,6 +114,20 @@ public:
             if (test(cell, width)) toFill.push_back(unit);
             return true;
         });
+    }
+    /// The same, unless the vacancy tells that the search would find nobody again. A search that stays, a building's
+    /// above all, finds nobody near tick after tick.
+    void Select(const auto& test, const SpotFilter& filter, UnitList& toFill, Vacancy& vacancy) const {
+        toFill.clear();
+        const std::optional<int> reach = test.Reach(widest);
+        if (reach && StillVacant(vacancy, filter, test.cell, *reach)) return;
+        bool anyNear = false;
+        Visit(filter, test.cell, reach, [&](UnitShell* unit, Vector3Int cell, int width) {
+            anyNear = true;
+            if (test(cell, width)) toFill.push_back(unit);
+            return true;
+        });
+        if (reach && !anyNear) NoteVacant(vacancy, filter, test.cell, *reach);
     }
     /// The same for the units that the filter lets by, wherever they stand.
     void Select(const SpotFilter& filter, UnitList& toFill) const {
@@ -132,25 +170,15 @@ public:
         });
         return found;
     }
-    /// The blocks of strips that an area touches, the first and the last along each ground axis.
-    struct Blocks {
-        int firstColumn, lastColumn, firstRow, lastRow;
-    };
-    /// An area in which a search found no unit that its filter lets by, and how often units came near it until then.
-    struct Vacancy {
-        SpotFilter filter;
-        Vector3Int center;
-        int reach = 0;
-        uint64_t era = 0;  ///< Of the list; 0 for none.
-        Blocks blocks{};
-        uint32_t arrivals = 0;
-    };
-    /// For a search around the center, with that reach, that found no unit at all.
-    Vacancy MarkVacant(const SpotFilter& filter, Vector3Int center, int reach) const;
+    /// After a search around the center, with that reach, that found no unit at all. A searcher on its way would not
+    /// search there again, and marking costs more than a search: only a second search from the same cell marks.
+    void NoteVacant(Vacancy& vacancy, const SpotFilter& filter, Vector3Int center, int reach) const {
+        vacancy = vacancy.center == center ? MarkVacant(filter, center, reach) : Vacancy{.center = center};
+    }
     /// Whether the same search would find no unit again: it does while no unit that it could let by came into a block
     /// of strips that its area touches, or joined the list or changed its state there.
     bool StillVacant(const Vacancy& vacancy, const SpotFilter& filter, Vector3Int center, int reach) const {
-        return vacancy.era == era && spots.size() <= UNITS_CACHE_CAPACITY && vacancy.center == center &&
+        return vacancy.center == center && vacancy.era == era && spots.size() <= UNITS_CACHE_CAPACITY &&
                vacancy.reach == reach && vacancy.filter == filter &&
                vacancy.arrivals == ArrivalsIn(filter.sides, vacancy.blocks);
     }
@@ -215,6 +243,7 @@ private:
     /// the first spares a test at the edge.
     using Arrivals = std::array<std::array<uint32_t, BlocksAlong + 1>, BlocksAlong>;
 
+    Vacancy MarkVacant(const SpotFilter& filter, Vector3Int center, int reach) const;
     static int StripOf(int64_t cell);
     /// Counts that a unit came into the block of its cell, joined the list there, or changed its state there.
     void Arrive(const UnitShell& unit, Vector3Int cell);

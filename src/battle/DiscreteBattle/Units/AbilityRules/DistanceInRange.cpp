@@ -1,7 +1,6 @@
 #include "battle/DiscreteBattle/Units/AbilityRules/DistanceInRange.h"
 
 #include "battle/DiscreteBattle/Units/UnitFilters.h"
-#include "battle/DiscreteBattle/Units/UnitShell.h"
 
 namespace Vorlen::Battle {
 
@@ -16,11 +15,6 @@ void DistanceInRange::Describe(Fields& fields) {
 void DistanceInRange::ProcessRule(UnitShell& skillUser, UnitList& candidates) {
     UnitFilters::KeepIf(candidates,
                         [test = For(skillUser)](const UnitShell& unit) { return test(unit.Cell(), unit.Width()); });
-}
-
-DistanceInRange::Test DistanceInRange::For(const UnitShell& skillUser) const {
-    return {skillUser.Cell(), skillUser.Width(), skillUser.TryOverrideMaxAttackRange().value_or(maxDistance),
-            minDistance * minDistance};
 }
 
 }  // namespace Vorlen::Battle

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/DiscreteBattle/Units/AbilityRules/BaseRule.h"
+#include "battle/DiscreteBattle/Units/UnitShell.h"
 #include "engine/base/VectorInt.h"
 
 namespace Vorlen::Battle {
@@ -33,7 +34,11 @@ public:
     void Describe(Fields& fields) override;
     void ProcessRule(UnitShell& skillUser, UnitList& candidates) override;
     bool JudgesEachAlone() const override { return true; }
-    Test For(const UnitShell& skillUser) const;
+    /// Inline, as each search of a skill's or a perk's targets asks for it.
+    Test For(const UnitShell& skillUser) const {
+        return {skillUser.Cell(), skillUser.Width(), skillUser.TryOverrideMaxAttackRange().value_or(maxDistance),
+                minDistance * minDistance};
+    }
 
     int GetMinRange() const { return minDistance; }
     int GetMaxRange() const { return maxDistance; }

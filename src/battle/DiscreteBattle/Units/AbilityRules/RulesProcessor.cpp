@@ -22,15 +22,15 @@ void RulesProcessor::WarmUp() {
     }
 }
 
-inline std::optional<size_t> RulesProcessor::Narrow(const UnitShell& skillUser, SpotFilter& filter) const {
-    if (leadingRules.empty()) return std::nullopt;
+inline const RulesProcessor::Narrowing* RulesProcessor::Narrow(const UnitShell& skillUser,
+                                                               const SpotFilter& filter) const {
+    if (leadingRules.empty()) return nullptr;
     const bool friendlyFire = skillUser.HasEffect(EffectOverTimeType::FriendlyFire);
     const bool repeated = lastNarrowing && lastNarrowing->user == &skillUser &&
                           lastNarrowing->side == skillUser.Faction() && lastNarrowing->friendlyFire == friendlyFire &&
                           lastNarrowing->given == filter;
     if (!repeated) NarrowAnew(skillUser, friendlyFire, filter);
-    filter = lastNarrowing->narrowed;
-    return lastNarrowing->settled;
+    return &*lastNarrowing;
 }
 
 void RulesProcessor::Process(UnitShell& skillUser, UnitList& candidates, size_t firstRule) const {
@@ -47,22 +47,22 @@ void RulesProcessor::ProcessLivingUnits(const BattleTracker& tracker, UnitShell&
 }
 
 std::optional<size_t> RulesProcessor::SelectNear(const BattleTracker& tracker, const UnitShell& skillUser,
-                                                 SpotFilter filter, UnitList& toFill) const {
-    const std::optional<size_t> settled = Narrow(skillUser, filter);
-    if (!settled) return settled;
+                                                 const SpotFilter& filter, UnitList& toFill) const {
+    const Narrowing* narrowing = Narrow(skillUser, filter);
+    if (!narrowing) return std::nullopt;
     if (leadingRange) {
-        tracker.Spots().Select(leadingRange->For(skillUser), filter, toFill);
+        tracker.Spots().Select(leadingRange->For(skillUser), narrowing->narrowed, toFill, vacancy);
     } else {
-        tracker.Spots().Select(filter, toFill);
+        tracker.Spots().Select(narrowing->narrowed, toFill);
     }
-    return settled;
+    return narrowing->settled;
 }
 
 size_t RulesProcessor::CountLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, size_t most) const {
-    SpotFilter filter;
     // Where the spots do every rule, the search can stop at the last unit counted.
-    if (leadingRange && Narrow(skillUser, filter) == skillRules.size()) {
-        return tracker.Spots().Count(leadingRange->For(skillUser), filter, most, lastCounted);
+    const Narrowing* narrowing = leadingRange ? Narrow(skillUser, {}) : nullptr;
+    if (narrowing && narrowing->settled == skillRules.size()) {
+        return tracker.Spots().Count(leadingRange->For(skillUser), narrowing->narrowed, most, lastCounted);
     }
     ScratchUnits kept;
     ProcessLivingUnits(tracker, skillUser, kept);
@@ -71,10 +71,11 @@ size_t RulesProcessor::CountLivingUnits(const BattleTracker& tracker, UnitShell&
 
 UnitShell* RulesProcessor::FindLivingUnit(const BattleTracker& tracker, UnitShell& skillUser,
                                           const UnitTest& test) const {
-    SpotFilter filter;
     // Where the spots do every rule, the search can stop at the first unit that passes.
-    if (Narrow(skillUser, filter) == skillRules.size()) {
+    const Narrowing* narrowing = Narrow(skillUser, {});
+    if (narrowing && narrowing->settled == skillRules.size()) {
         const UnitSpots& spots = tracker.Spots();
+        const SpotFilter& filter = narrowing->narrowed;
         return leadingRange ? spots.Find(leadingRange->For(skillUser), filter, test) : spots.Find(filter, test);
     }
     ScratchUnits kept;

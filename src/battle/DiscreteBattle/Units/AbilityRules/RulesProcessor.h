@@ -22,7 +22,7 @@ public:
     /// Fills the list, in the order placed, with the units that the filter lets by and that the first rules, those
     /// that judge each candidate alone, could keep. Gives how many of the first rules need not run on the list;
     /// nothing, with the list untouched, when the first rule judges the candidates together.
-    std::optional<size_t> SelectNear(const BattleTracker& tracker, const UnitShell& skillUser, SpotFilter filter,
+    std::optional<size_t> SelectNear(const BattleTracker& tracker, const UnitShell& skillUser, const SpotFilter& filter,
                                      UnitList& toFill) const;
     /// How many units `ProcessLivingUnits` would give, counted no further than `most`.
     size_t CountLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, size_t most) const;
@@ -30,21 +30,21 @@ public:
     UnitShell* FindLivingUnit(const BattleTracker& tracker, UnitShell& skillUser, const UnitTest& test) const;
 
 private:
-    /// Narrows the filter by the first rules, and gives how many of them in a row it and the range's test do exactly;
-    /// nothing without a first rule that judges each candidate alone.
-    std::optional<size_t> Narrow(const UnitShell& skillUser, SpotFilter& filter) const;
-    /// Narrows the filter for the user anew, and keeps what it found as the last narrowing.
-    void NarrowAnew(const UnitShell& skillUser, bool friendlyFire, const SpotFilter& filter) const;
-
     /// The last narrowing, for the user as it was then and the filter that it was given.
     struct Narrowing {
         const UnitShell* user;
         Factions side;
         bool friendlyFire;
         SpotFilter given;
-        SpotFilter narrowed;
-        size_t settled;
+        SpotFilter narrowed;  ///< By the first rules.
+        size_t settled;       ///< How many of them in a row it and the range's test do exactly.
     };
+
+    /// The narrowing of the filter for the user, kept from the last one where it stands; null without a first rule
+    /// that judges each candidate alone.
+    const Narrowing* Narrow(const UnitShell& skillUser, const SpotFilter& filter) const;
+    /// Narrows the filter for the user anew, and keeps what it found as the last narrowing.
+    void NarrowAnew(const UnitShell& skillUser, bool friendlyFire, const SpotFilter& filter) const;
 
     bool rulesInitialized = false;
     std::vector<BaseRule*> skillRules;
@@ -53,6 +53,8 @@ private:
     /// A range among them: the battle's spots can tell which units it keeps without reading most of the others.
     const DistanceInRange* leadingRange = nullptr;
     mutable std::optional<Narrowing> lastNarrowing;
+    /// Where the last search that found nobody near was made.
+    mutable UnitSpots::Vacancy vacancy;
     /// The units of the last count that the spots did alone: most often the next count finds them again.
     mutable UnitList lastCounted;
 };

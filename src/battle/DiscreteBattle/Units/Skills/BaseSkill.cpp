@@ -39,12 +39,6 @@ void BaseSkill::FindSuitableTarget(UnitShell& skillUser, UnitList& candidates, s
     FinalTargetValidation(skillUser, candidates);
 }
 
-std::optional<size_t> BaseSkill::SelectNear(const UnitShell& skillUser, const SpotFilter& filter,
-                                            UnitList& toFill) const {
-    if (!rulesProcessor) return std::nullopt;
-    return rulesProcessor->SelectNear(*battleTracker, skillUser, filter, toFill);
-}
-
 void BaseSkill::NotifyAboutAttack(int tickNumber, UnitShell& target, const DamageEvent& damageEvent) {
     owner->NotifyAboutAttack(target);
     for (BaseSkillAttackEffect* effect : attackEffects)

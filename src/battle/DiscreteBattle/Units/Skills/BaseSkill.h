@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
 #include "battle/DiscreteBattle/Units/UnitList.h"
 #include "data/SharedData/Battle/DamageEvent.h"
 #include "data/SharedData/Skill.h"
@@ -12,8 +13,6 @@ namespace Vorlen::Battle {
 class BaseSkillAttackEffect;
 class BattleTracker;
 class DistanceInRange;
-class RulesProcessor;
-struct SpotFilter;
 
 /// Something that a unit does to a target. Its object also carries the rules that choose the target and the effects
 /// of its hits.
@@ -40,8 +39,11 @@ public:
 
     /// Narrows the candidates by the rules from `firstRule` on, and then by `FinalTargetValidation`.
     void FindSuitableTarget(UnitShell& skillUser, UnitList& candidates, size_t firstRule = 0);
-    /// `RulesProcessor::SelectNear` of the skill's rules; nothing without them.
-    std::optional<size_t> SelectNear(const UnitShell& skillUser, const SpotFilter& filter, UnitList& toFill) const;
+    /// `RulesProcessor::SelectNear` of the skill's rules; nothing without them. Inline, as each try of a skill asks.
+    std::optional<size_t> SelectNear(const UnitShell& skillUser, const SpotFilter& filter, UnitList& toFill) const {
+        if (!rulesProcessor) return std::nullopt;
+        return rulesProcessor->SelectNear(*battleTracker, skillUser, filter, toFill);
+    }
     virtual void FinalTargetValidation(UnitShell& /*skillUser*/, UnitList& /*candidates*/) {}
 
     virtual bool ProcessPreparation(UnitShell& /*target*/) { return true; }
