@@ -274,6 +274,37 @@ TEST_F(TargetRules, ACountGivesWhatTheWholeListGivesAfterEachChangeToTheUnitsItC
     }
 }
 
+TEST_F(TargetRules, ACountForAGroupReachesAsFarAsItsWidestMemberWhenItJoinsLater) {
+    UnitShell& user = Ally(0, 0);
+    // A wider unit outside the group, and one of the group that leaves before the first count and comes back wider
+    // than the rest.
+    Ally(0, -6, {"unitWidth: 7"});
+    UnitShell& wide = Ally(30, 0, {"unitWidth: 5"});
+    UnitShell& narrow = Ally(2, 0);
+    const std::string inGroup = "FilterByUnitGroup: {unitGroupLink: " + GroupOf({&wide, &narrow}).ToString() + "}";
+    SceneObject& original =
+        DefineTemplate("Rules",
+                       "RulesProcessor: {}, FilterByFaction: {allowAllies: true}, ExcludeMyself: {}, DistanceInRange: "
+                       "{maxDistance: 3}, " +
+                           inGroup);
+    const auto& processor = InstantiateWithRules(*original.GetComponent<RulesProcessor>(), user.GetRoot());
+    Kill(wide);
+    // Six cells off, the wide one is within reach, but not the strips of the narrow ones' reach.
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"the group without its wide member", [] {}},
+        {"the wide member back from its pool", [&] { Respawn(wide, 6, 0); }},
+        {"it steps out of reach", [&] { wide.Relocate(Cell(7, 0)); }},
+        {"it steps back", [&] { wide.Relocate(Cell(-6, 0)); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        UnitList everyone;
+        Tracker().GetLivingUnits(everyone);
+        processor.Process(user, everyone);
+        EXPECT_EQ(processor.CountLivingUnits(Tracker(), user, 5), everyone.size()) << change;
+    }
+}
+
 TEST_F(TargetRules, SearchesThatFoundNobodyGiveWhatTheWholeListGivesAfterEachChangeNearThem) {
     UnitShell& searcher = Ally(0, 0,
                                {"aggroRadius: 4",

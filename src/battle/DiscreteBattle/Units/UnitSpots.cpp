@@ -112,19 +112,24 @@ UnitSpots::Vacancy UnitSpots::MarkVacant(const SpotFilter& filter, Vector3Int ce
     return {filter, center, reach, era, blocks, ArrivalsIn(filter.sides, blocks)};
 }
 
-const UnitSpots::Members& UnitSpots::Learn(const UnitGroup& group) const {
+const UnitSpots::GroupMembers& UnitSpots::Learn(const UnitGroup& group) const {
     const bool numbered = group.memberBit >= 0 && group.memberBit < std::ssize(groupAt);
     auto known = std::ranges::find(groups, &group, &GroupMembers::group);
     if (known == groups.end()) {
         known = groups.insert(known, {&group, {}});
-        for (size_t index = 0; index < std::min(spots.size(), UNITS_CACHE_CAPACITY); ++index) {
-            known->members.Set(index, UnitFilters::IsInGroup(*spots[index].unit, &group));
-        }
+        for (size_t index = 0; index < std::min(spots.size(), UNITS_CACHE_CAPACITY); ++index) Enlist(*known, index);
     }
     if (numbered && known - groups.begin() <= std::numeric_limits<int8_t>::max()) {
         groupAt[group.memberBit] = static_cast<int8_t>(known - groups.begin());
     }
-    return known->members;
+    return *known;
+}
+
+void UnitSpots::Enlist(GroupMembers& group, size_t index) const {
+    const Spot& spot = spots[index];
+    const bool member = UnitFilters::IsInGroup(*spot.unit, group.group);
+    group.members.Set(index, member);
+    if (member) group.widest = std::max(group.widest, spot.width);
 }
 
 bool UnitSpots::MayHoldBuilding(Factions side) const {
@@ -162,7 +167,7 @@ void UnitSpots::Add(UnitShell& unit) {
     buildings.Set(index, unit.IsBuilding());
     Shift(columns, index, Strips, StripOf(unit.Cell().x));
     Shift(rows, index, Strips, StripOf(unit.Cell().z));
-    for (GroupMembers& group : groups) group.members.Set(index, UnitFilters::IsInGroup(unit, group.group));
+    for (GroupMembers& group : groups) Enlist(group, index);
     Refresh(unit);
 }
 
@@ -178,9 +183,7 @@ void UnitSpots::Remove(UnitShell& unit) {
         buildings.Set(UNITS_CACHE_CAPACITY - 1, moved.IsBuilding());
         Shift(columns, UNITS_CACHE_CAPACITY - 1, Strips, StripOf(moved.Cell().x));
         Shift(rows, UNITS_CACHE_CAPACITY - 1, Strips, StripOf(moved.Cell().z));
-        for (GroupMembers& group : groups) {
-            group.members.Set(UNITS_CACHE_CAPACITY - 1, UnitFilters::IsInGroup(moved, group.group));
-        }
+        for (GroupMembers& group : groups) Enlist(group, UNITS_CACHE_CAPACITY - 1);
         Refresh(moved);
     }
 }

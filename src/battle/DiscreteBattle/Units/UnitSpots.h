@@ -144,7 +144,7 @@ public:
         if (most == 0) return most;
         if (counted.size() >= most && GivesAll(test, filter, std::span(counted).first(most))) return most;
         counted.clear();
-        Visit(filter, test.cell, test.Reach(widest), [&](UnitShell* unit, Vector3Int cell, int width) {
+        Visit(filter, test.cell, test.Reach(WidestOf(filter)), [&](UnitShell* unit, Vector3Int cell, int width) {
             if (test(cell, width)) counted.push_back(unit);
             return counted.size() < most;
         });
@@ -230,6 +230,7 @@ private:
     struct GroupMembers {
         const UnitGroup* group;
         Members members;
+        int widest = 1;  ///< Of the units that the set has held.
     };
 
     static constexpr int StripCells = 2;  ///< A power of 2.
@@ -288,15 +289,27 @@ private:
     }
     /// Those that the filter lets by and, with a reach, whose strips lie within it along both ground axes.
     Members Candidates(const SpotFilter& filter, Vector3Int center, std::optional<int> reach) const;
-    const Members& MembersOf(const UnitGroup& group) const {
+    const Members& MembersOf(const UnitGroup& group) const { return GroupOf(group).members; }
+    const GroupMembers& GroupOf(const UnitGroup& group) const {
         if (group.memberBit >= 0 && group.memberBit < std::ssize(groupAt)) {
             const int8_t at = groupAt[group.memberBit];
-            if (at >= 0 && groups[at].group == &group) return groups[at].members;
+            if (at >= 0 && groups[at].group == &group) return groups[at];
         }
         return Learn(group);
     }
     /// Finds or makes the group's set, and numbers it by the group's bit.
-    const Members& Learn(const UnitGroup& group) const;
+    const GroupMembers& Learn(const UnitGroup& group) const;
+    /// Sets whether the unit at the index is in the group.
+    void Enlist(GroupMembers& group, size_t index) const;
+    /// Of the units that the filter could let by: a search for the soldiers of a group need not reach as far as the
+    /// widest building.
+    int WidestOf(const SpotFilter& filter) const {
+        int most = widest;
+        for (const UnitGroup* group : filter.groups) {
+            if (group) most = std::min(most, GroupOf(*group).widest);
+        }
+        return most;
+    }
     template <class F>
     void ForEachSet(F each);
 
