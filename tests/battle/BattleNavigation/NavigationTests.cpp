@@ -27,6 +27,7 @@ struct Dummy final : IBattleUnit {
     IStatefulEvent<Data::RetreatState>& RetreatState() override { return retreat; }
     IStatefulEvent<int>& LastDamagedTick() override { return number; }
     const UnitFull& Config() const override { return config; }
+    bool IsInGroup(const UnitGroup& group) const override { return group.IsValidForGroup(config.link); }
     bool IsBuilding() const override { return config.unit.isObstacle; }
     bool IsMovable() const override { return !IsBuilding(); }
     Factions Faction() const override { return Factions::Right; }
