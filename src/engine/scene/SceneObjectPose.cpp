@@ -25,7 +25,9 @@ Vector3 SceneObject::WorldScale() const {
 }
 
 void SceneObject::SetPosition(Vector3 position) {
-    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+    // Most units stand under a holder at the top of the scene that stays at the world's origin.
+    const bool direct = !parent || (!parent->parent && parent->AtOriginExactly());
+    SetLocalPosition(direct ? position : parent->InverseTransformPoint(position));
 }
 
 void SceneObject::SetWorldRotation(Quaternion rotation) {
@@ -62,13 +64,16 @@ bool SameBits(const T& value, const T& other) {
 
 }  // namespace
 
+bool SceneObject::AtOriginExactly() const {
+    return !positionDriver && SameBits(localRotation, NoRotation) && SameBits(localScale, NoScale) &&
+           SameBits(localPosition, Origin);
+}
+
 Vector3 SceneObject::InverseTransformPoint(Vector3 worldPoint) const {
     const Vector3 inParent = parent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
-    // Most holders of other objects stay where the world's origin is, and every unit's step asks one of them.
+    // Most holders of other objects stay where the world's origin is.
+    if (AtOriginExactly()) return inParent;
     const Vector3 position = LocalPosition();
-    if (SameBits(localRotation, NoRotation) && SameBits(localScale, NoScale) && SameBits(position, Origin)) {
-        return inParent;
-    }
     if (localRotation == NoRotation && localScale == NoScale && position == Origin) return inParent;
     Vector3 point = glm::conjugate(localRotation) * (inParent - position);
     for (int axis = 0; axis < 3; ++axis) point[axis] = localScale[axis] != 0 ? point[axis] / localScale[axis] : 0;
