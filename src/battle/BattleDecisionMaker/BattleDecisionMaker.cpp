@@ -48,8 +48,9 @@ void BattleDecisionMaker::Init(IBattleTracker& tracker, IBundlesManager& bundles
         if (const auto unit = bundlesManager.GetByLink<Unit>(link)) deckUnits.push_back({link, unit->spawnCost});
     }
 
-    const auto group = [&](const LinkToUnitGroup& link) {
-        const Group found = bundlesManager.GetByLink<UnitGroup>(link);
+    // The configuration's groups are numbered, so that each unit remembers whether it is in them.
+    const auto group = [](const LinkToUnitGroup& link) {
+        const Group found = Services::ConfigManager().GetUnitGroup(link);
         return found ? found : std::make_shared<const UnitGroup>();
     };
     unitsImpactingBehaviour = group(config->unitsImpactingBehaviour);
@@ -219,7 +220,7 @@ int BattleDecisionMaker::ChooseRow() {
     std::ranges::fill(deployAreaValues, 0);
     for (IBattleUnit* unit : allUnits) {
         if (std::abs(unit->Position().Value().x - spawnZoneX) > config->deployAreaValueWidth) continue;
-        if (!unitsImpactingBehaviour->IsValidForGroup(unit->Config().link)) continue;
+        if (!unit->IsInGroup(*unitsImpactingBehaviour)) continue;
         const int factor = unit->Faction() == faction ? config->spawnAreaAllyValue : config->spawnAreaEnemyValue;
         const int row = GetUnitAreaIndex(*unit);
         if (!deployAreaValues.empty()) deployAreaValues[row] += factor * unit->Config().unit.killReward;
@@ -240,8 +241,8 @@ int BattleDecisionMaker::RandomWeighted(std::vector<int>& weights) const {
 }
 
 int BattleDecisionMaker::UnitsOfGroupOnField(const UnitGroup& group) const {
-    return static_cast<int>(std::ranges::count_if(
-        ownUnits, [&](const IBattleUnit* unit) { return group.IsValidForGroup(unit->Config().link); }));
+    return static_cast<int>(
+        std::ranges::count_if(ownUnits, [&](const IBattleUnit* unit) { return unit->IsInGroup(group); }));
 }
 
 std::optional<int> BattleDecisionMaker::FindFrontX(Factions side) const {
@@ -250,7 +251,7 @@ std::optional<int> BattleDecisionMaker::FindFrontX(Factions side) const {
         if (unit->Faction() != side || unit->IgnoresSpawnZone()) continue;
         const int x = unit->Position().Value().x;
         const bool ahead = !front || (x - *front) * DirectionOf(side) > 0;
-        if (ahead && unitsImpactingBehaviour->IsValidForGroup(unit->Config().link)) front = x;
+        if (ahead && unit->IsInGroup(*unitsImpactingBehaviour)) front = x;
     }
     return front;
 }

@@ -38,11 +38,12 @@ private:
     void CallTicks(float newBattleTime);
     void SetTimeLeft();
 
-    StatefulEventInt<BattleState> state{BattleState::NotStarted};
-    StatefulEventInt<float> timePassedFloat;
-    StatefulEventInt<int> timePassedInt;
-    StatefulEventInt<int> timeLeft;
-    StatefulEventInt<int> tick;
+    // Raised every tick and watched by the battle and its views alone, all on the battle's thread: no lock.
+    StatefulEventInt<BattleState> state{BattleState::NotStarted, Threads::One};
+    StatefulEventInt<float> timePassedFloat{0, Threads::One};
+    StatefulEventInt<int> timePassedInt{0, Threads::One};
+    StatefulEventInt<int> timeLeft{0, Threads::One};
+    StatefulEventInt<int> tick{0, Threads::One};
     std::shared_ptr<const GameSettingsBattle> settings;
     int timeLimit = 0;  ///< Seconds.
 };

@@ -20,6 +20,7 @@ namespace Vorlen::Battle {
 
 namespace {
 
+/// From the battle's list, or the side's, which holds its units in the same order.
 UnitShell* FirstAlive(const UnitList& units, std::optional<Factions> faction, bool (*isWanted)(UnitType)) {
     for (UnitShell* unit : units) {
         const bool onSide = !faction || unit->Faction() == *faction;
@@ -59,23 +60,24 @@ void BattleTracker::GetUnits(std::vector<IBattleUnit*>& toFill) const {
 }
 
 void BattleTracker::GetUnits(std::vector<IBattleUnit*>& toFill, Factions faction) const {
-    for (UnitShell* unit : units) {
+    for (UnitShell* unit : UnitsOf(faction)) {
         if (unit->Faction() == faction && unit->IsLiving()) toFill.push_back(unit);
     }
 }
 
 IBattleUnit* BattleTracker::GetGorlassUnit(std::optional<Factions> faction) const {
-    return FirstAlive(units, faction, IsGorlass);
+    return FirstAlive(faction ? UnitsOf(*faction) : units, faction, IsGorlass);
 }
 
 UnitShell* BattleTracker::GetHQ(Factions faction, bool notFoundIsError) const {
-    UnitShell* found = FirstAlive(units, faction, [](UnitType type) { return type == UnitType::Headquarters; });
+    UnitShell* found =
+        FirstAlive(UnitsOf(faction), faction, [](UnitType type) { return type == UnitType::Headquarters; });
     if (!found && notFoundIsError) Log::Error("HQ not found.");
     return found;
 }
 
 UnitShell* BattleTracker::GetGorlass(Factions faction, bool notFoundIsError) const {
-    UnitShell* found = FirstAlive(units, faction, IsGorlass);
+    UnitShell* found = FirstAlive(UnitsOf(faction), faction, IsGorlass);
     if (!found && notFoundIsError) Log::Error("gorlass not found.");
     return found;
 }

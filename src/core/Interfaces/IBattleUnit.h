@@ -29,6 +29,8 @@ public:
     virtual IStatefulEvent<Vector3Int>& Position() = 0;
     virtual IStatefulEvent<Data::RetreatState>& RetreatState() = 0;
     virtual const UnitFull& Config() const = 0;
+    /// Whether the group holds the unit's link. A numbered group's answer is remembered.
+    virtual bool IsInGroup(const UnitGroup& group) const = 0;
     virtual bool IsBuilding() const = 0;
     virtual bool IsMovable() const = 0;
     virtual Factions Faction() const = 0;

@@ -238,6 +238,9 @@ private:
     void MarkActive(std::vector<Component*>& affected);
     void MarkDying(std::vector<Component*>& affected);
     void ExpireTree();
+    /// Whether the object's own pose is the world's origin to the bit, with no driver: it then leaves its children's
+    /// points where they are.
+    bool AtOriginExactly() const;
 
     std::string name;
     Layer layer;

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <map>
 #include <random>
 
 #include "battle/BattleNavigation/BattleNavigation.h"
@@ -27,6 +28,7 @@ struct Dummy final : IBattleUnit {
     IStatefulEvent<Data::RetreatState>& RetreatState() override { return retreat; }
     IStatefulEvent<int>& LastDamagedTick() override { return number; }
     const UnitFull& Config() const override { return config; }
+    bool IsInGroup(const UnitGroup& group) const override { return group.IsValidForGroup(config.link); }
     bool IsBuilding() const override { return config.unit.isObstacle; }
     bool IsMovable() const override { return !IsBuilding(); }
     Factions Faction() const override { return Factions::Right; }
@@ -268,6 +270,49 @@ TEST_F(NavigationTest, OccupancyFollowsUnitsOutOfTheAreaAndToTheirDeath) {
     Init({});
     a.position.Set({});
     EXPECT_TRUE(navigation.GetOccupants({}).empty());
+}
+
+TEST_F(NavigationTest, StepsListUnitsOnACellAsLeavingAllAndJoiningTheEndWould) {
+    // Units of every width crowd a corner of the area and step about it, onto each other's cells and off the grid.
+    std::vector<Dummy*> walkers;
+    for (int width = 1; width <= 4; ++width) {
+        walkers.push_back(&AddWalker("N", {1, 0, 1}));
+        walkers.push_back(&AddWalker("W", {2, 0, 2}, width));
+    }
+    const RectInt area = navigation.Area();
+    using Listed = std::vector<const IBattleUnit*>;
+    std::map<std::pair<int, int>, Listed> plain;
+    const auto footprint = [&](const Dummy& unit, Vector3Int cell) {
+        const int width = unit.config.unit.unitWidth;
+        Cells cells;
+        if (width <= 1) return Cells{cell};
+        Battle::Helper::GetAffectedPositions(area, {cell.x - width / 2, cell.z - width / 2, width - 1, width - 1},
+                                             cells);
+        return cells;
+    };
+    for (const Dummy* unit : walkers) {
+        for (const Vector3Int cell : footprint(*unit, unit->position.Value())) plain[{cell.x, cell.z}].push_back(unit);
+    }
+
+    std::mt19937 random(7);
+    for (int step = 0; step < 2000; ++step) {
+        Dummy& unit = *walkers[random() % walkers.size()];
+        const Vector3Int from = unit.position.Value();
+        const Vector3Int to{std::clamp(from.x + static_cast<int>(random() % 3) - 1, area.xMin - 1, area.xMin + 5), 0,
+                            std::clamp(from.z + static_cast<int>(random() % 3) - 1, area.yMin - 1, area.yMin + 5)};
+        if (to == from) continue;  // Nobody hears of it.
+        for (const Vector3Int cell : footprint(unit, from)) std::erase(plain[{cell.x, cell.z}], &unit);
+        for (const Vector3Int cell : footprint(unit, to)) plain[{cell.x, cell.z}].push_back(&unit);
+        unit.position.Set(to);
+        for (int x = area.xMin - 2; x <= area.xMin + 7; ++x) {
+            for (int z = area.yMin - 2; z <= area.yMin + 7; ++z) {
+                // A cell off the grid lists nobody.
+                const auto expected = Battle::Helper::Contains(area, {x, 0, z}) ? plain[{x, z}] : Listed{};
+                ASSERT_THAT(navigation.GetOccupants({x, 0, z}), testing::ElementsAreArray(expected))
+                    << "step " << step << " at (" << x << ", " << z << ")";
+            }
+        }
+    }
 }
 
 TEST_F(NavigationTest, PushGoesByCellAndMayBeReentered) {

@@ -436,6 +436,20 @@ TEST_F(TargetRules, SearchesInTwoGroupsFindTheirCommonMembersWhenEitherIsNewToTh
     }
 }
 
+TEST_F(TargetRules, TheSpotsFindTheUnitsAfterOnesThatFellAcrossTheWordsOfTheirSets) {
+    UnitList units;
+    for (int index = 0; index < 129; ++index) units.push_back(&Ally(index % 16, index / 16));
+    // The first fall takes the list from three words to two, the others move units over a word's edge, and each
+    // newcomer takes the place after the last.
+    for (const size_t fallen : {0, 63, 64, 1}) {
+        Kill(*units[fallen]);
+        Ally(20, static_cast<int>(fallen));
+        UnitList living = Tracker().Units();
+        UnitFilters::ByAlive(living);
+        EXPECT_EQ(LivingUnitsInRange(Tracker(), Cell(0, 0), Cm(5000)), living) << "after " << fallen;
+    }
+}
+
 TEST_F(TargetRules, MarkedUnitsHoldWhatTheirListHolds) {
     UnitList units;
     for (int x = 0; x < 6; ++x) units.push_back(&Ally(2 * x, 0));

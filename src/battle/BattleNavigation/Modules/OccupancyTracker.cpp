@@ -50,14 +50,29 @@ void OccupancyTracker::RegisterUnit(IBattleUnit* unit, const std::optional<Battl
 
 void OccupancyTracker::OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vector3Int>& held, Vector3Int newPosition) {
     const int width = unit.Config().unit.unitWidth;
-    Vacate(unit, held);
+    const RectInt square{newPosition.x - width / 2, newPosition.z - width / 2, width - 1, width - 1};
+    // The same lists as leaving every cell and joining the end of each new one: a wide unit's step keeps most of its
+    // cells, and where it stands last on one of them, leaving and joining again would put it back where it is.
+    for (const Vector3Int position : held) {
+        if (!cells.ValidatePosition(position)) continue;
+        Occupants& occupants = cells[position];
+        const bool kept = width <= 1 ? position == newPosition : Helper::Contains(square, position);
+        if (kept && !occupants.empty() && occupants.back() == &unit) continue;
+        if (const auto found = std::ranges::find(occupants, &unit); found != occupants.end()) occupants.erase(found);
+    }
+    held.clear();
     if (width <= 1) {
         held.push_back(newPosition);
     } else {
-        const RectInt square{newPosition.x - width / 2, newPosition.z - width / 2, width - 1, width - 1};
         Helper::GetAffectedPositions(area, square, held);
     }
-    Occupy(unit, held);
+    // Only a kept cell still lists the unit, and last.
+    for (const Vector3Int position : held) {
+        if (!cells.ValidatePosition(position)) continue;
+        Occupants& occupants = cells[position];
+        if (occupants.empty() || occupants.back() != &unit) occupants.push_back(&unit);
+    }
+    OnRefresh.Raise();
 }
 
 void OccupancyTracker::Occupy(IBattleUnit& unit, std::span<const Vector3Int> positions) {

@@ -111,7 +111,7 @@ public:
     UnitTypeGroup TypeGroup() const { return typeGroup; }
     int Width() const { return width; }
     Factions EnemyFaction() const { return Invert(faction); }
-    bool IsInGroup(const UnitGroup& group) const { return groups.Test(group, unitFullCfg->link); }
+    bool IsInGroup(const UnitGroup& group) const override { return groups.Test(group, unitFullCfg->link); }
     IBattleNavigation& Navigation() const { return *navigation; }
     const BattleTracker& Tracker() const { return *battleTracker; }
 

@@ -174,9 +174,11 @@ void UnitSpots::Add(UnitShell& unit) {
 void UnitSpots::Remove(UnitShell& unit) {
     if (unit.HasEffect(EffectOverTimeType::VisibilityMask)) --maskedUnits;
     const auto index = static_cast<size_t>(std::exchange(unit.SpotIndex(), -1));
+    // No set holds an index past the list, so most battles shift fewer words than the sets have.
+    const size_t used = std::min((spots.size() + 63) / 64, Members{}.words.size());
     spots.erase(spots.begin() + static_cast<ptrdiff_t>(index));
     for (size_t later = index; later < spots.size(); ++later) --spots[later].unit->SpotIndex();
-    if (index < UNITS_CACHE_CAPACITY) ForEachSet([&](Members& set) { set.Erase(index); });
+    if (index < UNITS_CACHE_CAPACITY) ForEachSet([&](Members& set) { set.Erase(index, used); });
     // The unit that now fills the last place had none in the sets.
     if (spots.size() >= UNITS_CACHE_CAPACITY) {
         UnitShell& moved = *spots[UNITS_CACHE_CAPACITY - 1].unit;

@@ -214,13 +214,13 @@ private:
         std::array<uint64_t, UNITS_CACHE_CAPACITY / 64> words{};
 
         void Set(size_t index, bool value);
-        /// Takes the index out, so that those above it move down one. Inline, since a unit's removal does this to
-        /// every set.
-        void Erase(size_t index) {
+        /// Takes the index out, so that those above it move down one. The words from `used` on hold no member. Inline,
+        /// since a unit's removal does this to every set.
+        void Erase(size_t index, size_t used) {
             const size_t first = index / 64;
             const uint64_t below = (uint64_t{1} << (index % 64)) - 1;
             words[first] = (words[first] & below) | ((words[first] >> 1) & ~below);
-            for (size_t word = first + 1; word < words.size(); ++word) {
+            for (size_t word = first + 1; word < used; ++word) {
                 words[word - 1] |= words[word] << 63;
                 words[word] >>= 1;
             }
