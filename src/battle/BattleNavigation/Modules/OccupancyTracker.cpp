@@ -50,26 +50,41 @@ void OccupancyTracker::RegisterUnit(IBattleUnit* unit, const std::optional<Battl
 
 void OccupancyTracker::OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vector3Int>& held, Vector3Int newPosition) {
     const int width = unit.Config().unit.unitWidth;
+    if (width <= 1) return StepNarrow(unit, held, newPosition);
     const RectInt square{newPosition.x - width / 2, newPosition.z - width / 2, width - 1, width - 1};
     // The same lists as leaving every cell and joining the end of each new one: a wide unit's step keeps most of its
     // cells, and where it stands last on one of them, leaving and joining again would put it back where it is.
     for (const Vector3Int position : held) {
         if (!cells.ValidatePosition(position)) continue;
         Occupants& occupants = cells[position];
-        const bool kept = width <= 1 ? position == newPosition : Helper::Contains(square, position);
+        const bool kept = Helper::Contains(square, position);
         if (kept && !occupants.empty() && occupants.back() == &unit) continue;
         if (const auto found = std::ranges::find(occupants, &unit); found != occupants.end()) occupants.erase(found);
     }
     held.clear();
-    if (width <= 1) {
-        held.push_back(newPosition);
-    } else {
-        Helper::GetAffectedPositions(area, square, held);
-    }
+    Helper::GetAffectedPositions(area, square, held);
     // Only a kept cell still lists the unit, and last.
     for (const Vector3Int position : held) {
         if (!cells.ValidatePosition(position)) continue;
         Occupants& occupants = cells[position];
+        if (occupants.empty() || occupants.back() != &unit) occupants.push_back(&unit);
+    }
+    OnRefresh.Raise();
+}
+
+// Most steps are a narrow unit's: it holds one cell, or none before its first step.
+void OccupancyTracker::StepNarrow(IBattleUnit& unit, std::vector<Vector3Int>& held, Vector3Int newPosition) {
+    if (held.empty()) held.push_back(newPosition);
+    const Vector3Int old = std::exchange(held.front(), newPosition);
+    if (cells.ValidatePosition(old)) {
+        Occupants& occupants = cells[old];
+        // Where it stays and stands last, leaving and joining again would put it back where it is.
+        const bool staysLast = old == newPosition && !occupants.empty() && occupants.back() == &unit;
+        const auto found = staysLast ? occupants.end() : std::ranges::find(occupants, &unit);
+        if (found != occupants.end()) occupants.erase(found);
+    }
+    if (cells.ValidatePosition(newPosition)) {
+        Occupants& occupants = cells[newPosition];
         if (occupants.empty() || occupants.back() != &unit) occupants.push_back(&unit);
     }
     OnRefresh.Raise();

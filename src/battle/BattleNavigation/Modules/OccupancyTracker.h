@@ -30,6 +30,7 @@ public:
 private:
     // `held` is the unit's entry of `unitPositions`.
     void OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vector3Int>& held, Vector3Int newPosition);
+    void StepNarrow(IBattleUnit& unit, std::vector<Vector3Int>& held, Vector3Int newPosition);
     /// Puts the unit on the cells that it now holds.
     void Occupy(IBattleUnit& unit, std::span<const Vector3Int> positions);
     void RemoveUnit(const IBattleUnit& unit, std::vector<Vector3Int>& held);
