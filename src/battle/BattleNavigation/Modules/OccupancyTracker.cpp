@@ -62,13 +62,12 @@ void OccupancyTracker::OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vect
         if (const auto found = std::ranges::find(occupants, &unit); found != occupants.end()) occupants.erase(found);
     }
     held.clear();
-    Helper::GetAffectedPositions(area, square, held);
-    // Only a kept cell still lists the unit, and last.
-    for (const Vector3Int position : held) {
-        if (!cells.ValidatePosition(position)) continue;
+    // Only a kept cell still lists the unit, and last. The walk keeps to the cells' area.
+    Helper::ForEachCell(area, square, [&](Vector3Int position) {
+        held.push_back(position);
         Occupants& occupants = cells[position];
         if (occupants.empty() || occupants.back() != &unit) occupants.push_back(&unit);
-    }
+    });
     OnRefresh.Raise();
 }
 
