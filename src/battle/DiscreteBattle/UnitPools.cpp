@@ -1,5 +1,7 @@
 #include "battle/DiscreteBattle/UnitPools.h"
 
+#include <utility>
+
 #include "battle/DiscreteBattle/Units/UnitShell.h"
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/ISceneController.h"
@@ -62,17 +64,22 @@ void UnitPools::IncreasePool(UnitPool& pool) {
     const UnitFull& config = *pool.unitFull;
     SceneObject& object = *unitShellTemplate->Root().Clone(Services::SceneController().GetUnitsParent());
     object.SetName(config.link.LinkedObjectId());
-    if (!Services::HeadlessBuild()) {
-        const auto viewLink = config.unit.GetTemplateLinks(config.unitState.level).templateLinkBattle;
-        if (const auto view =
-                viewLink.HasValue() ? Services::BundlesManager().GetByLink<Template>(viewLink) : nullptr) {
-            view->Root().Clone(object.Position(), object.WorldRotation(), &object);
-        }
+    if (const Template* view = Services::HeadlessBuild() ? nullptr : View(pool)) {
+        view->Root().Clone(object.Position(), object.WorldRotation(), &object);
     }
     UnitShell* shell = object.GetComponent<UnitShell>();
     shell->Init(battleTracker, pool.unitFull, pool.faction);
     object.SetActive(false);
     pool.shells.emplace_back(shell);
+}
+
+const Template* UnitPools::View(UnitPool& pool) {
+    if (!std::exchange(pool.viewLookedUp, true)) {
+        const UnitFull& config = *pool.unitFull;
+        const auto viewLink = config.unit.GetTemplateLinks(config.unitState.level).templateLinkBattle;
+        if (viewLink.HasValue()) pool.view = Services::BundlesManager().GetByLink<Template>(viewLink);
+    }
+    return pool.view.get();
 }
 
 }  // namespace Vorlen::Battle

@@ -33,11 +33,15 @@ private:
         std::shared_ptr<const UnitFull> unitFull;
         Factions faction;
         std::vector<Handle<UnitShell>> shells = {};
+        /// The battle view that each new shell shows, looked up for the pool's first shell.
+        std::shared_ptr<const Template> view = nullptr;
+        bool viewLookedUp = false;
     };
 
     UnitPool* Find(const UnitFull& unitFull);
     UnitPool& AddPool(const std::shared_ptr<const UnitFull>& unitFull, Factions faction, int poolSize);
     void IncreasePool(UnitPool& pool);
+    static const Template* View(UnitPool& pool);
 
     BattleTracker& battleTracker;
     std::shared_ptr<const Template> unitShellTemplate;
