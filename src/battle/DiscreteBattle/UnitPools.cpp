@@ -56,8 +56,12 @@ UnitPools::UnitPool& UnitPools::AddPool(const std::shared_ptr<const UnitFull>& u
 }
 
 UnitPools::UnitPool* UnitPools::Find(const UnitFull& unitFull) {
+    // A squad's members come and fall together, so the pool asked for last is mostly the one asked for again.
+    if (lastFound < configs.size() && configs[lastFound] == &unitFull) return &pools[lastFound];
     const auto found = std::ranges::find(configs, &unitFull);
-    return found != configs.end() ? &pools[found - configs.begin()] : nullptr;
+    if (found == configs.end()) return nullptr;
+    lastFound = found - configs.begin();
+    return &pools[lastFound];
 }
 
 void UnitPools::IncreasePool(UnitPool& pool) {

@@ -48,6 +48,8 @@ private:
     std::deque<UnitPool> pools;
     /// The configuration of each pool, in the same order: every spawn and every fallen unit looks its pool up.
     std::vector<const UnitFull*> configs;
+    /// Where `Find` found a pool last.
+    size_t lastFound = 0;
 };
 
 }  // namespace Vorlen::Battle
