@@ -1,5 +1,7 @@
 #include "battle/DiscreteBattle/UnitPools.h"
 
+#include <utility>
+
 #include "battle/DiscreteBattle/Units/UnitShell.h"
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/ISceneController.h"
@@ -54,25 +56,34 @@ UnitPools::UnitPool& UnitPools::AddPool(const std::shared_ptr<const UnitFull>& u
 }
 
 UnitPools::UnitPool* UnitPools::Find(const UnitFull& unitFull) {
+    // A squad's members come and fall together, so the pool asked for last is mostly the one asked for again.
+    if (lastFound < configs.size() && configs[lastFound] == &unitFull) return &pools[lastFound];
     const auto found = std::ranges::find(configs, &unitFull);
-    return found != configs.end() ? &pools[found - configs.begin()] : nullptr;
+    if (found == configs.end()) return nullptr;
+    lastFound = found - configs.begin();
+    return &pools[lastFound];
 }
 
 void UnitPools::IncreasePool(UnitPool& pool) {
     const UnitFull& config = *pool.unitFull;
     SceneObject& object = *unitShellTemplate->Root().Clone(Services::SceneController().GetUnitsParent());
     object.SetName(config.link.LinkedObjectId());
-    if (!Services::HeadlessBuild()) {
-        const auto viewLink = config.unit.GetTemplateLinks(config.unitState.level).templateLinkBattle;
-        if (const auto view =
-                viewLink.HasValue() ? Services::BundlesManager().GetByLink<Template>(viewLink) : nullptr) {
-            view->Root().Clone(object.Position(), object.WorldRotation(), &object);
-        }
+    if (const Template* view = Services::HeadlessBuild() ? nullptr : View(pool)) {
+        view->Root().Clone(object.Position(), object.WorldRotation(), &object);
     }
     UnitShell* shell = object.GetComponent<UnitShell>();
     shell->Init(battleTracker, pool.unitFull, pool.faction);
     object.SetActive(false);
     pool.shells.emplace_back(shell);
+}
+
+const Template* UnitPools::View(UnitPool& pool) {
+    if (!std::exchange(pool.viewLookedUp, true)) {
+        const UnitFull& config = *pool.unitFull;
+        const auto viewLink = config.unit.GetTemplateLinks(config.unitState.level).templateLinkBattle;
+        if (viewLink.HasValue()) pool.view = Services::BundlesManager().GetByLink<Template>(viewLink);
+    }
+    return pool.view.get();
 }
 
 }  // namespace Vorlen::Battle

@@ -33,17 +33,23 @@ private:
         std::shared_ptr<const UnitFull> unitFull;
         Factions faction;
         std::vector<Handle<UnitShell>> shells = {};
+        /// The battle view that each new shell shows, looked up for the pool's first shell.
+        std::shared_ptr<const Template> view = nullptr;
+        bool viewLookedUp = false;
     };
 
     UnitPool* Find(const UnitFull& unitFull);
     UnitPool& AddPool(const std::shared_ptr<const UnitFull>& unitFull, Factions faction, int poolSize);
     void IncreasePool(UnitPool& pool);
+    static const Template* View(UnitPool& pool);
 
     BattleTracker& battleTracker;
     std::shared_ptr<const Template> unitShellTemplate;
     std::deque<UnitPool> pools;
     /// The configuration of each pool, in the same order: every spawn and every fallen unit looks its pool up.
     std::vector<const UnitFull*> configs;
+    /// Where `Find` found a pool last.
+    size_t lastFound = 0;
 };
 
 }  // namespace Vorlen::Battle

@@ -136,7 +136,7 @@ void SceneObject::MarkActive(std::vector<Component*>& affected) {
     if (active == activeInHierarchy) return;
     activeInHierarchy = active;
     for (Component* component : components) {
-        if (!active) component->StopAllRoutines();
+        if (!active && !component->routines.empty()) component->StopAllRoutines();
         affected.push_back(component);
     }
     for (SceneObject* child : children) child->MarkActive(affected);

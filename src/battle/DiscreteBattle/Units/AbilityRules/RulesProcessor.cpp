@@ -15,6 +15,7 @@ void RulesProcessor::WarmUp() {
     rulesInitialized = true;
     skillRules = GetComponents<BaseRule>();
     for (BaseRule* rule : skillRules) rule->WarmUp();
+    leadingRules.reserve(skillRules.size());
     for (const BaseRule* rule : skillRules) {
         if (!rule->JudgesEachAlone()) break;
         leadingRules.push_back(rule);
