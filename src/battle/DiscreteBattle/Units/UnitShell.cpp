@@ -157,7 +157,8 @@ void UnitShell::ProcessTick(int tickNumber) {
         defferredStun.reset();
     }
     ProcessBuffs(tickNumber);
-    ProcessEffects(tickNumber);
+    // Most ticks no effect acts or runs out, and the pass is left out, without a call, until one does.
+    if (tickNumber >= effectsDueTick) ProcessEffects(tickNumber);
     if (tickNumber % settings->ticksPerSecond == 0) Heal(stats->healthRegenerationPerSecond);
     ProcessTask(tickNumber);
     for (BasePerk* perk : myPerks) perk->ProcessTick(tickNumber);
