@@ -26,7 +26,7 @@ void CarryOutDue(std::vector<Entry>& pending, int tick, auto carryOut) {
 /// Visits the entries that are there at the start. The list may grow meanwhile, and game over empties that of units.
 template <class T>
 void ForEachPresent(const std::vector<T*>& list, auto visit) {
-    for (size_t index = 0, count = list.size(); index < std::min(count, list.size()); ++index) visit(*list[index]);
+    for (size_t index = 0, count = list.size(); index < count && index < list.size(); ++index) visit(*list[index]);
 }
 
 }  // namespace
