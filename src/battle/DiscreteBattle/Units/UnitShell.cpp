@@ -147,6 +147,21 @@ void UnitShell::SetFacing(Quaternion rotation) {
     forward = Vector3(SinDegrees(yaw), 0, CosDegrees(yaw));
 }
 
+/// Any call into a task can replace it, so `currentTask` is read afresh each time. Inline in the tick, its only caller.
+inline void UnitShell::ProcessTask(int tickNumber) {
+    if (currentTask) {
+        if (currentTask->EndTick() >= tickNumber) currentTask->ProcessTick(tickNumber);
+        if (tickNumber < currentTask->EndTick()) return;
+        currentTask->ProcessEnd();
+        currentTask = nullptr;
+    }
+    currentTask = &MakeDecision(tickNumber);
+    currentTask->ProcessStart();
+    if (!IsLiving()) return;
+    currentTask->ProcessTick(tickNumber);
+    movingState.Set(currentTask == &moveTask);
+}
+
 void UnitShell::ProcessTick(int tickNumber) {
     if (scheduledDeath && scheduledDeath->tick == tickNumber) return Die();
     ProcessDelayedDamage(tickNumber);
@@ -162,21 +177,6 @@ void UnitShell::ProcessTick(int tickNumber) {
     if (tickNumber % settings->ticksPerSecond == 0) Heal(stats->healthRegenerationPerSecond);
     ProcessTask(tickNumber);
     for (BasePerk* perk : myPerks) perk->ProcessTick(tickNumber);
-}
-
-/// Any call into a task can replace it, so `currentTask` is read afresh each time.
-void UnitShell::ProcessTask(int tickNumber) {
-    if (currentTask) {
-        if (currentTask->EndTick() >= tickNumber) currentTask->ProcessTick(tickNumber);
-        if (tickNumber < currentTask->EndTick()) return;
-        currentTask->ProcessEnd();
-        currentTask = nullptr;
-    }
-    currentTask = &MakeDecision(tickNumber);
-    currentTask->ProcessStart();
-    if (!IsLiving()) return;
-    currentTask->ProcessTick(tickNumber);
-    movingState.Set(currentTask == &moveTask);
 }
 
 void UnitShell::ProcessRealTime(float battleTime) {
