@@ -69,6 +69,7 @@ void BattleTracker::InitAndRun(BattleRecord record, Factions viewer) {
     viewerSide = viewer;
     battleStartData = battleRecord.CreateBattleStartData();
     deferredSpawns = battleRecord.deferredSpawns;
+    spawnsDueTick = std::numeric_limits<int>::min();
     Init();
     if (battleRecord.endBattleTick != NotEnded) {
         const int surrenderTick = std::max(battleRecord.endBattleTick, 0) + 1;
@@ -147,6 +148,7 @@ void BattleTracker::InitResources() {
         auto& income = SideOf(faction).income;
         income = std::make_unique<ResourceIncomeManager>(*this, generator, faction);
         std::ranges::copy(income->GetAllIncomes(), std::back_inserter(deferredIncomes));
+        incomesDueTick = std::numeric_limits<int>::min();
     };
     makeIncome(Factions::Left);
     playerAbilityIncomeManager =

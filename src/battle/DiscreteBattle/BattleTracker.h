@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 #include "battle/DiscreteBattle/Units/UnitList.h"
 #include "battle/DiscreteBattle/Units/UnitSpots.h"
@@ -230,6 +231,9 @@ private:
     std::map<LinkToCard, std::shared_ptr<const Card>> cards;
     std::vector<DeferredIncome> deferredIncomes;
     std::vector<DeferredSpawn> deferredSpawns;
+    /// No entry of the list is due before this tick: most ticks carry out none, and its walk is left out.
+    int incomesDueTick = std::numeric_limits<int>::min();
+    int spawnsDueTick = std::numeric_limits<int>::min();
     std::vector<TickAction> executeOnTickActionList;
     UnitList units;
     UnitList fallen;  ///< Those of `units` that died in this tick.

@@ -118,6 +118,7 @@ void BattleTracker::Spawn(const DeferredSpawn& spawn) {
 
 void BattleTracker::AddToDeferredSpawn(DeferredSpawn spawn) {
     while (std::ranges::count(deferredSpawns, spawn.tickNumber, &DeferredSpawn::tickNumber) > 0) ++spawn.tickNumber;
+    spawnsDueTick = std::min(spawnsDueTick, spawn.tickNumber);
     deferredSpawns.push_back(std::move(spawn));
 }
 

@@ -1,4 +1,8 @@
 #include "battle/DiscreteBattle/BattleTracker.h"
+
+#include <algorithm>
+#include <limits>
+
 #include "battle/DiscreteBattle/PlayerAbilities/BaseAbility.h"
 #include "battle/DiscreteBattle/ResourceTracker.h"
 #include "battle/DiscreteBattle/SpawnAreaController.h"
@@ -10,23 +14,28 @@ namespace Vorlen::Battle {
 
 namespace {
 
-/// Carries out and removes the entries whose tick has come, first to last. Carrying one out may append others.
+/// Carries out and removes the entries whose tick has come, first to last. Carrying one out may append others, which
+/// lower `dueTick`; the walk visits them too, and leaves `dueTick` at the earliest tick of those that wait.
 template <class Entry>
-void CarryOutDue(std::vector<Entry>& pending, int tick, auto carryOut) {
+void CarryOutDue(std::vector<Entry>& pending, int& dueTick, int tick, auto carryOut) {
+    if (tick < dueTick) return;
+    int earliest = std::numeric_limits<int>::max();
     for (size_t index = 0; index < pending.size();) {
         if (pending[index].tickNumber > tick) {
+            earliest = std::min(earliest, pending[index].tickNumber);
             ++index;
             continue;
         }
         carryOut(Entry(pending[index]));
         pending.erase(pending.begin() + index);
     }
+    dueTick = earliest;
 }
 
 /// Visits the entries that are there at the start. The list may grow meanwhile, and game over empties that of units.
 template <class T>
 void ForEachPresent(const std::vector<T*>& list, auto visit) {
-    for (size_t index = 0, count = list.size(); index < std::min(count, list.size()); ++index) visit(*list[index]);
+    for (size_t index = 0, count = list.size(); index < count && index < list.size(); ++index) visit(*list[index]);
 }
 
 }  // namespace
@@ -42,8 +51,9 @@ void BattleTracker::ExecuteOnTick(std::function<void()> action, int timeTick) {
 void BattleTracker::ProcessTick(int tick) {
     currentTick = tick;
     spawnAreaController->TickUpdate(tick);
-    CarryOutDue(deferredIncomes, tick, [&](const DeferredIncome& due) { Enroll(due.faction, due.linkToCard); });
-    CarryOutDue(deferredSpawns, tick, [&](const DeferredSpawn& due) { Spawn(due); });
+    CarryOutDue(deferredIncomes, incomesDueTick, tick,
+                [&](const DeferredIncome& due) { Enroll(due.faction, due.linkToCard); });
+    CarryOutDue(deferredSpawns, spawnsDueTick, tick, [&](const DeferredSpawn& due) { Spawn(due); });
     ForEachPresent(units, [&](UnitShell& unit) { unit.ProcessTick(tick); });
     ForEachPresent(abilities, [&](BaseAbility& ability) { ability.ProcessTick(tick); });
     RemoveFinished(tick);

@@ -188,6 +188,17 @@ TEST_F(Tracking, CommandsTakeATickEachAndAreRecordedEvenWhenRefused) {
     EXPECT_THAT(ticks, ElementsAre(1, 2, 3, 4, 5));
 }
 
+TEST_F(Tracking, AnOrderGivenAfterEveryEarlierOneWasCarriedOutComesInTheNextTick) {
+    Start();
+    Order(Left, -60);
+    Tick(3);
+    ASSERT_EQ(Tracker().GetActiveUnitsCount(Left), 3);
+    Order(Right, 60);
+    EXPECT_EQ(Tracker().GetActiveUnitsCount(Right), 0);
+    Tick(1);
+    EXPECT_EQ(Tracker().GetActiveUnitsCount(Right), 3);
+}
+
 TEST_F(Tracking, AnActionForAPastTickRunsAtOnceAndOneForALaterTickEndsThatTick) {
     data.playerData.winReasons = {kill_enemy_units};
     Start();

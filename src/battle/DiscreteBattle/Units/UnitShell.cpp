@@ -147,24 +147,8 @@ void UnitShell::SetFacing(Quaternion rotation) {
     forward = Vector3(SinDegrees(yaw), 0, CosDegrees(yaw));
 }
 
-void UnitShell::ProcessTick(int tickNumber) {
-    if (scheduledDeath && scheduledDeath->tick == tickNumber) return Die();
-    ProcessDelayedDamage(tickNumber);
-    if (!IsLiving()) return;
-
-    if (defferredStun && defferredStun->tick == tickNumber) {
-        SetStun(tickNumber, defferredStun->duration, defferredStun->vfxLink);
-        defferredStun.reset();
-    }
-    ProcessBuffs(tickNumber);
-    ProcessEffects(tickNumber);
-    if (tickNumber % settings->ticksPerSecond == 0) Heal(stats->healthRegenerationPerSecond);
-    ProcessTask(tickNumber);
-    for (BasePerk* perk : myPerks) perk->ProcessTick(tickNumber);
-}
-
-/// Any call into a task can replace it, so `currentTask` is read afresh each time.
-void UnitShell::ProcessTask(int tickNumber) {
+/// Any call into a task can replace it, so `currentTask` is read afresh each time. Inline in the tick, its only caller.
+inline void UnitShell::ProcessTask(int tickNumber) {
     if (currentTask) {
         if (currentTask->EndTick() >= tickNumber) currentTask->ProcessTick(tickNumber);
         if (tickNumber < currentTask->EndTick()) return;
@@ -176,6 +160,23 @@ void UnitShell::ProcessTask(int tickNumber) {
     if (!IsLiving()) return;
     currentTask->ProcessTick(tickNumber);
     movingState.Set(currentTask == &moveTask);
+}
+
+void UnitShell::ProcessTick(int tickNumber) {
+    if (scheduledDeath && scheduledDeath->tick == tickNumber) return Die();
+    ProcessDelayedDamage(tickNumber);
+    if (!IsLiving()) return;
+
+    if (defferredStun && defferredStun->tick == tickNumber) {
+        SetStun(tickNumber, defferredStun->duration, defferredStun->vfxLink);
+        defferredStun.reset();
+    }
+    ProcessBuffs(tickNumber);
+    // Most ticks no effect acts or runs out, and the pass is left out, without a call, until one does.
+    if (tickNumber >= effectsDueTick) ProcessEffects(tickNumber);
+    if (tickNumber % settings->ticksPerSecond == 0) Heal(stats->healthRegenerationPerSecond);
+    ProcessTask(tickNumber);
+    for (BasePerk* perk : myPerks) perk->ProcessTick(tickNumber);
 }
 
 void UnitShell::ProcessRealTime(float battleTime) {

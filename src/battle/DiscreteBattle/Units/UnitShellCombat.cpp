@@ -233,9 +233,7 @@ void UnitShell::ApplyEffect(const EffectOverTimeWrapper& wrapper) {
                      .ignoreArmor = ignoreArmor});
 }
 
-/// Most ticks no effect acts or runs out, and the pass is left out until one does.
 void UnitShell::ProcessEffects(int tickNumber) {
-    if (tickNumber < effectsDueTick) return;
     // Until the flag is cleared, additions and removals wait, so the slots stay where they are. An effect that is
     // overwritten meanwhile makes the next pass due.
     processingEffects = true;

@@ -16,6 +16,8 @@ class IgnoreSpawnZonePerk final : public BasePerk {
 
 VORLEN_COMPONENT(IgnoreSpawnZonePerk);
 
+const UnitList noTargets;
+
 }  // namespace
 
 void BasePerk::Describe(Fields& fields) {
@@ -28,11 +30,12 @@ void BasePerk::Init(BattleTracker& tracker, UnitShell& unit) {
     battleTracker = &tracker;
     owner = &unit;
     thisLife.Cancel();
+    needsTargets = NeedsTargets();
     Init();
 }
 
 void BasePerk::Tick(int tickNumber) {
-    if (!NeedsTargets()) return ProcessTickWithFilteredTargets(tickNumber, {});
+    if (!needsTargets) return ProcessTickWithFilteredTargets(tickNumber, noTargets);
     ScratchUnits targets;
     if (rulesProcessor) {
         rulesProcessor->ProcessLivingUnits(*battleTracker, *owner, targets);

@@ -50,6 +50,7 @@ private:
 
     /// Most perks only listen to their unit, and many units have one: ticking them all would cost more than it does.
     bool ticked = true;
+    bool needsTargets = false;  ///< Asked at every `Init`, not at every tick.
     BattleTracker* battleTracker = nullptr;
     UnitShell* owner = nullptr;
     RulesProcessor* rulesProcessor = nullptr;
