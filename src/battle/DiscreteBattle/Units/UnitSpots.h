@@ -194,7 +194,9 @@ public:
             return;
         }
         const Members near = Candidates(filter, center, reach);
-        for (size_t word = 0; word < near.words.size(); ++word) {
+        // No set holds an index past the list.
+        const size_t used = (spots.size() + 63) / 64;
+        for (size_t word = 0; word < used; ++word) {
             for (uint64_t bits = near.words[word]; bits; bits &= bits - 1) {
                 const Spot& spot = spots[word * 64 + std::countr_zero(bits)];
                 if (!each(spot.unit, spot.cell, spot.width)) return;
