@@ -470,15 +470,21 @@ TEST_F(TargetRules, TheSpotsMayHoldABuildingOnASideJustWhileALivingOneIsOnIt) {
             EXPECT_EQ(Tracker().Spots().MayHoldBuilding(side), standing) << moment << " on " << Format("{0}", side);
         }
     };
-    Ally(0, 0);
+    UnitShell& first = Ally(0, 0);
     expect("soldiers only");
     UnitShell& wall = Enemy(3, 0, {"unitType: Cover"});
     Enemy(5, 0);
     expect("a wall");
     ASSERT_TRUE(Tracker().TryConvertUnitToEnemyFaction(wall));
     expect("a turned wall");
+    Kill(first);
+    expect("a turned wall after a unit before it left the list");
     Kill(wall);
     expect("a fallen wall");
+    UnitShell& another = Enemy(7, 0, {"unitType: Cover"});
+    Kill(another);
+    Respawn(another, 7, 0);
+    expect("a wall back from its pool");
 }
 
 }  // namespace

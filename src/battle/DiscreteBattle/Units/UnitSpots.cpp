@@ -133,12 +133,14 @@ void UnitSpots::Enlist(GroupMembers& group, size_t index) const {
 }
 
 bool UnitSpots::MayHoldBuilding(Factions side) const {
-    if (spots.size() > UNITS_CACHE_CAPACITY) return true;
-    const Members& alive = living[SpotFilter::SidesOf(side)];
-    for (size_t word = 0; word < alive.words.size(); ++word) {
-        if (alive.words[word] & buildings.words[word]) return true;
+    return spots.size() > UNITS_CACHE_CAPACITY || livingBuildings[std::countr_zero(SpotFilter::SidesOf(side))] > 0;
+}
+
+void UnitSpots::CountBuilding(size_t index, int change) {
+    if (!buildings.Has(index)) return;
+    for (uint8_t side = 1; side <= SpotFilter::OtherSides; side <<= 1) {
+        if (living[side].Has(index)) livingBuildings[std::countr_zero(side)] += change;
     }
-    return false;
 }
 
 std::optional<Vector3Int> UnitSpots::AdmittedCell(const SpotFilter& filter, const UnitShell& unit) const {
@@ -178,7 +180,10 @@ void UnitSpots::Remove(UnitShell& unit) {
     const size_t used = std::min((spots.size() + 63) / 64, Members{}.words.size());
     spots.erase(spots.begin() + static_cast<ptrdiff_t>(index));
     for (size_t later = index; later < spots.size(); ++later) --spots[later].unit->SpotIndex();
-    if (index < UNITS_CACHE_CAPACITY) ForEachSet([&](Members& set) { set.Erase(index, used); });
+    if (index < UNITS_CACHE_CAPACITY) {
+        CountBuilding(index, -1);
+        ForEachSet([&](Members& set) { set.Erase(index, used); });
+    }
     // The unit that now fills the last place had none in the sets.
     if (spots.size() >= UNITS_CACHE_CAPACITY) {
         UnitShell& moved = *spots[UNITS_CACHE_CAPACITY - 1].unit;
@@ -212,11 +217,13 @@ void UnitSpots::Refresh(const UnitShell& unit) {
     const auto index = static_cast<size_t>(unit.SpotIndex());
     if (index >= UNITS_CACHE_CAPACITY) return;
     Arrive(unit, spots[index].cell);
+    CountBuilding(index, -1);
     const uint8_t side = SpotFilter::SidesOf(unit.Faction());
     for (size_t sides = 0; sides < living.size(); ++sides) {
         living[sides].Set(index, (sides & side) && unit.IsLiving());
         available[sides].Set(index, (sides & side) && unit.IsAvailableForAggro());
     }
+    CountBuilding(index, 1);
 }
 
 void UnitSpots::Clear() {
@@ -230,6 +237,7 @@ void UnitSpots::Forget() {
     groups.clear();
     groupAt.fill(-1);
     arrivals = {};
+    livingBuildings = {};
     era = NewEra();
     widest = 1;
     maskedUnits = 0;

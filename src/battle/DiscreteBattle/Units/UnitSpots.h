@@ -194,7 +194,9 @@ public:
             return;
         }
         const Members near = Candidates(filter, center, reach);
-        for (size_t word = 0; word < near.words.size(); ++word) {
+        // No set holds an index past the list.
+        const size_t used = (spots.size() + 63) / 64;
+        for (size_t word = 0; word < used; ++word) {
             for (uint64_t bits = near.words[word]; bits; bits &= bits - 1) {
                 const Spot& spot = spots[word * 64 + std::countr_zero(bits)];
                 if (!each(spot.unit, spot.cell, spot.width)) return;
@@ -214,6 +216,7 @@ private:
         std::array<uint64_t, UNITS_CACHE_CAPACITY / 64> words{};
 
         void Set(size_t index, bool value);
+        bool Has(size_t index) const { return (words[index / 64] >> (index % 64)) & 1; }
         /// Takes the index out, so that those above it move down one. The words from `used` on hold no member. Inline,
         /// since a unit's removal does this to every set.
         void Erase(size_t index, size_t used) {
@@ -259,6 +262,8 @@ private:
         }
         return sum;
     }
+    /// Adds `change` to the count of living buildings of each side on which the sets hold the unit at the index as one.
+    void CountBuilding(size_t index, int change);
     /// Moves the unit at the index from one strip to another; `Strips` stands for none.
     static void Shift(Strip& strips, size_t index, int from, int to);
     /// The sets whose common members the filter lets by, but for its `except`: the living or those open to aggro on its
@@ -320,6 +325,8 @@ private:
     std::array<Members, 8> living;
     std::array<Members, 8> available;
     Members buildings;
+    /// For each side, by its bit's place, how many of the units in the sets are living buildings.
+    std::array<int, 3> livingBuildings{};
     /// In the order first searched for; each search names its groups, so the order never reaches a result.
     mutable std::vector<GroupMembers> groups;
     /// For each group's bit, where it lies in `groups` if it does.
