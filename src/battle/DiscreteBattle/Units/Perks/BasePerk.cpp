@@ -16,9 +16,9 @@ class IgnoreSpawnZonePerk final : public BasePerk {
 
 VORLEN_COMPONENT(IgnoreSpawnZonePerk);
 
-const UnitList noTargets;
-
 }  // namespace
+
+const UnitList BasePerk::noTargets;
 
 void BasePerk::Describe(Fields& fields) {
     Perk::Describe(fields);
@@ -35,7 +35,6 @@ void BasePerk::Init(BattleTracker& tracker, UnitShell& unit) {
 }
 
 void BasePerk::Tick(int tickNumber) {
-    if (!needsTargets) return ProcessTickWithFilteredTargets(tickNumber, noTargets);
     ScratchUnits targets;
     if (rulesProcessor) {
         rulesProcessor->ProcessLivingUnits(*battleTracker, *owner, targets);

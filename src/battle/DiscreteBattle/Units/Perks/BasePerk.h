@@ -17,8 +17,11 @@ public:
 
     /// Runs when the unit is made, and again at every spawn.
     void Init(BattleTracker& tracker, UnitShell& unit);
+    /// Inline down to a perk that needs no targets, as most perks are ticked at each of their owner's turns.
     void ProcessTick(int tickNumber) {
-        if (ticked) Tick(tickNumber);
+        if (!ticked) return;
+        if (needsTargets) return Tick(tickNumber);
+        ProcessTickWithFilteredTargets(tickNumber, noTargets);
     }
 
 protected:
@@ -46,7 +49,10 @@ protected:
     }
 
 private:
+    /// Searches the targets and hands them on.
     void Tick(int tickNumber);
+
+    static const UnitList noTargets;
 
     /// Most perks only listen to their unit, and many units have one: ticking them all would cost more than it does.
     bool ticked = true;
