@@ -48,8 +48,7 @@ void BasePerk::ProcessTickWithFilteredTargets(int, const UnitList&) {
     ticked = false;
 }
 
-size_t BasePerk::CountTargets(size_t most) const {
-    if (rulesProcessor) return rulesProcessor->CountLivingUnits(*battleTracker, *owner, most);
+size_t BasePerk::CountLiving(size_t most) const {
     ScratchUnits living;
     battleTracker->GetLivingUnits(living);
     return std::min(living.size(), most);

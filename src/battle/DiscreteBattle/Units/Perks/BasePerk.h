@@ -1,12 +1,12 @@
 #pragma once
 
+#include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
 #include "battle/DiscreteBattle/Units/UnitList.h"
 #include "data/SharedData/Perk.h"
 
 namespace Vorlen::Battle {
 
 class BattleTracker;
-class RulesProcessor;
 
 /// A passive ability of a unit. It is ticked after each of its owner's turns.
 class BasePerk : public Perk {
@@ -35,7 +35,10 @@ protected:
     /// the perk is not ticked again.
     virtual void ProcessTickWithFilteredTargets(int tickNumber, const UnitList& targets);
     /// How many targets there are, counted no further than `most`: for a perk that needs no more than their number.
-    size_t CountTargets(size_t most) const;
+    /// Inline, as a squad's perk counts at every tick.
+    size_t CountTargets(size_t most) const {
+        return rulesProcessor ? rulesProcessor->CountLivingUnits(*battleTracker, *owner, most) : CountLiving(most);
+    }
     /// The first target that passes the test, or null: for a perk that needs no more than that one.
     UnitShell* FindTarget(const UnitTest& test) const;
 
@@ -51,6 +54,7 @@ protected:
 private:
     /// Searches the targets and hands them on.
     void Tick(int tickNumber);
+    size_t CountLiving(size_t most) const;
 
     static const UnitList noTargets;
 
