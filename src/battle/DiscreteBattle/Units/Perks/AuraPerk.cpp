@@ -24,6 +24,12 @@ void AuraPerk::Init() {
 }
 
 void AuraPerk::ProcessTickWithFilteredTargets(int tick, const UnitList& targets) {
+    // Most ticks the same units are near, in the same order: none enters and none leaves.
+    if (targets != affectedUnits) Regroup(tick, targets);
+    for (UnitShell* unit : affectedUnits) OnUnitStay(*unit);
+}
+
+void AuraPerk::Regroup(int tick, const UnitList& targets) {
     ScratchUnits leaving(affectedUnits);
     const MarkedUnits stay(targets);
     std::erase_if(leaving, [&](UnitShell* unit) { return stay.Contains(*unit); });
@@ -37,7 +43,6 @@ void AuraPerk::ProcessTickWithFilteredTargets(int tick, const UnitList& targets)
         OnUnitEnter(*unit);
     }
     for (UnitShell* unit : leaving) Release(*unit);
-    for (UnitShell* unit : affectedUnits) OnUnitStay(*unit);
 }
 
 void AuraPerk::Release(UnitShell& unit) {

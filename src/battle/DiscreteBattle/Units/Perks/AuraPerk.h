@@ -21,6 +21,8 @@ protected:
     virtual void OnUnitStay(UnitShell&) {}
 
 private:
+    /// Lets in the targets that are new and releases the units that are no longer targets.
+    void Regroup(int tick, const UnitList& targets);
     void Release(UnitShell& unit);
     void OnOwnerDeath();
 

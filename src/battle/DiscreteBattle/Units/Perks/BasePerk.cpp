@@ -16,9 +16,9 @@ class IgnoreSpawnZonePerk final : public BasePerk {
 
 VORLEN_COMPONENT(IgnoreSpawnZonePerk);
 
-const UnitList noTargets;
-
 }  // namespace
+
+const UnitList BasePerk::noTargets;
 
 void BasePerk::Describe(Fields& fields) {
     Perk::Describe(fields);
@@ -35,7 +35,6 @@ void BasePerk::Init(BattleTracker& tracker, UnitShell& unit) {
 }
 
 void BasePerk::Tick(int tickNumber) {
-    if (!needsTargets) return ProcessTickWithFilteredTargets(tickNumber, noTargets);
     ScratchUnits targets;
     if (rulesProcessor) {
         rulesProcessor->ProcessLivingUnits(*battleTracker, *owner, targets);
@@ -49,8 +48,7 @@ void BasePerk::ProcessTickWithFilteredTargets(int, const UnitList&) {
     ticked = false;
 }
 
-size_t BasePerk::CountTargets(size_t most) const {
-    if (rulesProcessor) return rulesProcessor->CountLivingUnits(*battleTracker, *owner, most);
+size_t BasePerk::CountLiving(size_t most) const {
     ScratchUnits living;
     battleTracker->GetLivingUnits(living);
     return std::min(living.size(), most);

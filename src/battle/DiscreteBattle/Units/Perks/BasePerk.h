@@ -1,12 +1,12 @@
 #pragma once
 
+#include "battle/DiscreteBattle/Units/AbilityRules/RulesProcessor.h"
 #include "battle/DiscreteBattle/Units/UnitList.h"
 #include "data/SharedData/Perk.h"
 
 namespace Vorlen::Battle {
 
 class BattleTracker;
-class RulesProcessor;
 
 /// A passive ability of a unit. It is ticked after each of its owner's turns.
 class BasePerk : public Perk {
@@ -17,8 +17,11 @@ public:
 
     /// Runs when the unit is made, and again at every spawn.
     void Init(BattleTracker& tracker, UnitShell& unit);
+    /// Inline down to a perk that needs no targets, as most perks are ticked at each of their owner's turns.
     void ProcessTick(int tickNumber) {
-        if (ticked) Tick(tickNumber);
+        if (!ticked) return;
+        if (needsTargets) return Tick(tickNumber);
+        ProcessTickWithFilteredTargets(tickNumber, noTargets);
     }
 
 protected:
@@ -32,7 +35,10 @@ protected:
     /// the perk is not ticked again.
     virtual void ProcessTickWithFilteredTargets(int tickNumber, const UnitList& targets);
     /// How many targets there are, counted no further than `most`: for a perk that needs no more than their number.
-    size_t CountTargets(size_t most) const;
+    /// Inline, as a squad's perk counts at every tick.
+    size_t CountTargets(size_t most) const {
+        return rulesProcessor ? rulesProcessor->CountLivingUnits(*battleTracker, *owner, most) : CountLiving(most);
+    }
     /// The first target that passes the test, or null: for a perk that needs no more than that one.
     UnitShell* FindTarget(const UnitTest& test) const;
 
@@ -46,7 +52,11 @@ protected:
     }
 
 private:
+    /// Searches the targets and hands them on.
     void Tick(int tickNumber);
+    size_t CountLiving(size_t most) const;
+
+    static const UnitList noTargets;
 
     /// Most perks only listen to their unit, and many units have one: ticking them all would cost more than it does.
     bool ticked = true;
