@@ -55,10 +55,9 @@ Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal)
       goal(goal),
       stride(std::max(0, area.height + 1) + 2),
       cells((std::max(0, area.width + 1) + 2) * stride, {false, 0, 0, INT32_MIN, {}}),
-      wave(cells.size()) {
-    // A cell is queued at most once a pass, so neither list ever grows.
-    chunk.reserve(cells.size());
-    tempChunk.reserve(cells.size());
+      wave(cells.size()),
+      chunk(std::make_unique_for_overwrite<int[]>(cells.size())),
+      tempChunk(std::make_unique_for_overwrite<int[]>(cells.size())) {
     for (size_t index = 0; index < neighbourOffsets.size(); ++index) {
         neighbourOffsets[index] = Helper::NeighbourSteps[index].x * stride + Helper::NeighbourSteps[index].z;
     }
@@ -175,24 +174,24 @@ void Grid::CalculateFromGoal() {
 }
 
 void Grid::CalculateChunk() {
-    while (!tempChunk.empty()) ProcessChunk();
+    while (tempCount > 0) ProcessChunk();
     OnRefresh.Raise();
 }
 
 void Grid::ProcessChunk() {
     chunk.swap(tempChunk);
-    tempChunk.clear();
+    const std::span<const int> queued(chunk.get(), std::exchange(tempCount, 0));
     ++nextPass;
 
     bool anyReady = false;
-    for (const int index : chunk) {
+    for (const int index : queued) {
         Cell& cell = cells[index];
         const int64_t offer = std::exchange(wave[index].offer, NoOffer);
         Solution solution{cell.directionToGoal, cell.distanceToGoal};
         // A cell that costs nothing could tie with a neighbour that never offered.
         const bool improved = offer == MustTry || cell.currentPathCost <= 0
                                   ? TryImproveSolution(index, solution)
-                                  : TryOffer(offer, cell.currentPathCost, solution);
+                                  : offer != NoOffer && TryOffer(offer, cell.currentPathCost, solution);
         if (improved) {
             cell.isReady = true;
             cell.distanceToGoal = solution.distanceToGoalFromHere;
@@ -205,25 +204,34 @@ void Grid::ProcessChunk() {
     }
     if (!anyReady) {
         throw std::logic_error(
-            Format("cell in position {0} can't be calculated - please investigate it", PositionOf(chunk[0])));
+            Format("cell in position {0} can't be calculated - please investigate it", PositionOf(queued.front())));
     }
 }
 
-void Grid::AddNeighboursWithWorseDistance(int center) {
-    const int distance = cells[center].distanceToGoal;
+// Every cell of the field asks this of all its neighbours, so it is built into the pass, and it reads the lists and the
+// pass once, into locals that no store of the loop can be taken to change.
+[[gnu::always_inline]] inline void Grid::AddNeighboursWithWorseDistance(int center) {
+    const Cell* const field = cells.data();
+    WaveState* const states = wave.data();
+    int* const queue = tempChunk.get();
+    size_t count = tempCount;
+    const uint32_t pass = nextPass;
+    const auto offsets = neighbourOffsets;
+    const int distance = field[center].distanceToGoal;
     const int64_t way = static_cast<int64_t>(distance) << StepBits;
+#pragma GCC unroll 8
     for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
-        const int neighbour = center + neighbourOffsets[step];
-        if (cells[neighbour].distanceToGoal <= distance) continue;
-        WaveState& state = wave[neighbour];
+        const int neighbour = center + offsets[step];
+        if (field[neighbour].distanceToGoal <= distance) continue;
+        WaveState& state = states[neighbour];
         state.offer = std::min(state.offer, way | OfferedSteps[step]);
-        // Queued here rather than by a call, as every cell of the field asks this of all its neighbours.
-        if (std::exchange(state.queuedFor, nextPass) != nextPass) tempChunk.push_back(neighbour);
+        if (std::exchange(state.queuedFor, pass) != pass) queue[count++] = neighbour;
     }
+    tempCount = count;
 }
 
-bool Grid::TryOffer(int64_t offer, int pathCost, Solution& solution) {
-    if (offer == NoOffer) return false;
+// Built into the pass, which tries most cells this way.
+[[gnu::always_inline]] inline bool Grid::TryOffer(int64_t offer, int pathCost, Solution& solution) {
     const int distance = static_cast<int>(offer >> StepBits) + pathCost;
     const size_t step = static_cast<uint64_t>(offer) % Helper::NeighbourSteps.size();
     if (distance < solution.distanceToGoalFromHere ||

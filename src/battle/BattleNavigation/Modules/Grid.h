@@ -86,10 +86,11 @@ private:
     void CalculateChunk();
     void ProcessChunk();
     void Queue(int index) {
-        if (std::exchange(wave[index].queuedFor, nextPass) != nextPass) tempChunk.push_back(index);
+        if (std::exchange(wave[index].queuedFor, nextPass) != nextPass) tempChunk[tempCount++] = index;
     }
     void AddNeighboursWithWorseDistance(int center);
     bool TryImproveSolution(int index, Solution& solution) const;
+    /// For an offer that some neighbour made.
     static bool TryOffer(int64_t offer, int pathCost, Solution& solution);
 
     GridSettings gridSettings;
@@ -102,8 +103,11 @@ private:
     std::vector<Occupant> occupiedCells;  ///< In order of registration: the last one sets a shared cell's cost.
     bool calculated = false;
 
-    std::vector<int> chunk;
-    std::vector<int> tempChunk;  ///< The next pass's cells, in order of first insertion.
+    /// Each with room for every cell, as a cell is queued at most once a pass. Only the first `tempCount` of the next
+    /// pass's list are in use, so neither is filled when it is made.
+    std::unique_ptr<int[]> chunk;
+    std::unique_ptr<int[]> tempChunk;  ///< The next pass's cells, in order of first insertion.
+    size_t tempCount = 0;
     /// Counts the passes, so that starting one unqueues all of its cells at once. A battle runs far fewer than 2^32.
     uint32_t nextPass = 1;
 };
