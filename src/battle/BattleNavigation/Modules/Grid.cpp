@@ -49,21 +49,29 @@ constexpr auto OfferedSteps = [] {
 
 }  // namespace
 
-Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal)
+Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal,
+           std::span<const BattleFieldObstacle> eternalObstacles)
     : gridSettings(gridSettings),
       area(area),
       goal(goal),
       stride(std::max(0, area.height + 1) + 2),
-      cells((std::max(0, area.width + 1) + 2) * stride, {false, 0, 0, INT32_MIN, {}}),
+      cells((std::max(0, area.width + 1) + 2) * stride, Cell::Create(gridSettings.defaultPathCost)),
       wave(cells.size()),
       chunk(std::make_unique_for_overwrite<int[]>(cells.size())),
       tempChunk(std::make_unique_for_overwrite<int[]>(cells.size())) {
     for (size_t index = 0; index < neighbourOffsets.size(); ++index) {
         neighbourOffsets[index] = Helper::NeighbourSteps[index].x * stride + Helper::NeighbourSteps[index].z;
     }
-    Helper::ForEachCell(area, area, [&](Vector3Int position) {
-        cells[IndexOf(position)] = Cell::Create(gridSettings.defaultPathCost);
-    });
+    // The frame: its first and last columns, and each column's first and last row.
+    const Cell frame{false, 0, 0, INT32_MIN, {}};
+    std::fill_n(cells.begin(), stride, frame);
+    std::fill_n(cells.end() - stride, stride, frame);
+    for (auto column = cells.begin() + stride; column < cells.end(); column += stride) column[-1] = column[0] = frame;
+
+    for (const BattleFieldObstacle& obstacle : eternalObstacles) {
+        if (obstacle.isWalkable) continue;
+        SetCellByRect(obstacle.rect, obstacle.rotation, Cell::Create(gridSettings.unwalkablePathCost));
+    }
 }
 
 Vector3Int Grid::PositionOf(int index) const {
@@ -99,14 +107,6 @@ void Grid::ResetPreviousCalculation() {
 void Grid::ResetPreviousCalculation(Vector3Int position) {
     Cell& cell = cells[IndexOf(position)];
     cell = Cell::Create(cell.minimumPathCost);
-}
-
-void Grid::AddEternalObstacles(std::span<const BattleFieldObstacle> battleFieldObstacles) {
-    ResetPreviousCalculation();
-    for (const BattleFieldObstacle& obstacle : battleFieldObstacles) {
-        if (obstacle.isWalkable) continue;
-        SetCellByRect(obstacle.rect, obstacle.rotation, Cell::Create(gridSettings.unwalkablePathCost));
-    }
 }
 
 void Grid::SetCellByRect(Rect objectRect, float rotation, const Cell& cell) {

@@ -22,12 +22,13 @@ public:
         static Cell Create(int minimumPathCost) { return {false, minimumPathCost, minimumPathCost, INT32_MAX, {}}; }
     };
 
-    Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal);
+    /// The eternal obstacles never move, so the field knows them from the start.
+    Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal,
+         std::span<const BattleFieldObstacle> eternalObstacles = {});
 
     /// After every wave.
     Event<> OnRefresh;
 
-    void AddEternalObstacles(std::span<const BattleFieldObstacle> battleFieldObstacles);
     void RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle);
     void CalculateFromGoal();
 
