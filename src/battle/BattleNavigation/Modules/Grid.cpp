@@ -55,7 +55,7 @@ Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal,
       area(area),
       goal(goal),
       stride(std::max(0, area.height + 1) + 2),
-      cells((std::max(0, area.width + 1) + 2) * stride, Cell::Create(gridSettings.defaultPathCost)),
+      cells((std::max(0, area.width + 1) + 2) * stride, StoredCell::Create(gridSettings.defaultPathCost)),
       wave(cells.size()),
       chunk(std::make_unique_for_overwrite<int[]>(cells.size())),
       tempChunk(std::make_unique_for_overwrite<int[]>(cells.size())) {
@@ -63,14 +63,26 @@ Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal,
         neighbourOffsets[index] = Helper::NeighbourSteps[index].x * stride + Helper::NeighbourSteps[index].z;
     }
     // The frame: its first and last columns, and each column's first and last row.
-    const Cell frame{false, 0, 0, INT32_MIN, {}};
-    std::fill_n(cells.begin(), stride, frame);
-    std::fill_n(cells.end() - stride, stride, frame);
-    for (auto column = cells.begin() + stride; column < cells.end(); column += stride) column[-1] = column[0] = frame;
+    const StoredCell frame{false, 0, 0, {}};
+    const auto setFrame = [&](size_t index) {
+        cells[index] = frame;
+        wave[index].distanceToGoal = FrameDistance;
+    };
+    for (size_t index = 0; index < static_cast<size_t>(stride); ++index) {
+        setFrame(index);
+        setFrame(cells.size() - 1 - index);
+    }
+    for (size_t column = stride; column < cells.size(); column += stride) {
+        setFrame(column - 1);
+        setFrame(column);
+    }
 
+    std::vector<Vector3Int> positions;
     for (const BattleFieldObstacle& obstacle : eternalObstacles) {
-        if (obstacle.isWalkable) continue;
-        SetCellByRect(obstacle.rect, obstacle.rotation, Cell::Create(gridSettings.unwalkablePathCost));
+        if (!obstacle.isWalkable) Helper::GetAffectedPositions(area, obstacle.rect, obstacle.rotation, positions);
+    }
+    for (const Vector3Int position : positions) {
+        cells[IndexOf(position)] = StoredCell::Create(gridSettings.unwalkablePathCost);
     }
 }
 
@@ -105,14 +117,9 @@ void Grid::ResetPreviousCalculation() {
 }
 
 void Grid::ResetPreviousCalculation(Vector3Int position) {
-    Cell& cell = cells[IndexOf(position)];
-    cell = Cell::Create(cell.minimumPathCost);
-}
-
-void Grid::SetCellByRect(Rect objectRect, float rotation, const Cell& cell) {
-    std::vector<Vector3Int> positions;
-    Helper::GetAffectedPositions(area, objectRect, rotation, positions);
-    for (const Vector3Int position : positions) cells[IndexOf(position)] = cell;
+    const int index = IndexOf(position);
+    cells[index] = StoredCell::Create(cells[index].minimumPathCost);
+    wave[index].distanceToGoal = NotReached;
 }
 
 void Grid::RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle) {
@@ -165,9 +172,11 @@ void Grid::OnObstacleDied(const IBattleUnit* unit) {
 
 void Grid::CalculateFromGoal() {
     if (IsPositionIsOnGrid(goal)) {
-        Cell& cell = cells[IndexOf(goal)];
-        cell = {true, cell.minimumPathCost, cell.currentPathCost, 0, {}};
-        AddNeighboursWithWorseDistance(IndexOf(goal));
+        const int index = IndexOf(goal);
+        cells[index].isReady = true;
+        cells[index].directionToGoal = {};
+        wave[index].distanceToGoal = 0;
+        AddNeighboursWithWorseDistance(index);
     }
     CalculateChunk();
     calculated = true;
@@ -185,16 +194,17 @@ void Grid::ProcessChunk() {
 
     bool anyReady = false;
     for (const int index : queued) {
-        Cell& cell = cells[index];
-        const int64_t offer = std::exchange(wave[index].offer, NoOffer);
-        Solution solution{cell.directionToGoal, cell.distanceToGoal};
+        StoredCell& cell = cells[index];
+        WaveState& state = wave[index];
+        const int64_t offer = std::exchange(state.offer, NoOffer);
+        Solution solution{cell.directionToGoal, state.distanceToGoal};
         // A cell that costs nothing could tie with a neighbour that never offered.
         const bool improved = offer == MustTry || cell.currentPathCost <= 0
                                   ? TryImproveSolution(index, solution)
                                   : offer != NoOffer && TryOffer(offer, cell.currentPathCost, solution);
         if (improved) {
             cell.isReady = true;
-            cell.distanceToGoal = solution.distanceToGoalFromHere;
+            state.distanceToGoal = solution.distanceToGoalFromHere;
             cell.directionToGoal = solution.direction;
             AddNeighboursWithWorseDistance(index);
         }
@@ -211,19 +221,18 @@ void Grid::ProcessChunk() {
 // Every cell of the field asks this of all its neighbours, so it is built into the pass, and it reads the lists and the
 // pass once, into locals that no store of the loop can be taken to change.
 [[gnu::always_inline]] inline void Grid::AddNeighboursWithWorseDistance(int center) {
-    const Cell* const field = cells.data();
     WaveState* const states = wave.data();
     int* const queue = tempChunk.get();
     size_t count = tempCount;
     const uint32_t pass = nextPass;
     const auto offsets = neighbourOffsets;
-    const int distance = field[center].distanceToGoal;
+    const int distance = states[center].distanceToGoal;
     const int64_t way = static_cast<int64_t>(distance) << StepBits;
 #pragma GCC unroll 8
     for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
         const int neighbour = center + offsets[step];
-        if (field[neighbour].distanceToGoal <= distance) continue;
         WaveState& state = states[neighbour];
+        if (state.distanceToGoal <= distance) continue;
         state.offer = std::min(state.offer, way | OfferedSteps[step]);
         if (std::exchange(state.queuedFor, pass) != pass) queue[count++] = neighbour;
     }
@@ -248,10 +257,10 @@ bool Grid::TryImproveSolution(int index, Solution& solution) const {
     int bestScore = GetStepScore(solution.direction);
     size_t bestStep = NeighbourScores.size();
     for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
-        const Cell& next = cells[index + neighbourOffsets[step]];
-        if (!next.isReady) continue;
+        const int next = index + neighbourOffsets[step];
+        if (!cells[next].isReady) continue;
         // A shorter way wins, and of ways as long the better step.
-        const int distance = next.distanceToGoal + pathCost;
+        const int distance = wave[next].distanceToGoal + pathCost;
         if (distance < bestDistance || (distance == bestDistance && NeighbourScores[step] > bestScore)) {
             bestDistance = distance;
             bestScore = NeighbourScores[step];

@@ -18,8 +18,6 @@ public:
         int currentPathCost;
         int distanceToGoal;
         Vector3Int directionToGoal;
-
-        static Cell Create(int minimumPathCost) { return {false, minimumPathCost, minimumPathCost, INT32_MAX, {}}; }
     };
 
     /// The eternal obstacles never move, so the field knows them from the start.
@@ -36,14 +34,25 @@ public:
     /// is inline.
     Cell operator[](Vector3Int position) const {
         if (!IsPositionIsOnGrid(position)) return GetOutOfRangeCell(position);
-        const Cell& cell = cells[IndexOf(position)];
+        const int index = IndexOf(position);
+        const StoredCell& cell = cells[index];
         if (!cell.isReady) ThrowNotCalculated(position);
-        return cell;
+        return {true, cell.minimumPathCost, cell.currentPathCost, wave[index].distanceToGoal, cell.directionToGoal};
     }
     bool IsWalkable(Vector3Int position, bool allowWalkThroughDestructibles) const;
     bool IsPositionIsOnGrid(Vector3Int position) const { return Helper::Contains(area, position); }
 
 private:
+    /// A cell but for its distance, which the wave keeps with its own state of the cell, as it reads it far more often.
+    struct StoredCell {
+        bool isReady;
+        int minimumPathCost;
+        int currentPathCost;
+        Vector3Int directionToGoal;
+
+        static StoredCell Create(int minimumPathCost) { return {false, minimumPathCost, minimumPathCost, {}}; }
+    };
+
     struct Solution {
         Vector3Int direction;
         int distanceToGoalFromHere;
@@ -55,7 +64,7 @@ private:
         std::vector<Vector3Int> cells;
     };
 
-    /// What the wave knows of a cell besides the cell itself.
+    /// What the wave knows of a cell: its distance, and its part in the passes.
     struct WaveState {
         /// The best way through a neighbour that got shorter since the cell was last tried, packed so that the least is
         /// the best. The neighbours that offered nothing cannot beat the cell's own way, since it was tried against
@@ -63,7 +72,11 @@ private:
         int64_t offer = NoOffer;
         /// The pass that the cell was last queued for: it waits in the next pass's list while this is `nextPass`.
         uint32_t queuedFor = 0;
+        int distanceToGoal = NotReached;
     };
+    /// The distance of a cell that no way reached yet, and that of a frame cell, which is never farther than any.
+    static constexpr int NotReached = INT32_MAX;
+    static constexpr int FrameDistance = INT32_MIN;
     static constexpr int64_t NoOffer = INT64_MAX;
     /// For a cell that its neighbours never offered their ways to, which a try compares with each of them.
     static constexpr int64_t MustTry = INT64_MIN;
@@ -78,7 +91,6 @@ private:
     [[noreturn]] static void ThrowNotCalculated(Vector3Int position);
     void ResetPreviousCalculation();
     void ResetPreviousCalculation(Vector3Int position);
-    void SetCellByRect(Rect objectRect, float rotation, const Cell& cell);
     void UpdateOccupiedCells(const Occupant& occupant);
     void UpdateOccupiedCells();
     void OnObstacleDied(const IBattleUnit* unit);
@@ -99,7 +111,7 @@ private:
     Vector3Int goal;
     int stride;
     std::array<int, Helper::NeighbourSteps.size()> neighbourOffsets;
-    std::vector<Cell> cells;
+    std::vector<StoredCell> cells;
     std::vector<WaveState> wave;
     std::vector<Occupant> occupiedCells;  ///< In order of registration: the last one sets a shared cell's cost.
     bool calculated = false;
