@@ -197,16 +197,20 @@ void Grid::ProcessChunk() {
         StoredCell& cell = cells[index];
         WaveState& state = wave[index];
         const int64_t offer = std::exchange(state.offer, NoOffer);
-        Solution solution{cell.directionToGoal, state.distanceToGoal};
         // A cell that costs nothing could tie with a neighbour that never offered.
-        const bool improved = offer == MustTry || cell.currentPathCost <= 0
-                                  ? TryImproveSolution(index, solution)
-                                  : offer != NoOffer && TryOffer(offer, cell.currentPathCost, solution);
-        if (improved) {
-            cell.isReady = true;
-            state.distanceToGoal = solution.distanceToGoalFromHere;
-            cell.directionToGoal = solution.direction;
-            AddNeighboursWithWorseDistance(index);
+        const bool mustTry = offer == MustTry || cell.currentPathCost <= 0;
+        // Else one that was offered no way since it was queued has nothing new to try: the offers that queued it were
+        // mostly taken by its try later in the same pass.
+        if (mustTry || offer != NoOffer) {
+            Solution solution{cell.directionToGoal, state.distanceToGoal};
+            const bool improved =
+                mustTry ? TryImproveSolution(index, solution) : TryOffer(offer, cell.currentPathCost, solution);
+            if (improved) {
+                cell.isReady = true;
+                state.distanceToGoal = solution.distanceToGoalFromHere;
+                cell.directionToGoal = solution.direction;
+                AddNeighboursWithWorseDistance(index);
+            }
         }
         // A freed cell in the area's corner comes before all of its neighbours, so it waits for the next pass.
         if (!cell.isReady) Queue(index);
