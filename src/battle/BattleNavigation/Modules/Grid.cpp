@@ -59,9 +59,6 @@ Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal,
       wave(cells.size()),
       chunk(std::make_unique_for_overwrite<int[]>(cells.size())),
       tempChunk(std::make_unique_for_overwrite<int[]>(cells.size())) {
-    for (size_t index = 0; index < neighbourOffsets.size(); ++index) {
-        neighbourOffsets[index] = Helper::NeighbourSteps[index].x * stride + Helper::NeighbourSteps[index].z;
-    }
     // The frame: its first and last columns, and each column's first and last row.
     const StoredCell frame{false, 0, 0, {}};
     const auto setFrame = [&](size_t index) {
@@ -229,12 +226,12 @@ void Grid::ProcessChunk() {
     int* const queue = tempChunk.get();
     size_t count = tempCount;
     const uint32_t pass = nextPass;
-    const auto offsets = neighbourOffsets;
+    const int columnLength = stride;
     const int distance = states[center].distanceToGoal;
     const int64_t way = static_cast<int64_t>(distance) << StepBits;
 #pragma GCC unroll 8
-    for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
-        const int neighbour = center + offsets[step];
+    for (size_t step = 0; step < Helper::NeighbourSteps.size(); ++step) {
+        const int neighbour = NeighbourOf(center, step, columnLength);
         WaveState& state = states[neighbour];
         if (state.distanceToGoal <= distance) continue;
         state.offer = std::min(state.offer, way | OfferedSteps[step]);
@@ -260,8 +257,8 @@ bool Grid::TryImproveSolution(int index, Solution& solution) const {
     int bestDistance = solution.distanceToGoalFromHere;
     int bestScore = GetStepScore(solution.direction);
     size_t bestStep = NeighbourScores.size();
-    for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
-        const int next = index + neighbourOffsets[step];
+    for (size_t step = 0; step < Helper::NeighbourSteps.size(); ++step) {
+        const int next = NeighbourOf(index, step, stride);
         if (!cells[next].isReady) continue;
         // A shorter way wins, and of ways as long the better step.
         const int distance = wave[next].distanceToGoal + pathCost;

@@ -87,6 +87,11 @@ private:
         return (position.x - area.xMin + 1) * stride + position.z - area.yMin + 1;
     }
     Vector3Int PositionOf(int index) const;
+    /// The store's index of a cell's neighbour. The store's stride comes as an argument, so that a walk can keep it in
+    /// a local that none of its stores can be taken to change.
+    static int NeighbourOf(int index, size_t step, int columnLength) {
+        return index + Helper::NeighbourSteps[step].x * columnLength + Helper::NeighbourSteps[step].z;
+    }
     Cell GetOutOfRangeCell(Vector3Int position) const;
     [[noreturn]] static void ThrowNotCalculated(Vector3Int position);
     void ResetPreviousCalculation();
@@ -110,7 +115,6 @@ private:
     RectInt area;
     Vector3Int goal;
     int stride;
-    std::array<int, Helper::NeighbourSteps.size()> neighbourOffsets;
     std::vector<StoredCell> cells;
     std::vector<WaveState> wave;
     std::vector<Occupant> occupiedCells;  ///< In order of registration: the last one sets a shared cell's cost.
