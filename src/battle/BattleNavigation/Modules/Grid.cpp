@@ -222,20 +222,20 @@ void Grid::ProcessChunk() {
 // Every cell of the field asks this of all its neighbours, so it is built into the pass, and it reads the lists and the
 // pass once, into locals that no store of the loop can be taken to change.
 [[gnu::always_inline]] inline void Grid::AddNeighboursWithWorseDistance(int center) {
-    WaveState* const states = wave.data();
+    WaveState* const around = &wave[center];
     int* const queue = tempChunk.get();
     size_t count = tempCount;
     const uint32_t pass = nextPass;
-    const int columnLength = stride;
-    const int distance = states[center].distanceToGoal;
+    const ptrdiff_t columnLength = stride;
+    const int distance = around->distanceToGoal;
     const int64_t way = static_cast<int64_t>(distance) << StepBits;
 #pragma GCC unroll 8
     for (size_t step = 0; step < Helper::NeighbourSteps.size(); ++step) {
-        const int neighbour = NeighbourOf(center, step, columnLength);
-        WaveState& state = states[neighbour];
+        const ptrdiff_t offset = OffsetOf(step, columnLength);
+        WaveState& state = around[offset];
         if (state.distanceToGoal <= distance) continue;
         state.offer = std::min(state.offer, way | OfferedSteps[step]);
-        if (std::exchange(state.queuedFor, pass) != pass) queue[count++] = neighbour;
+        if (std::exchange(state.queuedFor, pass) != pass) queue[count++] = center + static_cast<int>(offset);
     }
     tempCount = count;
 }
@@ -258,7 +258,7 @@ bool Grid::TryImproveSolution(int index, Solution& solution) const {
     int bestScore = GetStepScore(solution.direction);
     size_t bestStep = NeighbourScores.size();
     for (size_t step = 0; step < Helper::NeighbourSteps.size(); ++step) {
-        const int next = NeighbourOf(index, step, stride);
+        const ptrdiff_t next = index + OffsetOf(step, stride);
         if (!cells[next].isReady) continue;
         // A shorter way wins, and of ways as long the better step.
         const int distance = wave[next].distanceToGoal + pathCost;

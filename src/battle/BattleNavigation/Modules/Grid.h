@@ -87,10 +87,10 @@ private:
         return (position.x - area.xMin + 1) * stride + position.z - area.yMin + 1;
     }
     Vector3Int PositionOf(int index) const;
-    /// The store's index of a cell's neighbour. The store's stride comes as an argument, so that a walk can keep it in
-    /// a local that none of its stores can be taken to change.
-    static int NeighbourOf(int index, size_t step, int columnLength) {
-        return index + Helper::NeighbourSteps[step].x * columnLength + Helper::NeighbourSteps[step].z;
+    /// How far a cell's neighbour lies in the store. The store's stride comes as an argument, so that a walk can keep
+    /// it in a local that none of its stores can be taken to change.
+    static ptrdiff_t OffsetOf(size_t step, ptrdiff_t columnLength) {
+        return Helper::NeighbourSteps[step].x * columnLength + Helper::NeighbourSteps[step].z;
     }
     Cell GetOutOfRangeCell(Vector3Int position) const;
     [[noreturn]] static void ThrowNotCalculated(Vector3Int position);
