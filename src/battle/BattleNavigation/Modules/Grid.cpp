@@ -173,7 +173,7 @@ void Grid::CalculateFromGoal() {
         cells[index].isReady = true;
         cells[index].directionToGoal = {};
         wave[index].distanceToGoal = 0;
-        AddNeighboursWithWorseDistance(index);
+        AddNeighboursWithWorseDistance(index, stride);
     }
     CalculateChunk();
     calculated = true;
@@ -188,6 +188,8 @@ void Grid::ProcessChunk() {
     chunk.swap(tempChunk);
     const std::span<const int> queued(chunk.get(), std::exchange(tempCount, 0));
     ++nextPass;
+    // Read once for the whole pass, where the wave's stores cannot be taken to change it.
+    const ptrdiff_t columnLength = stride;
 
     bool anyReady = false;
     for (const int index : queued) {
@@ -206,7 +208,7 @@ void Grid::ProcessChunk() {
                 cell.isReady = true;
                 state.distanceToGoal = solution.distanceToGoalFromHere;
                 cell.directionToGoal = solution.direction;
-                AddNeighboursWithWorseDistance(index);
+                AddNeighboursWithWorseDistance(index, columnLength);
             }
         }
         // A freed cell in the area's corner comes before all of its neighbours, so it waits for the next pass.
@@ -221,12 +223,11 @@ void Grid::ProcessChunk() {
 
 // Every cell of the field asks this of all its neighbours, so it is built into the pass, and it reads the lists and the
 // pass once, into locals that no store of the loop can be taken to change.
-[[gnu::always_inline]] inline void Grid::AddNeighboursWithWorseDistance(int center) {
+[[gnu::always_inline]] inline void Grid::AddNeighboursWithWorseDistance(int center, ptrdiff_t columnLength) {
     WaveState* const around = &wave[center];
     int* const queue = tempChunk.get();
     size_t count = tempCount;
     const uint32_t pass = nextPass;
-    const ptrdiff_t columnLength = stride;
     const int distance = around->distanceToGoal;
     const int64_t way = static_cast<int64_t>(distance) << StepBits;
 #pragma GCC unroll 8

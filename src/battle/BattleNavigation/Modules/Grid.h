@@ -106,7 +106,8 @@ private:
     void Queue(int index) {
         if (std::exchange(wave[index].queuedFor, nextPass) != nextPass) tempChunk[tempCount++] = index;
     }
-    void AddNeighboursWithWorseDistance(int center);
+    /// `columnLength` is the store's stride.
+    void AddNeighboursWithWorseDistance(int center, ptrdiff_t columnLength);
     bool TryImproveSolution(int index, Solution& solution) const;
     /// For an offer that some neighbour made.
     static bool TryOffer(int64_t offer, int pathCost, Solution& solution);
