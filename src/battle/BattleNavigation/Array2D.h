@@ -29,6 +29,8 @@ public:
     /// For a cell inside the area.
     T& operator[](Vector3Int cell) { return elements[IndexOf(cell)].value; }
     const T& operator[](Vector3Int cell) const { return elements[IndexOf(cell)].value; }
+    /// The cells in order of x, and of z within one x, for a walk over all of them.
+    const T& InOrder(size_t index) const { return elements[index].value; }
 
 private:
     /// Keeps a store of flags from being packed into bits.

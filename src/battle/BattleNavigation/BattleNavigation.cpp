@@ -24,8 +24,8 @@ void BattleNavigation::Init(const GameSettingsBattle& gameSettingsBattle,
     const int offset = gameSettingsBattle.gorlassSpawnPointOffsetX;
     area = {-(width / 2), -(depth / 2), width, depth};
 
-    gridForLeft.emplace(gridSettings, area, Vector3Int{offset, 0, 0}).AddEternalObstacles(battleFieldObstacles);
-    gridForRight.emplace(gridSettings, area, Vector3Int{-offset, 0, 0}).AddEternalObstacles(battleFieldObstacles);
+    gridForLeft.emplace(gridSettings, area, Vector3Int{offset, 0, 0}, battleFieldObstacles);
+    gridForRight.emplace(gridSettings, area, Vector3Int{-offset, 0, 0}, battleFieldObstacles);
     occupancyTracker.emplace(area);
     seenThroughTracker.emplace(area).AddEternalObstacles(battleFieldObstacles);
     pathBuilder.emplace(area, *gridForLeft);

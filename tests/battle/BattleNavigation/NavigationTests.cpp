@@ -184,8 +184,7 @@ TEST_F(NavigationTest, FieldAgreesWithThePlainWaveOnRandomFieldsAsBuildingsComeA
         std::vector<BattleFieldObstacle> eternal(between(0, width * depth / 30));
         for (BattleFieldObstacle& obstacle : eternal) obstacle = anyBlock();
         const Vector3Int goal = anyCell();
-        Battle::Grid grid(settings, area, goal);
-        grid.AddEternalObstacles(eternal);
+        Battle::Grid grid(settings, area, goal, eternal);
         Battle::Array2D<int> eternalCosts(area, settings.defaultPathCost);
         for (const BattleFieldObstacle& obstacle : eternal) {
             Cells cells;

@@ -49,22 +49,38 @@ constexpr auto OfferedSteps = [] {
 
 }  // namespace
 
-Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal)
+Grid::Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal,
+           std::span<const BattleFieldObstacle> eternalObstacles)
     : gridSettings(gridSettings),
       area(area),
       goal(goal),
       stride(std::max(0, area.height + 1) + 2),
-      cells((std::max(0, area.width + 1) + 2) * stride, {false, 0, 0, INT32_MIN, {}}),
-      wave(cells.size()) {
-    // A cell is queued at most once a pass, so neither list ever grows.
-    chunk.reserve(cells.size());
-    tempChunk.reserve(cells.size());
-    for (size_t index = 0; index < neighbourOffsets.size(); ++index) {
-        neighbourOffsets[index] = Helper::NeighbourSteps[index].x * stride + Helper::NeighbourSteps[index].z;
+      cells((std::max(0, area.width + 1) + 2) * stride, StoredCell::Create(gridSettings.defaultPathCost)),
+      wave(cells.size()),
+      chunk(std::make_unique_for_overwrite<int[]>(cells.size())),
+      tempChunk(std::make_unique_for_overwrite<int[]>(cells.size())) {
+    // The frame: its first and last columns, and each column's first and last row.
+    const StoredCell frame{false, 0, 0, {}};
+    const auto setFrame = [&](size_t index) {
+        cells[index] = frame;
+        wave[index].distanceToGoal = FrameDistance;
+    };
+    for (size_t index = 0; index < static_cast<size_t>(stride); ++index) {
+        setFrame(index);
+        setFrame(cells.size() - 1 - index);
     }
-    Helper::ForEachCell(area, area, [&](Vector3Int position) {
-        cells[IndexOf(position)] = Cell::Create(gridSettings.defaultPathCost);
-    });
+    for (size_t column = stride; column < cells.size(); column += stride) {
+        setFrame(column - 1);
+        setFrame(column);
+    }
+
+    std::vector<Vector3Int> positions;
+    for (const BattleFieldObstacle& obstacle : eternalObstacles) {
+        if (!obstacle.isWalkable) Helper::GetAffectedPositions(area, obstacle.rect, obstacle.rotation, positions);
+    }
+    for (const Vector3Int position : positions) {
+        cells[IndexOf(position)] = StoredCell::Create(gridSettings.unwalkablePathCost);
+    }
 }
 
 Vector3Int Grid::PositionOf(int index) const {
@@ -98,22 +114,9 @@ void Grid::ResetPreviousCalculation() {
 }
 
 void Grid::ResetPreviousCalculation(Vector3Int position) {
-    Cell& cell = cells[IndexOf(position)];
-    cell = Cell::Create(cell.minimumPathCost);
-}
-
-void Grid::AddEternalObstacles(std::span<const BattleFieldObstacle> battleFieldObstacles) {
-    ResetPreviousCalculation();
-    for (const BattleFieldObstacle& obstacle : battleFieldObstacles) {
-        if (obstacle.isWalkable) continue;
-        SetCellByRect(obstacle.rect, obstacle.rotation, Cell::Create(gridSettings.unwalkablePathCost));
-    }
-}
-
-void Grid::SetCellByRect(Rect objectRect, float rotation, const Cell& cell) {
-    std::vector<Vector3Int> positions;
-    Helper::GetAffectedPositions(area, objectRect, rotation, positions);
-    for (const Vector3Int position : positions) cells[IndexOf(position)] = cell;
+    const int index = IndexOf(position);
+    cells[index] = StoredCell::Create(cells[index].minimumPathCost);
+    wave[index].distanceToGoal = NotReached;
 }
 
 void Grid::RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle) {
@@ -166,38 +169,47 @@ void Grid::OnObstacleDied(const IBattleUnit* unit) {
 
 void Grid::CalculateFromGoal() {
     if (IsPositionIsOnGrid(goal)) {
-        Cell& cell = cells[IndexOf(goal)];
-        cell = {true, cell.minimumPathCost, cell.currentPathCost, 0, {}};
-        AddNeighboursWithWorseDistance(IndexOf(goal));
+        const int index = IndexOf(goal);
+        cells[index].isReady = true;
+        cells[index].directionToGoal = {};
+        wave[index].distanceToGoal = 0;
+        AddNeighboursWithWorseDistance(index, stride);
     }
     CalculateChunk();
     calculated = true;
 }
 
 void Grid::CalculateChunk() {
-    while (!tempChunk.empty()) ProcessChunk();
+    while (tempCount > 0) ProcessChunk();
     OnRefresh.Raise();
 }
 
 void Grid::ProcessChunk() {
     chunk.swap(tempChunk);
-    tempChunk.clear();
+    const std::span<const int> queued(chunk.get(), std::exchange(tempCount, 0));
     ++nextPass;
+    // Read once for the whole pass, where the wave's stores cannot be taken to change it.
+    const ptrdiff_t columnLength = stride;
 
     bool anyReady = false;
-    for (const int index : chunk) {
-        Cell& cell = cells[index];
-        const int64_t offer = std::exchange(wave[index].offer, NoOffer);
-        Solution solution{cell.directionToGoal, cell.distanceToGoal};
+    for (const int index : queued) {
+        StoredCell& cell = cells[index];
+        WaveState& state = wave[index];
+        const int64_t offer = std::exchange(state.offer, NoOffer);
         // A cell that costs nothing could tie with a neighbour that never offered.
-        const bool improved = offer == MustTry || cell.currentPathCost <= 0
-                                  ? TryImproveSolution(index, solution)
-                                  : TryOffer(offer, cell.currentPathCost, solution);
-        if (improved) {
-            cell.isReady = true;
-            cell.distanceToGoal = solution.distanceToGoalFromHere;
-            cell.directionToGoal = solution.direction;
-            AddNeighboursWithWorseDistance(index);
+        const bool mustTry = offer == MustTry || cell.currentPathCost <= 0;
+        // Else one that was offered no way since it was queued has nothing new to try: the offers that queued it were
+        // mostly taken by its try later in the same pass.
+        if (mustTry || offer != NoOffer) {
+            Solution solution{cell.directionToGoal, state.distanceToGoal};
+            const bool improved =
+                mustTry ? TryImproveSolution(index, solution) : TryOffer(offer, cell.currentPathCost, solution);
+            if (improved) {
+                cell.isReady = true;
+                state.distanceToGoal = solution.distanceToGoalFromHere;
+                cell.directionToGoal = solution.direction;
+                AddNeighboursWithWorseDistance(index, columnLength);
+            }
         }
         // A freed cell in the area's corner comes before all of its neighbours, so it waits for the next pass.
         if (!cell.isReady) Queue(index);
@@ -205,25 +217,32 @@ void Grid::ProcessChunk() {
     }
     if (!anyReady) {
         throw std::logic_error(
-            Format("cell in position {0} can't be calculated - please investigate it", PositionOf(chunk[0])));
+            Format("cell in position {0} can't be calculated - please investigate it", PositionOf(queued.front())));
     }
 }
 
-void Grid::AddNeighboursWithWorseDistance(int center) {
-    const int distance = cells[center].distanceToGoal;
+// Every cell of the field asks this of all its neighbours, so it is built into the pass, and it reads the lists and the
+// pass once, into locals that no store of the loop can be taken to change.
+[[gnu::always_inline]] inline void Grid::AddNeighboursWithWorseDistance(int center, ptrdiff_t columnLength) {
+    WaveState* const around = &wave[center];
+    int* const queue = tempChunk.get();
+    size_t count = tempCount;
+    const uint32_t pass = nextPass;
+    const int distance = around->distanceToGoal;
     const int64_t way = static_cast<int64_t>(distance) << StepBits;
-    for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
-        const int neighbour = center + neighbourOffsets[step];
-        if (cells[neighbour].distanceToGoal <= distance) continue;
-        WaveState& state = wave[neighbour];
+#pragma GCC unroll 8
+    for (size_t step = 0; step < Helper::NeighbourSteps.size(); ++step) {
+        const ptrdiff_t offset = OffsetOf(step, columnLength);
+        WaveState& state = around[offset];
+        if (state.distanceToGoal <= distance) continue;
         state.offer = std::min(state.offer, way | OfferedSteps[step]);
-        // Queued here rather than by a call, as every cell of the field asks this of all its neighbours.
-        if (std::exchange(state.queuedFor, nextPass) != nextPass) tempChunk.push_back(neighbour);
+        if (std::exchange(state.queuedFor, pass) != pass) queue[count++] = center + static_cast<int>(offset);
     }
+    tempCount = count;
 }
 
-bool Grid::TryOffer(int64_t offer, int pathCost, Solution& solution) {
-    if (offer == NoOffer) return false;
+// Built into the pass, which tries most cells this way.
+[[gnu::always_inline]] inline bool Grid::TryOffer(int64_t offer, int pathCost, Solution& solution) {
     const int distance = static_cast<int>(offer >> StepBits) + pathCost;
     const size_t step = static_cast<uint64_t>(offer) % Helper::NeighbourSteps.size();
     if (distance < solution.distanceToGoalFromHere ||
@@ -239,11 +258,11 @@ bool Grid::TryImproveSolution(int index, Solution& solution) const {
     int bestDistance = solution.distanceToGoalFromHere;
     int bestScore = GetStepScore(solution.direction);
     size_t bestStep = NeighbourScores.size();
-    for (size_t step = 0; step < neighbourOffsets.size(); ++step) {
-        const Cell& next = cells[index + neighbourOffsets[step]];
-        if (!next.isReady) continue;
+    for (size_t step = 0; step < Helper::NeighbourSteps.size(); ++step) {
+        const ptrdiff_t next = index + OffsetOf(step, stride);
+        if (!cells[next].isReady) continue;
         // A shorter way wins, and of ways as long the better step.
-        const int distance = next.distanceToGoal + pathCost;
+        const int distance = wave[next].distanceToGoal + pathCost;
         if (distance < bestDistance || (distance == bestDistance && NeighbourScores[step] > bestScore)) {
             bestDistance = distance;
             bestScore = NeighbourScores[step];

@@ -18,16 +18,15 @@ public:
         int currentPathCost;
         int distanceToGoal;
         Vector3Int directionToGoal;
-
-        static Cell Create(int minimumPathCost) { return {false, minimumPathCost, minimumPathCost, INT32_MAX, {}}; }
     };
 
-    Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal);
+    /// The eternal obstacles never move, so the field knows them from the start.
+    Grid(const GridSettings& gridSettings, RectInt area, Vector3Int goal,
+         std::span<const BattleFieldObstacle> eternalObstacles = {});
 
     /// After every wave.
     Event<> OnRefresh;
 
-    void AddEternalObstacles(std::span<const BattleFieldObstacle> battleFieldObstacles);
     void RegisterUnit(IBattleUnit* unit, const std::optional<BattleFieldObstacle>& obstacle);
     void CalculateFromGoal();
 
@@ -35,14 +34,25 @@ public:
     /// is inline.
     Cell operator[](Vector3Int position) const {
         if (!IsPositionIsOnGrid(position)) return GetOutOfRangeCell(position);
-        const Cell& cell = cells[IndexOf(position)];
+        const int index = IndexOf(position);
+        const StoredCell& cell = cells[index];
         if (!cell.isReady) ThrowNotCalculated(position);
-        return cell;
+        return {true, cell.minimumPathCost, cell.currentPathCost, wave[index].distanceToGoal, cell.directionToGoal};
     }
     bool IsWalkable(Vector3Int position, bool allowWalkThroughDestructibles) const;
     bool IsPositionIsOnGrid(Vector3Int position) const { return Helper::Contains(area, position); }
 
 private:
+    /// A cell but for its distance, which the wave keeps with its own state of the cell, as it reads it far more often.
+    struct StoredCell {
+        bool isReady;
+        int minimumPathCost;
+        int currentPathCost;
+        Vector3Int directionToGoal;
+
+        static StoredCell Create(int minimumPathCost) { return {false, minimumPathCost, minimumPathCost, {}}; }
+    };
+
     struct Solution {
         Vector3Int direction;
         int distanceToGoalFromHere;
@@ -54,7 +64,7 @@ private:
         std::vector<Vector3Int> cells;
     };
 
-    /// What the wave knows of a cell besides the cell itself.
+    /// What the wave knows of a cell: its distance, and its part in the passes.
     struct WaveState {
         /// The best way through a neighbour that got shorter since the cell was last tried, packed so that the least is
         /// the best. The neighbours that offered nothing cannot beat the cell's own way, since it was tried against
@@ -62,7 +72,11 @@ private:
         int64_t offer = NoOffer;
         /// The pass that the cell was last queued for: it waits in the next pass's list while this is `nextPass`.
         uint32_t queuedFor = 0;
+        int distanceToGoal = NotReached;
     };
+    /// The distance of a cell that no way reached yet, and that of a frame cell, which is never farther than any.
+    static constexpr int NotReached = INT32_MAX;
+    static constexpr int FrameDistance = INT32_MIN;
     static constexpr int64_t NoOffer = INT64_MAX;
     /// For a cell that its neighbours never offered their ways to, which a try compares with each of them.
     static constexpr int64_t MustTry = INT64_MIN;
@@ -73,11 +87,15 @@ private:
         return (position.x - area.xMin + 1) * stride + position.z - area.yMin + 1;
     }
     Vector3Int PositionOf(int index) const;
+    /// How far a cell's neighbour lies in the store. The store's stride comes as an argument, so that a walk can keep
+    /// it in a local that none of its stores can be taken to change.
+    static ptrdiff_t OffsetOf(size_t step, ptrdiff_t columnLength) {
+        return Helper::NeighbourSteps[step].x * columnLength + Helper::NeighbourSteps[step].z;
+    }
     Cell GetOutOfRangeCell(Vector3Int position) const;
     [[noreturn]] static void ThrowNotCalculated(Vector3Int position);
     void ResetPreviousCalculation();
     void ResetPreviousCalculation(Vector3Int position);
-    void SetCellByRect(Rect objectRect, float rotation, const Cell& cell);
     void UpdateOccupiedCells(const Occupant& occupant);
     void UpdateOccupiedCells();
     void OnObstacleDied(const IBattleUnit* unit);
@@ -86,24 +104,28 @@ private:
     void CalculateChunk();
     void ProcessChunk();
     void Queue(int index) {
-        if (std::exchange(wave[index].queuedFor, nextPass) != nextPass) tempChunk.push_back(index);
+        if (std::exchange(wave[index].queuedFor, nextPass) != nextPass) tempChunk[tempCount++] = index;
     }
-    void AddNeighboursWithWorseDistance(int center);
+    /// `columnLength` is the store's stride.
+    void AddNeighboursWithWorseDistance(int center, ptrdiff_t columnLength);
     bool TryImproveSolution(int index, Solution& solution) const;
+    /// For an offer that some neighbour made.
     static bool TryOffer(int64_t offer, int pathCost, Solution& solution);
 
     GridSettings gridSettings;
     RectInt area;
     Vector3Int goal;
     int stride;
-    std::array<int, Helper::NeighbourSteps.size()> neighbourOffsets;
-    std::vector<Cell> cells;
+    std::vector<StoredCell> cells;
     std::vector<WaveState> wave;
     std::vector<Occupant> occupiedCells;  ///< In order of registration: the last one sets a shared cell's cost.
     bool calculated = false;
 
-    std::vector<int> chunk;
-    std::vector<int> tempChunk;  ///< The next pass's cells, in order of first insertion.
+    /// Each with room for every cell, as a cell is queued at most once a pass. Only the first `tempCount` of the next
+    /// pass's list are in use, so neither is filled when it is made.
+    std::unique_ptr<int[]> chunk;
+    std::unique_ptr<int[]> tempChunk;  ///< The next pass's cells, in order of first insertion.
+    size_t tempCount = 0;
     /// Counts the passes, so that starting one unqueues all of its cells at once. A battle runs far fewer than 2^32.
     uint32_t nextPass = 1;
 };

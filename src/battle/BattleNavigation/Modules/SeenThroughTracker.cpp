@@ -71,19 +71,19 @@ bool SeenThroughTracker::IsVisibilityBlockedWithin(Vector3Int corner, Vector3Int
            0;
 }
 
+// The table's size and its zeros in front come with the tracker, so a count writes only the corners after a cell.
 void SeenThroughTracker::CountBlocked() {
-    const int columns = area.width + 1;
-    const int rows = area.height + 1;
-    blockedBefore.assign(static_cast<size_t>(columns + 1) * (rows + 1), 0);
-    for (int column = 1; column <= columns; ++column) {
-        const int* before = &blockedBefore[static_cast<size_t>(column - 1) * (rows + 1)];
-        int* counts = &blockedBefore[static_cast<size_t>(column) * (rows + 1)];
+    const size_t columns = std::max(0, area.width + 1);
+    const size_t rows = std::max(0, area.height + 1);
+    size_t cell = 0;
+    for (size_t column = 1; column <= columns; ++column) {
+        // Past the row of zeros.
+        const int* before = &blockedBefore[(column - 1) * (rows + 1) + 1];
+        int* counts = &blockedBefore[column * (rows + 1) + 1];
         // A cell's count is the one to its left and the column's own blocked cells up to its row.
         int inColumn = 0;
-        for (int row = 1; row <= rows; ++row) {
-            const Vector3Int cell{area.xMin + column - 1, 0, area.yMin + row - 1};
-            // The cell lies on the area, so both maps hold it.
-            if (!defaultSeenThrough[cell] || !dynamicSeenThrough[cell]) ++inColumn;
+        for (size_t row = 0; row < rows; ++row, ++cell) {
+            if (!defaultSeenThrough.InOrder(cell) || !dynamicSeenThrough.InOrder(cell)) ++inColumn;
             counts[row] = before[row] + inColumn;
         }
     }
