@@ -50,7 +50,6 @@ GlDevice::GlDevice()
       sectorProgram(Shaders::ListVertex, Shaders::SectorFragment),
       blurProgram(Shaders::BlitVertex, Shaders::BlurFragment),
       smoothProgram(Shaders::BlitVertex, Shaders::SmoothFragment),
-      instanceBuffer(glGenBuffers, glDeleteBuffers),
       noVertices(glGenVertexArrays, glDeleteVertexArrays) {
     listGeometry.Bind();
     SetAttribute<DrawVertex>(0, 3, GL_FLOAT, offsetof(DrawVertex, position));
@@ -213,8 +212,7 @@ void GlDevice::DrawMeshes(const std::vector<MeshBatch>& batches, const View& vie
 
     for (const auto& [mesh, instances] : batches) {
         BindMesh(mesh);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(MeshInstance), instances.data(), GL_STREAM_DRAW);
+        instanceBuffer.Fill(GL_ARRAY_BUFFER, std::as_bytes(std::span(instances)), true);
         glDrawElementsInstanced(GL_TRIANGLES, mesh->Indices().size(), GL_UNSIGNED_INT, nullptr, instances.size());
         ++cost.drawCalls;
         cost.triangles += int(mesh->Indices().size() / 3 * instances.size());

@@ -55,7 +55,8 @@ private:
     void Cover();
 
     GlProgram meshProgram, imageProgram, sectorProgram, blurProgram, smoothProgram;
-    GlName instanceBuffer, noVertices;
+    GlBuffer instanceBuffer;
+    GlName noVertices;
     GlGeometry listGeometry;
     /// With smooth edges, a view is drawn here first.
     Image screen, white, rough;

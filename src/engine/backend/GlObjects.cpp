@@ -147,10 +147,18 @@ GlFramebuffer& GlTexture::Framebuffer() {
     return framebuffer ? *framebuffer : framebuffer.emplace(size, name);
 }
 
-GlGeometry::GlGeometry()
-    : layout(glGenVertexArrays, glDeleteVertexArrays),
-      vertices(glGenBuffers, glDeleteBuffers),
-      indices(glGenBuffers, glDeleteBuffers) {
+GlBuffer::GlBuffer() : name(glGenBuffers, glDeleteBuffers) {}
+
+void GlBuffer::Fill(uint32_t target, std::span<const std::byte> bytes, bool everyFrame) {
+    glBindBuffer(target, name);
+    if (bytes.size() > capacity) {
+        capacity = bytes.size();
+        glBufferData(target, GLsizeiptr(capacity), nullptr, everyFrame ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    }
+    glBufferSubData(target, 0, GLsizeiptr(bytes.size()), bytes.data());
+}
+
+GlGeometry::GlGeometry() : layout(glGenVertexArrays, glDeleteVertexArrays) {
     Bind();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
@@ -160,11 +168,9 @@ void GlGeometry::Bind() const {
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
 }
 
-void GlGeometry::Upload(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList,
-                        bool everyFrame) const {
-    const GLenum usage = everyFrame ? GL_STREAM_DRAW : GL_STATIC_DRAW;
-    glBufferData(GL_ARRAY_BUFFER, vertexBytes.size(), vertexBytes.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexList.size_bytes(), indexList.data(), usage);
+void GlGeometry::Upload(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList, bool everyFrame) {
+    vertices.Fill(GL_ARRAY_BUFFER, vertexBytes, everyFrame);
+    indices.Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indexList), everyFrame);
 }
 
 }  // namespace Vorlen::inline Engine

@@ -84,6 +84,23 @@ private:
     std::optional<GlFramebuffer> framebuffer;
 };
 
+/// A buffer on the device whose store holds the most that it has been given. Filled again with less, it keeps its
+/// store: the software renderer would free it and make one of the new size, megabytes a frame for the lists that
+/// change with every frame.
+class GlBuffer {
+public:
+    GlBuffer();
+
+    /// Binds it to `target` and puts the bytes at its start.
+    void Fill(uint32_t target, std::span<const std::byte> bytes, bool everyFrame);
+
+    operator uint32_t() const { return name; }
+
+private:
+    GlName name;
+    size_t capacity = 0;
+};
+
 /// Vertices and indices on the device.
 class GlGeometry {
 public:
@@ -91,10 +108,11 @@ public:
 
     void Bind() const;
     /// It must be bound.
-    void Upload(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList, bool everyFrame) const;
+    void Upload(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList, bool everyFrame);
 
 private:
-    GlName layout, vertices, indices;
+    GlName layout;
+    GlBuffer vertices, indices;
 };
 
 }  // namespace Vorlen::inline Engine

@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sun.h"
-#include "engine/render/View.h"
 #include "engine/scene/World.h"
 
 namespace Vorlen::inline Engine {
@@ -51,13 +50,14 @@ void Graphics::DrawCamera(const Camera& camera) {
     if (camera.CullingMask().bits == 0) {
         device->Clear(camera.TargetTexture(), camera.BackgroundColor());
     } else {
-        View view(camera.CameraToWorld(), camera.Projection(camera.Aspect()));
+        view.Aim(camera.CameraToWorld(), camera.Projection(camera.Aspect()));
         if (!suns.empty()) view.lighting = suns.back()->GetLighting();
         view.fog = Fog::OfScene();
         for (Renderer* renderer : renderers) {
             if (camera.CullingMask().Contains(renderer->GetObject().GetLayer())) renderer->AddTo(view);
         }
         device->DrawView(camera.TargetTexture(), camera.BackgroundColor(), view);
+        view.Clear();
     }
     DrawOverlay(&camera);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/View.h"
 
 namespace Vorlen::inline Engine {
 
 class Camera;
 class Renderer;
 class Sun;
-class View;
 
 /// What draws. A missing target or source is the screen.
 class IGraphicsDevice {
@@ -62,6 +61,7 @@ private:
     std::vector<Renderer*> renderers;
     std::vector<Sun*> suns;
     const Camera* undrawn = nullptr;  ///< The camera whose hook is running in a frame that is not drawn.
+    View view;
     DrawList overlay;
 };
 

@@ -9,16 +9,26 @@ Surface Surface::Of(const Material& material) {
             material.GetShader() == Shader::Lit};
 }
 
-View::View(const Matrix4& cameraToWorld, const Matrix4& projection)
-    : viewProjection(projection * glm::inverse(cameraToWorld)),
-      eye(cameraToWorld[3]),
-      right(cameraToWorld[0]),
-      up(cameraToWorld[1]) {
+void View::Aim(const Matrix4& cameraToWorld, const Matrix4& projection) {
+    viewProjection = projection * glm::inverse(cameraToWorld);
+    eye = Vector3(cameraToWorld[3]);
+    right = Vector3(cameraToWorld[0]);
+    up = Vector3(cameraToWorld[1]);
+    lighting = {};
+    fog = {};
     const Matrix4 rows = glm::transpose(viewProjection);
     for (int side = 0; side < 6; ++side) {
         const Vector4 plane = rows[3] + rows[side / 2] * (side % 2 ? 1.0f : -1.0f);
         planes[side] = plane / glm::length(Vector3(plane));
     }
+}
+
+void View::Clear() {
+    solids.clear();
+    markers.clear();
+    solidIndices.clear();
+    markerIndices.clear();
+    for (DrawList* list : {&shadows, &smoke, &glows}) list->Clear();
 }
 
 bool View::Sees(Vector3 center, float radius) const {

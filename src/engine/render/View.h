@@ -28,11 +28,18 @@ struct MeshBatch {
     std::vector<MeshInstance> instances;
 };
 
-/// All that one camera sees in one frame. It is drawn in the order solids, shadows, markers, effects.
+/// All that one camera sees in one frame. It is drawn in the order solids, shadows, markers, effects. A view can serve
+/// one camera after another, frame after frame: emptied, its lists keep the room that they have grown to.
 class View {
 public:
+    View() = default;
     /// `cameraToWorld` places the eye, which looks along its z.
-    View(const Matrix4& cameraToWorld, const Matrix4& projection);
+    View(const Matrix4& cameraToWorld, const Matrix4& projection) { Aim(cameraToWorld, projection); }
+
+    /// Aims the view anew, in the default light and with no fog. It must be empty.
+    void Aim(const Matrix4& cameraToWorld, const Matrix4& projection);
+    /// Empties the view, so that it holds no mesh or picture while it waits.
+    void Clear();
 
     bool Sees(Vector3 center, float radius) const;
 
@@ -42,8 +49,8 @@ public:
 
     DrawList& Effects(bool additive) { return additive ? glows : smoke; }
 
-    const Matrix4 viewProjection;
-    const Vector3 eye, right, up;
+    Matrix4 viewProjection{1};
+    Vector3 eye, right, up;
     Lighting lighting;
     Fog fog;
 

@@ -104,6 +104,32 @@ TEST_F(PictureTest, CopiesOfAMeshShareADrawCallAndThoseOutOfSightCostNothing) {
     EXPECT_EQ(cost.triangles, 4 * 12);
 }
 
+TEST_F(PictureTest, AFrameThatDrawsLessThanTheOneBeforeShowsNoneOfTheRest) {
+    SceneObject& gone = AddMesh(R"("box": 10)", {80, 0, 50}).GetObject();
+    AddMesh(R"("box": 10)", {20, 0, 50});
+    bool both = true;
+    Graphics::Current().OnOverlay.Add(this, [&both](const Camera* camera, DrawList* list) {
+        const auto quad = [list](float left) {
+            const auto corner = [left](float x, float y) {
+                return DrawVertex{{left + x, 90 + y, 0}, {}, Pixel::From({0, 0, 1})};
+            };
+            list->AddQuad({}, {corner(0, 0), corner(0, 10), corner(10, 10), corner(10, 0)});
+        };
+        if (camera) return;
+        quad(0);
+        if (both) quad(50);
+    });
+    EXPECT_THAT(At(80, 50), IsRgb(1, 1, 1));
+    EXPECT_THAT(At(55, 95), IsRgb(0, 0, 1));
+
+    gone.SetActive(false);
+    both = false;
+    EXPECT_THAT(At(80, 50), IsRgb(0, 0, 0));
+    EXPECT_THAT(At(55, 95), IsRgb(0, 0, 0));
+    EXPECT_THAT(At(20, 50), IsRgb(1, 1, 1));
+    EXPECT_THAT(At(5, 95), IsRgb(0, 0, 1));
+}
+
 TEST_F(PictureTest, AMeshThatIsChangedIsDrawnAnew) {
     const auto mesh = std::make_shared<Mesh>();
     AddMesh("", {}, R"({"shader": "Marker"})").SetMesh(mesh);
