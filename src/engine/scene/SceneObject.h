@@ -230,6 +230,12 @@ private:
     std::vector<SceneObject*>& Siblings() const;
     SceneObject* CloneAsleep(SceneObject* cloneParent) const;
     SceneObject* CloneShape(SceneObject* cloneParent, CloneMap& clones) const;
+    /// Where a field of a scene object lies in it, and how it is copied.
+    struct OwnField {
+        std::ptrdiff_t offset;
+        const FieldType* type;
+    };
+    const std::vector<OwnField>& OwnFields() const;
     /// Fills the two lists anew for each part, so that a clone makes no lists of its own.
     void CopyFields(SceneObject& clone, const CloneMap& clones, Fields& original, Fields& copy) const;
     Component* AddAsleep(ComponentFactory factory);
