@@ -212,10 +212,14 @@ private:
         }
     }
 
+    /// A list that starts here takes room for the rest of the object's components at its first match, at once.
     template <class T>
     void Collect(std::vector<T*>& found) const {
-        for (Component* component : components) {
-            if (T* match = As<T>(component)) found.push_back(match);
+        for (auto each = components.begin(); each != components.end(); ++each) {
+            T* match = As<T>(*each);
+            if (!match) continue;
+            if (found.empty()) found.reserve(components.end() - each);
+            found.push_back(match);
         }
     }
 
