@@ -6,49 +6,38 @@
 
 namespace Vorlen::inline Engine {
 
-namespace {
-
-struct Snapshot {
-    std::vector<SubscriberList::Subscriber> subscribers;
+struct SubscriberList::Snapshot {
+    std::vector<Subscriber> subscribers;
     std::atomic<int> raises = 0;  ///< Walks of a list that any thread may touch.
-};
 
-void CallEach(const Snapshot& snapshot, const void* arguments) {
-    for (const SubscriberList::Subscriber& subscriber : snapshot.subscribers) {
-        if (subscriber.owner.IsAlive()) subscriber.call(subscriber, arguments);
+    void CallEach(const void* arguments) const {
+        for (const Subscriber& subscriber : subscribers) {
+            if (subscriber.owner.IsAlive()) subscriber.call(subscriber, arguments);
+        }
     }
-}
-
-}  // namespace
-
-struct SubscriberList::State {
-    std::mutex mutex;
-    std::shared_ptr<Snapshot> current;
-    uint64_t lastId = 0;
 };
 
-SubscriberList::SubscriberList(Threads threads)
-    : state(std::make_unique<State>()), oneThread(threads == Threads::One) {}
+SubscriberList::SubscriberList(Threads threads) : oneThread(threads == Threads::One) {}
 
 SubscriberList::~SubscriberList() = default;
 
 /// Edits the list in place, or a copy of it while a raise is walking it.
 template <class Change>
 void SubscriberList::Edit(Change change) {
-    std::unique_lock lock(state->mutex, std::defer_lock);
+    std::unique_lock lock(mutex, std::defer_lock);
     if (!oneThread) lock.lock();
     const auto walked = [&](const Snapshot& snapshot) {
-        return oneThread ? state->current.use_count() > 1 : snapshot.raises.load(std::memory_order_acquire) > 0;
+        return oneThread ? current.use_count() > 1 : snapshot.raises.load(std::memory_order_acquire) > 0;
     };
-    if (!state->current || walked(*state->current)) {
+    if (!current || walked(*current)) {
         auto copy = std::make_shared<Snapshot>();
-        if (state->current) {
-            copy->subscribers.reserve(state->current->subscribers.capacity());
-            copy->subscribers = state->current->subscribers;
+        if (current) {
+            copy->subscribers.reserve(current->subscribers.capacity());
+            copy->subscribers = current->subscribers;
         }
-        state->current = std::move(copy);
+        current = std::move(copy);
     }
-    auto& subscribers = state->current->subscribers;
+    auto& subscribers = current->subscribers;
     std::erase_if(subscribers, [](const Subscriber& each) { return !each.owner.IsAlive(); });
     change(subscribers);
     empty.store(subscribers.empty(), std::memory_order_relaxed);
@@ -57,7 +46,7 @@ void SubscriberList::Edit(Change change) {
 uint64_t SubscriberList::Add(Subscriber subscriber) {
     uint64_t id = 0;
     Edit([&](auto& subscribers) {
-        id = subscriber.id = ++state->lastId;
+        id = subscriber.id = ++lastId;
         subscribers.push_back(std::move(subscriber));
     });
     return id;
@@ -98,19 +87,19 @@ void SubscriberList::Raise(const void* arguments) const {
     // A subscriber may destroy the event, so the walk holds the snapshot and touches nothing else. On the list's own
     // thread, that it is held is what tells an edit to copy it.
     if (oneThread) {
-        const std::shared_ptr<const Snapshot> held = state->current;
-        return CallEach(*held, arguments);
+        const std::shared_ptr<const Snapshot> held = current;
+        return held->CallEach(arguments);
     }
     struct Walk {
         std::shared_ptr<Snapshot> snapshot;
         ~Walk() { snapshot->raises.fetch_sub(1, std::memory_order_release); }
     };
     const Walk walk = [this] {
-        const std::lock_guard lock(state->mutex);
-        state->current->raises.fetch_add(1, std::memory_order_relaxed);
-        return Walk{state->current};
+        const std::lock_guard lock(mutex);
+        current->raises.fetch_add(1, std::memory_order_relaxed);
+        return Walk{current};
     }();
-    CallEach(*walk.snapshot, arguments);
+    walk.snapshot->CallEach(arguments);
 }
 
 void Subscription::Cancel() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <type_traits>
 #include <vector>
 
@@ -43,12 +44,15 @@ public:
     void Raise(const void* arguments) const;
 
 private:
-    struct State;
+    struct Snapshot;
 
     template <class Change>
     void Edit(Change change);
 
-    std::unique_ptr<State> state;
+    // In the list itself, since every event of any thread makes its list at once.
+    mutable std::mutex mutex;
+    std::shared_ptr<Snapshot> current;
+    uint64_t lastId = 0;
     std::atomic<bool> empty = true;
     const bool oneThread;
 };

@@ -88,11 +88,16 @@ struct Codec<std::vector<T>> {
     }
     static Json Write(const std::vector<T>& items) { return WriteItems(items); }
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneMap& clones) {
-        to.clear();
-        for (const T& each : from) {
-            T item{};
-            CopyField(each, item, clones);
-            to.push_back(std::move(item));
+        // Items that are copied by assignment are copied together.
+        if constexpr (!requires { Codec<T>::Copy(from.front(), to.front(), clones); }) {
+            to = from;
+        } else {
+            to.clear();
+            for (const T& each : from) {
+                T item{};
+                CopyField(each, item, clones);
+                to.push_back(std::move(item));
+            }
         }
     }
 };

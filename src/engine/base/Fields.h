@@ -95,11 +95,18 @@ concept Described = requires(T& record, Fields& fields) {
     record.Describe(fields);
 };
 
+/// Set for a record whose members are all fields that it lists, each of them a value that a clone copies by assignment:
+/// it is then copied whole, by assignment, without its list. Set it beside the record.
+template <class T>
+inline constexpr bool CopiedWhole = false;
+
 template <Described T>
 struct Codec<T> {
     static void Read(T& record, const Json& json, ContentReader* content) { Fields::Of(record).Read(json, content); }
     static Json Write(const T& record) { return Fields::Of(record).Write(); }
-    static void Copy(const T& from, T& to, const CloneMap& clones) { Fields::Of(from).CopyTo(Fields::Of(to), clones); }
+    static void Copy(const T& from, T& to, const CloneMap& clones) requires(!CopiedWhole<T>) {
+        Fields::Of(from).CopyTo(Fields::Of(to), clones);
+    }
 };
 
 }  // namespace Vorlen::inline Engine

@@ -119,10 +119,23 @@ private:
 /// Clones a component's object and answers with the copy of the component. Takes the arguments of `SceneObject::Clone`.
 template <class T>
 T* Instantiate(const T& original, const auto&... place) {
-    const Component& component = dynamic_cast<const Component&>(original);
+    // The copy is of the original's class, so a class of components converts both ways without a search of its bases.
+    constexpr bool ofComponents = std::is_base_of_v<Component, T>;
+    const Component& component = [&]() -> const Component& {
+        if constexpr (ofComponents) {
+            return original;
+        } else {
+            return dynamic_cast<const Component&>(original);
+        }
+    }();
     const auto& siblings = component.GetObject().Components();
     const auto index = std::ranges::find(siblings, &component) - siblings.begin();
-    return dynamic_cast<T*>(component.GetObject().Clone(place...)->Components().at(index));
+    Component* copy = component.GetObject().Clone(place...)->Components().at(index);
+    if constexpr (ofComponents) {
+        return static_cast<T*>(copy);
+    } else {
+        return dynamic_cast<T*>(copy);
+    }
 }
 
 }  // namespace Vorlen::inline Engine

@@ -212,10 +212,14 @@ private:
         }
     }
 
+    /// A list that starts here takes room for the rest of the object's components at its first match, at once.
     template <class T>
     void Collect(std::vector<T*>& found) const {
-        for (Component* component : components) {
-            if (T* match = As<T>(component)) found.push_back(match);
+        for (auto each = components.begin(); each != components.end(); ++each) {
+            T* match = As<T>(*each);
+            if (!match) continue;
+            if (found.empty()) found.reserve(components.end() - each);
+            found.push_back(match);
         }
     }
 
@@ -230,6 +234,12 @@ private:
     std::vector<SceneObject*>& Siblings() const;
     SceneObject* CloneAsleep(SceneObject* cloneParent) const;
     SceneObject* CloneShape(SceneObject* cloneParent, CloneMap& clones) const;
+    /// Where a field of a scene object lies in it, and how it is copied.
+    struct OwnField {
+        std::ptrdiff_t offset;
+        const FieldType* type;
+    };
+    const std::vector<OwnField>& OwnFields() const;
     /// Fills the two lists anew for each part, so that a clone makes no lists of its own.
     void CopyFields(SceneObject& clone, const CloneMap& clones, Fields& original, Fields& copy) const;
     Component* AddAsleep(ComponentFactory factory);

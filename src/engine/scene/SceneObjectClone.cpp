@@ -44,16 +44,29 @@ SceneObject* SceneObject::CloneShape(SceneObject* cloneParent, CloneMap& clones)
     return clone;
 }
 
-void SceneObject::CopyFields(SceneObject& clone, const CloneMap& clones, Fields& original, Fields& copy) const {
-    original.Clear();
-    const_cast<SceneObject&>(*this).Describe(original);
-    // A scene object lists only members of its own, so each field of the copy lies where the original's does.
-    for (const Fields::Field& field : original.All()) {
-        const auto offset = static_cast<const char*>(field.value) - reinterpret_cast<const char*>(this);
-        if (offset < 0 || offset >= static_cast<std::ptrdiff_t>(sizeof(SceneObject))) {
-            throw std::logic_error(Format("A scene object's field '{0}' is no member of it", field.name));
+const std::vector<SceneObject::OwnField>& SceneObject::OwnFields() const {
+    // Every scene object lists the same members of its own, so one list, made from the first, serves them all.
+    static const std::vector<OwnField> own = [this] {
+        Fields fields;
+        const_cast<SceneObject&>(*this).Describe(fields);
+        std::vector<OwnField> found;
+        for (const Fields::Field& field : fields.All()) {
+            const auto offset = static_cast<const char*>(field.value) - reinterpret_cast<const char*>(this);
+            if (offset < 0 || offset >= static_cast<std::ptrdiff_t>(sizeof(SceneObject))) {
+                throw std::logic_error(Format("A scene object's field '{0}' is no member of it", field.name));
+            }
+            found.push_back({offset, field.type});
         }
-        field.type->copy(field.value, reinterpret_cast<char*>(&clone) + offset, clones);
+        return found;
+    }();
+    return own;
+}
+
+void SceneObject::CopyFields(SceneObject& clone, const CloneMap& clones, Fields& original, Fields& copy) const {
+    // Each field of the copy lies where the original's does.
+    for (const OwnField& field : OwnFields()) {
+        field.type->copy(reinterpret_cast<const char*>(this) + field.offset,
+                         reinterpret_cast<char*>(&clone) + field.offset, clones);
     }
     // The copy has the original's shape, so each of its parts stands where the original's does.
     for (size_t index = 0; index < components.size(); ++index) {

@@ -12,6 +12,24 @@ struct IMarked {
     virtual ~IMarked() = default;
 };
 
+struct Span {
+    int from = 0;
+    int to = 0;
+    void Describe(Fields& fields) {
+        fields.Add("from", from);
+        fields.Add("to", to);
+    }
+};
+
+}  // namespace
+}  // namespace Vorlen::Testing
+
+template <>
+inline constexpr bool Vorlen::CopiedWhole<Vorlen::Testing::Span> = true;
+
+namespace Vorlen::Testing {
+namespace {
+
 struct Pointer final : Component, IMarked {
     struct Entry {
         Handle<IMarked> marked;
@@ -20,12 +38,16 @@ struct Pointer final : Component, IMarked {
 
     Handle<SceneObject> target;
     std::vector<Entry> entries;
+    std::vector<int> steps;
+    Span span;
     int runTimeState = 0;
 
     void Describe(Fields& fields) override {
         Component::Describe(fields);
         fields.Add("target", target);
         fields.Add("entries", entries);
+        fields.Add("steps", steps);
+        fields.Add("span", span);
     }
 };
 VORLEN_COMPONENT(Pointer);
@@ -44,7 +66,8 @@ using SceneObjectTest = SceneTest;
 
 TEST_F(SceneObjectTest, CloneRemapsReferencesInsideAndSharesThoseOutside) {
     const SceneObject& original = ReadTemplate(R"({"name": "Root", "children": [
-        {"name": "Branch", "components": {"Pointer": {"target": "Outside", "entries": ["Leaf", "."]}},
+        {"name": "Branch", "components": {"Pointer": {"target": "Outside", "entries": ["Leaf", "."], "steps": [1, 2],
+                                                      "span": {"from": 3, "to": 4}}},
          "children": [{"name": "Leaf", "components": {"Pointer": null}}]},
         {"name": "Outside"}, {"name": "Leaf"}]})");
     SceneObject* root = original.Clone();
@@ -57,6 +80,8 @@ TEST_F(SceneObjectTest, CloneRemapsReferencesInsideAndSharesThoseOutside) {
     EXPECT_EQ(copy->target, root->Find("Outside"));
     EXPECT_EQ(copy->entries.at(0).marked, copy->GetObject().Find("Leaf")->GetComponent<IMarked>());
     EXPECT_EQ(copy->entries.at(1).marked, copy);
+    EXPECT_EQ(copy->steps, (std::vector{1, 2}));
+    EXPECT_EQ(std::pair(copy->span.from, copy->span.to), std::pair(3, 4));
     EXPECT_EQ(copy->runTimeState, 0);
 }
 

@@ -59,3 +59,8 @@ struct BuffWrapper {
 };
 
 }  // namespace Vorlen::inline Data
+
+template <>
+inline constexpr bool Vorlen::CopiedWhole<Vorlen::BuffParams> = true;
+template <>
+inline constexpr bool Vorlen::CopiedWhole<Vorlen::BuffWrapper> = true;

@@ -27,3 +27,6 @@ struct EffectOverTime {
 };
 
 }  // namespace Vorlen::inline Data
+
+template <>
+inline constexpr bool Vorlen::CopiedWhole<Vorlen::EffectOverTime> = true;

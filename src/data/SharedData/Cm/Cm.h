@@ -42,3 +42,6 @@ private:
 };
 
 }  // namespace Vorlen::inline Data
+
+template <>
+inline constexpr bool Vorlen::CopiedWhole<Vorlen::Cm> = true;

@@ -54,3 +54,6 @@ struct Vector3Cm {
 };
 
 }  // namespace Vorlen::inline Data
+
+template <>
+inline constexpr bool Vorlen::CopiedWhole<Vorlen::Vector3Cm> = true;

@@ -78,6 +78,9 @@ concept ILink = requires(const T& link) {
 
 }  // namespace Vorlen::inline Data
 
+template <Vorlen::Literal KindName, Vorlen::Literal IdField, Vorlen::EmptyIdHash WhenEmpty>
+inline constexpr bool Vorlen::CopiedWhole<Vorlen::Link<KindName, IdField, WhenEmpty>> = true;
+
 template <Vorlen::ILink T>
 struct std::hash<T> {
     size_t operator()(const T& link) const { return static_cast<uint32_t>(link.GetHashCode()); }
