@@ -15,7 +15,7 @@ int32_t Sign(int32_t value) {
 /// Negative when a difference is too large to have an absolute value.
 int32_t StepCount(Vector3Int delta) {
     const auto magnitude = [](int32_t value) { return static_cast<uint32_t>(value < 0 ? -value : value); };
-    return static_cast<int32_t>(std::max({magnitude(delta.x), magnitude(delta.y), magnitude(delta.z)}));
+    return static_cast<int32_t>(std::max(std::max(magnitude(delta.x), magnitude(delta.y)), magnitude(delta.z)));
 }
 
 Vector3Int OffsetAt(Vector3Int delta, int32_t step, int32_t steps) {
@@ -31,7 +31,8 @@ class GroundLines {
 public:
     static constexpr int32_t Reach = 32;
 
-    GroundLines() {
+    // Out of line, so that a line's set-up, which makes the table once, stays small.
+    [[gnu::noinline]] GroundLines() {
         for (int32_t x = 1; x <= Reach; ++x) {
             for (int32_t z = 0; z <= x; ++z) {
                 first[Index(x, z)] = static_cast<uint16_t>(offsets.size());
