@@ -4,6 +4,7 @@
 #include "battle/DiscreteBattle/Units/Skills/KamikazeSkill.h"
 #include "battle/DiscreteBattle/Units/Skills/Mortar.h"
 #include "battle/Units/Arena.h"
+#include "core/Helpers/Vector3IntUtil.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -76,6 +77,24 @@ TEST_F(Skills, AFanKeepsItsOrderWhenItsShotsShareATickAndSpreadsAlongXOnADiagona
         EXPECT_EQ(shots, each.shots) << each.fields;
         listening.Cancel();
         ClearField();
+    }
+}
+
+TEST_F(Skills, EachShotToOneCellOfTheFanLeavesFromWhereItsShooterStands) {
+    UnitShell& user = User("BaseAttack", "chargeTicks: 2, spreadAmount: 0, realFireRange: 20");
+    Enemy(3, 4);
+    auto& attack = SkillOf<BaseAttack>(user);
+    std::vector<FireData> shots;
+    attack.OnBaseAttackFire.Add(this, [&](const FireData& shot) {
+        shots.push_back(shot);
+        if (shots.size() == 1) user.Relocate(user.Cell() + Vector3Int{4, 0, 0});
+    });
+    RunTo(10);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_NE(shots[0].sourcePoint, shots[1].sourcePoint);
+    for (const FireData& shot : shots) {
+        const Vector3Int line = Vector3IntUtil::ChangeLengthTo(attack.AimPoint() - shot.sourcePoint, 20);
+        EXPECT_EQ(shot.aimPoint, shot.sourcePoint + line);
     }
 }
 

@@ -70,22 +70,31 @@ void BaseAttack::ProcessTick(int tick) {
 
     uniqueTargetsCache.clear();
     // The fan's shots go out cell by cell across the aim, `shotsPerCell` to a cell, the first once charged and each
-    // next one the delay later: at most one is due in a tick, or all of them in one tick without a delay.
-    const int64_t shots = spreadAmount < 0 || shotsPerCell < 1 ? 0 : (2 * int64_t{spreadAmount} + 1) * shotsPerCell;
+    // next one the delay later: at most one is due in a tick, or all of them in one tick without a delay. Most ticks
+    // have none due, so the fan is counted only when one may be.
     const int64_t sinceCharge = int64_t{elapsed} - chargeTicks;
     if (delayTicksBetweenShots == 0) {
-        for (int64_t shot = 0; sinceCharge == 0 && shot < shots; ++shot) FireShot(shot, tick);
+        if (sinceCharge != 0) return;
+        for (int64_t shot = 0, shots = ShotCount(); shot < shots; ++shot) FireShot(shot, tick);
     } else if (sinceCharge % delayTicksBetweenShots == 0) {
         const int64_t shot = sinceCharge / delayTicksBetweenShots;
-        if (shot >= 0 && shot < shots) FireShot(shot, tick);
+        if (shot >= 0 && shot < ShotCount()) FireShot(shot, tick);
     }
+}
+
+int64_t BaseAttack::ShotCount() const {
+    return spreadAmount < 0 || shotsPerCell < 1 ? 0 : (2 * int64_t{spreadAmount} + 1) * shotsPerCell;
 }
 
 void BaseAttack::FireShot(int64_t shot, int tick) {
     const auto spread = static_cast<int>(shot / shotsPerCell - spreadAmount);
     const Vector3Int from = Owner().Cell();
-    const Vector3Int line = Vector3IntUtil::ChangeLengthTo(aimPoint + spreadStep * spread - from, realFireRange);
-    Fire(*target, from + line, spread == 0, false, tick);
+    // The shots to one cell of the fan follow each other, mostly from the same cell, so they share their line.
+    const Vector3Int toCell = aimPoint + spreadStep * spread - from;
+    if (toCell != lastShot.toCell || realFireRange != lastShot.length) {
+        lastShot = {toCell, realFireRange, Vector3IntUtil::ChangeLengthTo(toCell, realFireRange)};
+    }
+    Fire(*target, from + lastShot.line, spread == 0, false, tick);
 }
 
 void BaseAttack::Fire(UnitShell& mainTarget, Vector3Int shotAim, bool isDirectHit, bool clearUniqueTargetsCache,

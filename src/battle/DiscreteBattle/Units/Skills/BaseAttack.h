@@ -34,6 +34,8 @@ public:
 private:
     void OnCreate() override;
     void Aim();
+    /// The shots of a whole fan.
+    int64_t ShotCount() const;
     /// The shot of the fan at that place in its order.
     void FireShot(int64_t shot, int tick);
     void Splash(Vector3Int center, Factions side, DamageEvent damageEvent, int tick);
@@ -61,6 +63,12 @@ private:
     Vector3Int aimPoint;
     Vector3Int spreadStep;
     UnitList uniqueTargetsCache;
+    /// The last shot's line, the offset to its cell of the fan at its length; no offset has no line at any length.
+    struct {
+        Vector3Int toCell;
+        int length = 0;
+        Vector3Int line;
+    } lastShot;
 };
 
 }  // namespace Vorlen::Battle
