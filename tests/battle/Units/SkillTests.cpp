@@ -98,6 +98,22 @@ TEST_F(Skills, EachShotToOneCellOfTheFanLeavesFromWhereItsShooterStands) {
     }
 }
 
+TEST_F(Skills, TheSecondAimFollowsATargetThatMoved) {
+    UnitShell& user = User("BaseAttack", "aimTick: 3, chargeTicks: 6, realFireRange: 20");
+    UnitShell& enemy = Enemy(3, 4);
+    auto& attack = SkillOf<BaseAttack>(user);
+    std::vector<Vector3Int> aims;
+    attack.OnAiming.Add(this, [&] {
+        aims.push_back(attack.AimPoint());
+        if (aims.size() == 1) enemy.Relocate(enemy.Cell() + Vector3Int{-6, 0, 0});
+    });
+    RunTo(10);
+    ASSERT_EQ(aims.size(), 2u);
+    const int reach = 20 + (user.Width() + enemy.Width() + 1) / 2;
+    EXPECT_NE(aims[0], aims[1]);
+    EXPECT_EQ(aims[1], user.Cell() + Vector3IntUtil::ChangeLengthTo(enemy.Cell() - user.Cell(), reach));
+}
+
 TEST_F(Skills, AShotThatMeetsNobodyDiesOutAtItsAimAndStillCountsAsFired) {
     auto& attack = SkillOf<BaseAttack>(Shooter(""));
     UnitShell& target = Enemy(5, 0);

@@ -58,7 +58,7 @@ void BaseAttack::ProcessStart(int tick) {
 void BaseAttack::Aim() {
     const Vector3Int toTarget = target->Cell() - Owner().Cell();
     const int reach = realFireRange + (target->Width() + Owner().Width() + 1) / 2;
-    aimPoint = Owner().Cell() + Vector3IntUtil::ChangeLengthTo(toTarget, reach);
+    aimPoint = Owner().Cell() + aimLine.Of(toTarget, reach);
     spreadStep = std::abs(toTarget.x) <= std::abs(toTarget.z) ? Vector3Int{1, 0, 0} : Vector3Int{0, 0, 1};
     OnAiming.Raise(realFireRange);
 }
@@ -89,12 +89,15 @@ int64_t BaseAttack::ShotCount() const {
 void BaseAttack::FireShot(int64_t shot, int tick) {
     const auto spread = static_cast<int>(shot / shotsPerCell - spreadAmount);
     const Vector3Int from = Owner().Cell();
-    // The shots to one cell of the fan follow each other, mostly from the same cell, so they share their line.
-    const Vector3Int toCell = aimPoint + spreadStep * spread - from;
-    if (toCell != lastShot.toCell || realFireRange != lastShot.length) {
-        lastShot = {toCell, realFireRange, Vector3IntUtil::ChangeLengthTo(toCell, realFireRange)};
+    const Vector3Int line = shotLine.Of(aimPoint + spreadStep * spread - from, realFireRange);
+    Fire(*target, from + line, spread == 0, false, tick);
+}
+
+Vector3Int BaseAttack::LengthChange::Of(Vector3Int newOffset, int newLength) {
+    if (newOffset != offset || newLength != length) {
+        *this = {newOffset, newLength, Vector3IntUtil::ChangeLengthTo(newOffset, newLength)};
     }
-    Fire(*target, from + lastShot.line, spread == 0, false, tick);
+    return changed;
 }
 
 void BaseAttack::Fire(UnitShell& mainTarget, Vector3Int shotAim, bool isDirectHit, bool clearUniqueTargetsCache,

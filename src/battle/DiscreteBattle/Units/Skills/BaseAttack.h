@@ -63,12 +63,17 @@ private:
     Vector3Int aimPoint;
     Vector3Int spreadStep;
     UnitList uniqueTargetsCache;
-    /// The last shot's line, the offset to its cell of the fan at its length; no offset has no line at any length.
-    struct {
-        Vector3Int toCell;
+    /// The last answer of `ChangeLengthTo`: an attack aims twice at its start, and the shots to one cell of its fan
+    /// follow each other, mostly with the same question. No offset gives nothing at any length.
+    struct LengthChange {
+        Vector3Int offset;
         int length = 0;
-        Vector3Int line;
-    } lastShot;
+        Vector3Int changed;
+
+        Vector3Int Of(Vector3Int newOffset, int newLength);
+    };
+    LengthChange aimLine;
+    LengthChange shotLine;
 };
 
 }  // namespace Vorlen::Battle
