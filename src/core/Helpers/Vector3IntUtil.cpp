@@ -31,8 +31,7 @@ class GroundLines {
 public:
     static constexpr int32_t Reach = 32;
 
-    // Out of line, so that a line's set-up, which makes the table once, stays small.
-    [[gnu::noinline]] GroundLines() {
+    GroundLines() {
         for (int32_t x = 1; x <= Reach; ++x) {
             for (int32_t z = 0; z <= x; ++z) {
                 first[Index(x, z)] = static_cast<uint16_t>(offsets.size());
@@ -58,9 +57,11 @@ private:
     std::array<uint16_t, (Reach + 1) * (Reach + 1)> first{};
 };
 
+/// Made as the program starts, when nothing draws a line yet, so that a line's set-up asks no guard and stays small.
+const GroundLines groundLines;
+
 /// The table's steps for a short line on the ground, or none for another line.
 const GroundStep* GroundStepsOf(Vector3Int delta, int32_t steps) {
-    static const GroundLines groundLines;
     return delta.y == 0 && steps <= GroundLines::Reach ? groundLines.StepsOf(delta) : nullptr;
 }
 
