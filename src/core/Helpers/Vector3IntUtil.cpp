@@ -15,7 +15,7 @@ int32_t Sign(int32_t value) {
 /// Negative when a difference is too large to have an absolute value.
 int32_t StepCount(Vector3Int delta) {
     const auto magnitude = [](int32_t value) { return static_cast<uint32_t>(value < 0 ? -value : value); };
-    return static_cast<int32_t>(std::max({magnitude(delta.x), magnitude(delta.y), magnitude(delta.z)}));
+    return static_cast<int32_t>(std::max(std::max(magnitude(delta.x), magnitude(delta.y)), magnitude(delta.z)));
 }
 
 Vector3Int OffsetAt(Vector3Int delta, int32_t step, int32_t steps) {
@@ -57,9 +57,11 @@ private:
     std::array<uint16_t, (Reach + 1) * (Reach + 1)> first{};
 };
 
+/// Made as the program starts, when nothing draws a line yet, so that a line's set-up asks no guard and stays small.
+const GroundLines groundLines;
+
 /// The table's steps for a short line on the ground, or none for another line.
 const GroundStep* GroundStepsOf(Vector3Int delta, int32_t steps) {
-    static const GroundLines groundLines;
     return delta.y == 0 && steps <= GroundLines::Reach ? groundLines.StepsOf(delta) : nullptr;
 }
 

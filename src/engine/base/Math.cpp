@@ -8,10 +8,6 @@ namespace {
 
 constexpr double RadiansPerDegree = std::numbers::pi / 180;
 
-int32_t Saturate(double whole) {
-    return std::isnan(whole) ? 0 : static_cast<int32_t>(Clamp<double>(whole, INT32_MIN, INT32_MAX));
-}
-
 /// The power series of the sine (first power 1) or the cosine (first power 0), for up to an eighth of a turn.
 double Series(double radians, int firstPower) {
     double sum = 1;
@@ -48,14 +44,6 @@ float Direction(double y, double x) {
 }
 
 }  // namespace
-
-int32_t FloorToInt(double value) {
-    return Saturate(std::floor(value));
-}
-
-int32_t CeilToInt(double value) {
-    return Saturate(std::ceil(value));
-}
 
 float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + (target < current ? -maxStep : maxStep);

@@ -44,8 +44,22 @@ inline int32_t RoundToInt(double value) {
     if (value >= INT32_MIN && value <= INT32_MAX) return static_cast<int32_t>((value + Shift) - Shift);
     return value < 0 ? INT32_MIN : value > 0 ? INT32_MAX : 0;
 }
-int32_t FloorToInt(double value);
-int32_t CeilToInt(double value);
+/// In range, the cast cuts toward zero, and one step down below a negative fraction makes it the floor.
+inline int32_t FloorToInt(double value) {
+    if (value >= INT32_MIN && value < INT32_MAX + 1.0) {
+        const auto whole = static_cast<int32_t>(value);
+        return whole - (whole > value);
+    }
+    return value < 0 ? INT32_MIN : value > 0 ? INT32_MAX : 0;
+}
+/// In range, the cast cuts toward zero, and one step up above a positive fraction makes it the ceiling.
+inline int32_t CeilToInt(double value) {
+    if (value > INT32_MIN - 1.0 && value <= INT32_MAX) {
+        const auto whole = static_cast<int32_t>(value);
+        return whole + (whole < value);
+    }
+    return value < 0 ? INT32_MIN : value > 0 ? INT32_MAX : 0;
+}
 
 float MoveTowards(float current, float target, float maxStep);
 

@@ -273,6 +273,7 @@ TEST_F(NavigationTest, OccupancyFollowsUnitsOutOfTheAreaAndToTheirDeath) {
 
 TEST_F(NavigationTest, StepsListUnitsOnACellAsLeavingAllAndJoiningTheEndWould) {
     // Units of every width crowd a corner of the area and step about it, onto each other's cells and off the grid.
+    // Some stand briefly on the next cell unheard and come back, as a unit that pushes before its step.
     std::vector<Dummy*> walkers;
     for (int width = 1; width <= 4; ++width) {
         walkers.push_back(&AddWalker("N", {1, 0, 1}));
@@ -300,9 +301,12 @@ TEST_F(NavigationTest, StepsListUnitsOnACellAsLeavingAllAndJoiningTheEndWould) {
         const Vector3Int to{std::clamp(from.x + static_cast<int>(random() % 3) - 1, area.xMin - 1, area.xMin + 5), 0,
                             std::clamp(from.z + static_cast<int>(random() % 3) - 1, area.yMin - 1, area.yMin + 5)};
         if (to == from) continue;  // Nobody hears of it.
+        const bool comesBack = random() % 4 == 0;
+        const Vector3Int end = comesBack ? from : to;
         for (const Vector3Int cell : footprint(unit, from)) std::erase(plain[{cell.x, cell.z}], &unit);
-        for (const Vector3Int cell : footprint(unit, to)) plain[{cell.x, cell.z}].push_back(&unit);
-        unit.position.Set(to);
+        for (const Vector3Int cell : footprint(unit, end)) plain[{cell.x, cell.z}].push_back(&unit);
+        if (comesBack) unit.position.SetUnheard(to);
+        unit.position.Set(end);
         for (int x = area.xMin - 2; x <= area.xMin + 7; ++x) {
             for (int z = area.yMin - 2; z <= area.yMin + 7; ++z) {
                 // A cell off the grid lists nobody.

@@ -4,6 +4,7 @@
 #include "battle/DiscreteBattle/Units/Skills/KamikazeSkill.h"
 #include "battle/DiscreteBattle/Units/Skills/Mortar.h"
 #include "battle/Units/Arena.h"
+#include "core/Helpers/Vector3IntUtil.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -77,6 +78,40 @@ TEST_F(Skills, AFanKeepsItsOrderWhenItsShotsShareATickAndSpreadsAlongXOnADiagona
         listening.Cancel();
         ClearField();
     }
+}
+
+TEST_F(Skills, EachShotToOneCellOfTheFanLeavesFromWhereItsShooterStands) {
+    UnitShell& user = User("BaseAttack", "chargeTicks: 2, spreadAmount: 0, realFireRange: 20");
+    Enemy(3, 4);
+    auto& attack = SkillOf<BaseAttack>(user);
+    std::vector<FireData> shots;
+    attack.OnBaseAttackFire.Add(this, [&](const FireData& shot) {
+        shots.push_back(shot);
+        if (shots.size() == 1) user.Relocate(user.Cell() + Vector3Int{4, 0, 0});
+    });
+    RunTo(10);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_NE(shots[0].sourcePoint, shots[1].sourcePoint);
+    for (const FireData& shot : shots) {
+        const Vector3Int line = Vector3IntUtil::ChangeLengthTo(attack.AimPoint() - shot.sourcePoint, 20);
+        EXPECT_EQ(shot.aimPoint, shot.sourcePoint + line);
+    }
+}
+
+TEST_F(Skills, TheSecondAimFollowsATargetThatMoved) {
+    UnitShell& user = User("BaseAttack", "aimTick: 3, chargeTicks: 6, realFireRange: 20");
+    UnitShell& enemy = Enemy(3, 4);
+    auto& attack = SkillOf<BaseAttack>(user);
+    std::vector<Vector3Int> aims;
+    attack.OnAiming.Add(this, [&] {
+        aims.push_back(attack.AimPoint());
+        if (aims.size() == 1) enemy.Relocate(enemy.Cell() + Vector3Int{-6, 0, 0});
+    });
+    RunTo(10);
+    ASSERT_EQ(aims.size(), 2u);
+    const int reach = 20 + (user.Width() + enemy.Width() + 1) / 2;
+    EXPECT_NE(aims[0], aims[1]);
+    EXPECT_EQ(aims[1], user.Cell() + Vector3IntUtil::ChangeLengthTo(enemy.Cell() - user.Cell(), reach));
 }
 
 TEST_F(Skills, AShotThatMeetsNobodyDiesOutAtItsAimAndStillCountsAsFired) {

@@ -26,16 +26,21 @@ TEST(Math, TrigonometryIsExactOnTheAxesAndCloseElsewhere) {
 TEST(Math, RoundingTiesToEvenAndNeverOverflows) {
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(-3.5), -4);
-    for (double value : {0.5, -0.5, 1.5, -0.49999999999999994, 4503599627370497.0, 2147483647.4, 2147483647.5,
-                         -2147483648.5, -2147483648.6, 1e300, -double{INFINITY}, double{NAN}}) {
-        const double whole = std::nearbyint(value);
-        const int32_t expected =
-            std::isnan(whole) ? 0 : static_cast<int32_t>(std::clamp<double>(whole, INT32_MIN, INT32_MAX));
-        EXPECT_EQ(RoundToInt(value), expected) << value;
+    const auto saturated = [](double whole) {
+        return std::isnan(whole) ? 0 : static_cast<int32_t>(std::clamp<double>(whole, INT32_MIN, INT32_MAX));
+    };
+    for (double value : {0.5, -0.5, -0.0, 1.5, -0.49999999999999994, 4503599627370497.0, 2147483647.0, 2147483647.4,
+                         2147483647.5, 2147483648.0, -2147483648.0, -2147483647.5, -2147483648.5, -2147483648.6,
+                         -2147483649.0, 1e300, -double{INFINITY}, double{NAN}}) {
+        EXPECT_EQ(RoundToInt(value), saturated(std::nearbyint(value))) << value;
+        EXPECT_EQ(FloorToInt(value), saturated(std::floor(value))) << value;
+        EXPECT_EQ(CeilToInt(value), saturated(std::ceil(value))) << value;
     }
-    for (double value = -1000; value < 1000; value += 0.125) EXPECT_EQ(RoundToInt(value), std::nearbyint(value));
-    EXPECT_EQ(FloorToInt(1e30), INT32_MAX);
-    EXPECT_EQ(CeilToInt(NAN), 0);
+    for (double value = -1000; value < 1000; value += 0.125) {
+        EXPECT_EQ(RoundToInt(value), std::nearbyint(value));
+        EXPECT_EQ(FloorToInt(value), std::floor(value));
+        EXPECT_EQ(CeilToInt(value), std::ceil(value));
+    }
     EXPECT_EQ(InverseLerp(3, 3, 5), 0);
     EXPECT_EQ(InverseLerp(2, 4, 9), 1);
     EXPECT_EQ(InverseLerp(4, 2, 3), 0.5f);

@@ -52,6 +52,7 @@ void OccupancyTracker::OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vect
     const int width = unit.Config().unit.unitWidth;
     if (width <= 1) return StepNarrow(unit, held, newPosition);
     const RectInt square{newPosition.x - width / 2, newPosition.z - width / 2, width - 1, width - 1};
+    if (HoldsExactly(held, square)) return Rejoin(unit, held);
     // The same lists as leaving every cell and joining the end of each new one: a wide unit's step keeps most of its
     // cells, and where it stands last on one of them, leaving and joining again would put it back where it is.
     for (const Vector3Int position : held) {
@@ -68,6 +69,32 @@ void OccupancyTracker::OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vect
         Occupants& occupants = cells[position];
         if (occupants.empty() || occupants.back() != &unit) occupants.push_back(&unit);
     });
+    OnRefresh.Raise();
+}
+
+bool OccupancyTracker::HoldsExactly(std::span<const Vector3Int> held, RectInt square) const {
+    // Most steps move the square, and then its first cell tells.
+    const Vector3Int first{std::max(square.xMin, area.xMin), 0, std::max(square.yMin, area.yMin)};
+    if (held.empty() || held.front() != first) return false;
+    size_t index = 0;
+    bool same = true;
+    Helper::ForEachCell(area, square, [&](Vector3Int position) {
+        same = same && index < held.size() && held[index] == position;
+        ++index;
+    });
+    return same && index == held.size();
+}
+
+// A wide unit that comes back to the square that it holds, as after standing briefly on the cell of its next step,
+// leaves and joins again only the cells where it no longer stands last: the lists of the full walk, and `held` as it
+// was.
+void OccupancyTracker::Rejoin(IBattleUnit& unit, std::span<const Vector3Int> held) {
+    for (const Vector3Int position : held) {
+        Occupants& occupants = cells[position];
+        if (!occupants.empty() && occupants.back() == &unit) continue;
+        if (const auto found = std::ranges::find(occupants, &unit); found != occupants.end()) occupants.erase(found);
+        occupants.push_back(&unit);
+    }
     OnRefresh.Raise();
 }
 

@@ -31,6 +31,9 @@ private:
     // `held` is the unit's entry of `unitPositions`.
     void OnUnitPositionChanged(IBattleUnit& unit, std::vector<Vector3Int>& held, Vector3Int newPosition);
     void StepNarrow(IBattleUnit& unit, std::vector<Vector3Int>& held, Vector3Int newPosition);
+    /// Whether `held` lists the square's cells on the grid, in the order of a walk of the square.
+    bool HoldsExactly(std::span<const Vector3Int> held, RectInt square) const;
+    void Rejoin(IBattleUnit& unit, std::span<const Vector3Int> held);
     /// Puts the unit on the cells that it now holds.
     void Occupy(IBattleUnit& unit, std::span<const Vector3Int> positions);
     void RemoveUnit(const IBattleUnit& unit, std::vector<Vector3Int>& held);

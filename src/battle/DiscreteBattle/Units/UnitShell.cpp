@@ -237,10 +237,10 @@ std::vector<BaseSkill*> UnitShell::GetSkillObjects() const {
     return skills;
 }
 
-void UnitShell::SetPosition(Vector3Int newPosition) {
-    // A step sets the cell at every tick, and mostly keeps it: then the spots need no move, and the grid is not asked
-    // again whether the cell lies on it. A watcher of the cell may move the unit in turn: the flag is set before they
-    // hear of the change, and this call reports on its own cell.
+void UnitShell::ChangePosition(Vector3Int newPosition) {
+    // A kept cell needs no move of the spots, and the grid is not asked again whether it lies on it. A watcher of the
+    // cell may move the unit in turn: the flag is set before they hear of the change, and this call reports on its own
+    // cell.
     bool off = offGrid;
     if (newPosition != Cell()) {
         off = offGrid = !navigation->IsPositionIsOnGrid(newPosition);

@@ -139,7 +139,10 @@ public:
     // Place
 
     Vector3Int Cell() const { return position.Value(); }
-    void SetPosition(Vector3Int newPosition);
+    /// A step sets the cell at every tick and mostly keeps it, on the grid: then nothing is to be done.
+    void SetPosition(Vector3Int newPosition) {
+        if (newPosition != Cell() || offGrid) ChangePosition(newPosition);
+    }
     /// Stands on a cell until the next `SetPosition`, which must follow before anything but pushes read the battle.
     void StandBriefly(Vector3Int cell);
     /// Where the battle's list of spots holds this unit, or -1.
@@ -222,6 +225,8 @@ public:
     const EffectOverTimeWrapper* TryGetEffectOverTime(EffectOverTimeType type) const;
 
 private:
+    void ChangePosition(Vector3Int newPosition);
+
     static constexpr size_t EffectTypeCount = static_cast<size_t>(EffectOverTimeType::VisibilityMask) + 1;
     /// A due tick that has come, so that the next pass looks at every buff or effect.
     static constexpr int Anytime = std::numeric_limits<int>::min();

@@ -58,7 +58,7 @@ void BaseAttack::ProcessStart(int tick) {
 void BaseAttack::Aim() {
     const Vector3Int toTarget = target->Cell() - Owner().Cell();
     const int reach = realFireRange + (target->Width() + Owner().Width() + 1) / 2;
-    aimPoint = Owner().Cell() + Vector3IntUtil::ChangeLengthTo(toTarget, reach);
+    aimPoint = Owner().Cell() + aimLine.Of(toTarget, reach);
     spreadStep = std::abs(toTarget.x) <= std::abs(toTarget.z) ? Vector3Int{1, 0, 0} : Vector3Int{0, 0, 1};
     OnAiming.Raise(realFireRange);
 }
@@ -70,22 +70,34 @@ void BaseAttack::ProcessTick(int tick) {
 
     uniqueTargetsCache.clear();
     // The fan's shots go out cell by cell across the aim, `shotsPerCell` to a cell, the first once charged and each
-    // next one the delay later: at most one is due in a tick, or all of them in one tick without a delay.
-    const int64_t shots = spreadAmount < 0 || shotsPerCell < 1 ? 0 : (2 * int64_t{spreadAmount} + 1) * shotsPerCell;
+    // next one the delay later: at most one is due in a tick, or all of them in one tick without a delay. Most ticks
+    // have none due, so the fan is counted only when one may be.
     const int64_t sinceCharge = int64_t{elapsed} - chargeTicks;
     if (delayTicksBetweenShots == 0) {
-        for (int64_t shot = 0; sinceCharge == 0 && shot < shots; ++shot) FireShot(shot, tick);
+        if (sinceCharge != 0) return;
+        for (int64_t shot = 0, shots = ShotCount(); shot < shots; ++shot) FireShot(shot, tick);
     } else if (sinceCharge % delayTicksBetweenShots == 0) {
         const int64_t shot = sinceCharge / delayTicksBetweenShots;
-        if (shot >= 0 && shot < shots) FireShot(shot, tick);
+        if (shot >= 0 && shot < ShotCount()) FireShot(shot, tick);
     }
+}
+
+int64_t BaseAttack::ShotCount() const {
+    return spreadAmount < 0 || shotsPerCell < 1 ? 0 : (2 * int64_t{spreadAmount} + 1) * shotsPerCell;
 }
 
 void BaseAttack::FireShot(int64_t shot, int tick) {
     const auto spread = static_cast<int>(shot / shotsPerCell - spreadAmount);
     const Vector3Int from = Owner().Cell();
-    const Vector3Int line = Vector3IntUtil::ChangeLengthTo(aimPoint + spreadStep * spread - from, realFireRange);
+    const Vector3Int line = shotLine.Of(aimPoint + spreadStep * spread - from, realFireRange);
     Fire(*target, from + line, spread == 0, false, tick);
+}
+
+Vector3Int BaseAttack::LengthChange::Of(Vector3Int newOffset, int newLength) {
+    if (newOffset != offset || newLength != length) {
+        *this = {newOffset, newLength, Vector3IntUtil::ChangeLengthTo(newOffset, newLength)};
+    }
+    return changed;
 }
 
 void BaseAttack::Fire(UnitShell& mainTarget, Vector3Int shotAim, bool isDirectHit, bool clearUniqueTargetsCache,

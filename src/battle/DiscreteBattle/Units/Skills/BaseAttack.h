@@ -34,6 +34,8 @@ public:
 private:
     void OnCreate() override;
     void Aim();
+    /// The shots of a whole fan.
+    int64_t ShotCount() const;
     /// The shot of the fan at that place in its order.
     void FireShot(int64_t shot, int tick);
     void Splash(Vector3Int center, Factions side, DamageEvent damageEvent, int tick);
@@ -61,6 +63,17 @@ private:
     Vector3Int aimPoint;
     Vector3Int spreadStep;
     UnitList uniqueTargetsCache;
+    /// The last answer of `ChangeLengthTo`: an attack aims twice at its start, and the shots to one cell of its fan
+    /// follow each other, mostly with the same question. No offset gives nothing at any length.
+    struct LengthChange {
+        Vector3Int offset;
+        int length = 0;
+        Vector3Int changed;
+
+        Vector3Int Of(Vector3Int newOffset, int newLength);
+    };
+    LengthChange aimLine;
+    LengthChange shotLine;
 };
 
 }  // namespace Vorlen::Battle
