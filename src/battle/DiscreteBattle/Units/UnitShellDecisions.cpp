@@ -34,7 +34,7 @@ BaseTask& UnitShell::MakeDecision(int tickNumber) {
     return Wait(tickNumber);
 }
 
-bool UnitShell::MayStayIdle() const {
+inline bool UnitShell::MayStayIdle() const {
     // Without these, the searches' filters and reaches are those of the unit's side, cell and record alone. Its
     // health, buffs and other effects are read only of a target.
     const UnitSpots& spots = battleTracker->Spots();
