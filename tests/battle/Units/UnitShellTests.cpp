@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <ranges>
 
@@ -19,6 +20,7 @@ using UnitHealth = Arena;
 using UnitEffects = Arena;
 using UnitMovement = Arena;
 using UnitLife = Arena;
+using UnitDecisions = Arena;
 
 /// A unit without skills walks only if it does not stop for them.
 const std::string Walker = "stopMovingOnSkillUse: false, aggroRadius: 0, moveTicksPer2Cells: 10";
@@ -369,6 +371,89 @@ TEST_F(UnitEffects, HalfAUnitsWidthCountsTowardARadius) {
     Enemy(5, 0, {"unitWidth: 3"});
     EXPECT_EQ(LivingUnitsInRange(Tracker(), {}, Cm(350)).size(), 1u);
     EXPECT_EQ(LivingUnitsInRange(Tracker(), {}, Cm(349)).size(), 0u);
+}
+
+TEST_F(UnitDecisions, ATowerThatWaitsForSomebodyToComeNearDecidesAsOneThatSearchesEveryTick) {
+    // Its shot reaches 5 cells and rests 15 ticks after each use. Its other skill, tried first, takes whomever its
+    // rules leave, and rests longer. Its aggro reaches 2 cells.
+    const std::string range = "DistanceInRange: {maxDistance: 5}";
+    const Spec tower{
+        "unitType: SniperTower, aggroRadius: 2",
+        {Aimed("BaseAttack: {skillCooldownTicks: 25, spreadAmount: 0, shotsPerCell: 1, strayHitChance: 0}", range),
+         Aimed("Empty: {skillCooldownTicks: 40}", range)}};
+    const auto effect = [](EffectOverTimeType type, int value = 0) {
+        return EffectOverTime{.type = type, .value = value, .duration = 20};
+    };
+    struct Case {
+        std::string name;
+        std::function<void(UnitShell& tower, int tick)> act;  ///< Before each tick, from the first.
+    };
+    const Case cases[] = {
+        {"an enemy walks into range",
+         [&](UnitShell&, int tick) {
+             if (tick == 0) Enemy(20, 0, {Walker});
+         }},
+        {"an enemy is placed in range",
+         [&](UnitShell&, int tick) {
+             if (tick == 8) Enemy(4, 1);
+         }},
+        {"a wide enemy is placed where only its width brings it in range",
+         [&](UnitShell&, int tick) {
+             if (tick == 8) Enemy(9, 0, {"unitWidth: 7"});
+         }},
+        {"a masked enemy is placed in range",
+         [&](UnitShell&, int tick) {
+             if (tick == 8) Enemy(4, 0).AddEffectFromAbility(effect(VisibilityMask, 1));
+         }},
+        {"an enemy out of range is brought in by the tower's longer reach",
+         [&](UnitShell& unit, int tick) {
+             if (tick == 0) Enemy(9, 0);
+             if (tick == 8) unit.AddEffectFromAbility(effect(OverrideMaxAtttackRange, 12));
+         }},
+        {"an ally near the tower under friendly fire",
+         [&](UnitShell& unit, int tick) {
+             if (tick == 0) Ally(2, 0);
+             if (tick == 8) unit.AddEffectFromAbility(effect(FriendlyFire));
+         }},
+        {"an ally near the tower when it changes sides",
+         [&](UnitShell& unit, int tick) {
+             if (tick == 0) Ally(4, 0);
+             if (tick == 8) Tracker().TryConvertUnitToEnemyFaction(unit);
+         }},
+        {"an enemy in range but out of aggro, shot each time the cooldown ends",
+         [&](UnitShell&, int tick) {
+             if (tick == 0) Enemy(4, 0);
+         }},
+        {"an order to group up, and an enemy placed in range",
+         [&](UnitShell& unit, int tick) {
+             if (tick == 8) unit.GroupUp(Cell(3, 0));
+             if (tick == 14) Enemy(4, 1);
+             if (tick == 30) unit.CancelGroupUp({});
+         }},
+    };
+    for (const Case& each : cases) {
+        // By tick: whether the tower aggroes, attacks and starts to wait, and every unit's health.
+        std::vector<std::vector<int>> records[2];
+        int waits = 0;
+        for (const bool full : {false, true}) {
+            Start();
+            UnitShell& unit = Ally(0, 0, tower);
+            const std::vector<int>& waitsStarted = TicksOf(unit.TaskIdle().OnStart);
+            for (int tick = 0; tick < 80; ++tick) {
+                each.act(unit, tick);
+                if (full) unit.ForgetIdleDecision();
+                waits += unit.StaysIdle(Now() + 1);
+                Tick();
+                std::vector<int>& record = records[full].emplace_back();
+                record = {unit.AggroState().Value(), unit.IsAttacking(),
+                          !waitsStarted.empty() && waitsStarted.back() == Now()};
+                for (UnitShell* other : Tracker().Units()) record.push_back(other->HealthCurrent().Value());
+            }
+        }
+        const auto first = std::ranges::mismatch(records[false], records[true]).in1 - records[false].begin();
+        EXPECT_EQ(first, std::ssize(records[false])) << each.name << ", at the first tick that differs";
+        EXPECT_GT(waits, 0) << each.name << ": the tower waits on some ticks";
+    }
 }
 
 TEST_F(UnitMovement, AStraightRunGoesTwoCellsAStepAtTheBuffedPace) {

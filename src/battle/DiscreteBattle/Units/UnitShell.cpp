@@ -125,6 +125,7 @@ void UnitShell::ForgetPreviousLife() {
     groupUpPoint.reset();
     highPriorityGoToOrder.reset();
     currentTask = nullptr;
+    idleDecision = {};
     lookTarget = {};
     effectAutoId = 0;
     buffs.Clear();

@@ -152,6 +152,11 @@ public:
     UnitSpots::Vacancy& AggroVacancy() { return aggroVacancy; }
     /// The unit that its last search for one to aggro found, if any, in this life.
     UnitShell*& LastAggroFound() { return lastAggroFound; }
+    /// Whether a decision at the tick would come out as the last idle one did, without a search: nothing that it
+    /// reads can have changed since.
+    bool StaysIdle(int tickNumber) const;
+    /// Makes the next decision search in full, even where the last one's wait would hold.
+    void ForgetIdleDecision() { idleDecision = {}; }
     /// Puts the unit and its picture on a cell without walking there, and drops its path.
     void Relocate(Vector3Int cell);
     Vector3Cm GetPrecisePosition() const;
@@ -253,6 +258,16 @@ private:
         DeathCause cause;
     };
 
+    /// The last decision of a unit that stays which came out as a wait and read no unit of the spots: its searches
+    /// were all answered by their vacancies.
+    struct IdleDecision {
+        int tick = -1;
+        int until = 0;  ///< When the first skill that it left out for its cooldown comes due.
+        Factions side{};
+        Vector3Int cell;
+        UnitSpots::Quiet area;  ///< Of the vacancies of its searches.
+    };
+
     void CreateSkills();
     void CreatePerks();
     void RemoveAllListeners();
@@ -273,6 +288,11 @@ private:
                                BaseAttack* baseAttackSkill);
     BaseTask& StepTo(int tickNumber, Vector3Int point, int ticksPer2Cells, BaseAttack* baseAttackSkill);
     BaseTask& Wait(int tickNumber);
+    /// Whether no search of an empty decision could read more than the spots' units: those of the skills and of the
+    /// aggro, and the obstacle in the way.
+    bool MayStayIdle() const;
+    /// After a decision that came out as a wait, with the spots' count of visits from before its searches.
+    void NoteIdle(int tickNumber, uint64_t visitsBefore);
     bool IsBaseAttackOnCooldown(int tickNumber) const;
     Vector3Int DirectionAwayFrom(Vector3Int cell) const;
 
@@ -337,6 +357,7 @@ private:
     std::optional<Vector3Int> groupUpPoint;
 
     BaseTask* currentTask = nullptr;
+    IdleDecision idleDecision;
     Idle idleTask{*this};
     Move moveTask{*this};
     Stun stunTask{*this};

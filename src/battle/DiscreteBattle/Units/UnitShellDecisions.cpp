@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/DiscreteBattle/BattleHelper.h"
 #include "battle/DiscreteBattle/BattleTracker.h"
 #include "battle/DiscreteBattle/Covers/Cover.h"
@@ -14,12 +16,62 @@
 namespace Vorlen::Battle {
 
 BaseTask& UnitShell::MakeDecision(int tickNumber) {
+    // A building decides every tick, and mostly finds nobody near, tick after tick.
+    if (StaysIdle(tickNumber)) {
+        idleDecision.tick = tickNumber;
+        aggroState.Set(false);
+        return Wait(tickNumber);
+    }
     BaseTask* task = FollowOrders(tickNumber);
     if (!task) task = LeaveSharedCell(tickNumber);
-    if (!task) task = UseSkill(tickNumber);
+    if (task) return *task;
+    const uint64_t visits = battleTracker->Spots().Visits();
+    task = UseSkill(tickNumber);
     if (!task) task = UseCover(tickNumber);
     if (!task) task = Approach(tickNumber);
-    return task ? *task : Wait(tickNumber);
+    if (task) return *task;
+    NoteIdle(tickNumber, visits);
+    return Wait(tickNumber);
+}
+
+inline bool UnitShell::MayStayIdle() const {
+    // Without these, the searches' filters and reaches are those of the unit's side, cell and record alone. Its
+    // health, buffs and other effects are read only of a target.
+    const UnitSpots& spots = battleTracker->Spots();
+    return !enemyWeLockedOn && !lastAggroFound && !HasEffect(EffectOverTimeType::FriendlyFire) &&
+           !HasEffect(EffectOverTimeType::TargetPriority) && !HasEffect(EffectOverTimeType::OverrideMaxAtttackRange) &&
+           spots.NoneMasked() && !spots.MayHoldBuilding(EnemyFaction());
+}
+
+bool UnitShell::StaysIdle(int tickNumber) const {
+    // A decision on the very next tick: no task came between, and no skill came off its cooldown. With no order and
+    // no path, the orders and the shared cell give no task.
+    return idleDecision.tick == tickNumber - 1 && tickNumber < idleDecision.until && idleDecision.side == faction &&
+           idleDecision.cell == Cell() && !groupUpPoint && !highPriorityGoToOrder &&
+           retreatingState.Value() == Data::RetreatState::NoRetreat && !gridNavigator->HasNextPoint() &&
+           MayStayIdle() && battleTracker->Spots().StaysQuiet(idleDecision.area);
+}
+
+void UnitShell::NoteIdle(int tickNumber, uint64_t visitsBefore) {
+    // A unit that stays and takes no cover asks no more than whether it has a target, all its life. Every search that
+    // read no unit was answered by its vacancy, which held; the aggro search is always made.
+    const UnitSpots& spots = battleTracker->Spots();
+    if (IsMovable() || stats->coverUseAllowed || spots.Visits() != visitsBefore || !MayStayIdle()) return;
+    IdleDecision noted{.tick = tickNumber, .until = std::numeric_limits<int>::max(), .side = faction, .cell = Cell()};
+    UnitSpots::Blocks blocks = aggroVacancy.blocks;
+    uint8_t sides = aggroVacancy.filter.sides;
+    for (const SkillHolder& holder : mySkills) {
+        if (tickNumber < holder.unlockTick) {
+            noted.until = std::min(noted.until, holder.unlockTick);
+            continue;
+        }
+        const UnitSpots::Vacancy* near = holder.skillInstance->NearVacancy();
+        if (!near) return;
+        blocks.Take(near->blocks);
+        sides |= near->filter.sides;
+    }
+    noted.area = spots.Watch(blocks, sides);
+    idleDecision = noted;
 }
 
 BaseTask* UnitShell::FollowOrders(int tickNumber) {

@@ -95,6 +95,14 @@ public:
     /// The blocks of strips that an area touches, the first and the last along each ground axis.
     struct Blocks {
         int firstColumn, lastColumn, firstRow, lastRow;
+
+        /// Grows to take in the other's blocks too, and any between.
+        void Take(const Blocks& other) {
+            firstColumn = std::min(firstColumn, other.firstColumn);
+            lastColumn = std::max(lastColumn, other.lastColumn);
+            firstRow = std::min(firstRow, other.firstRow);
+            lastRow = std::max(lastRow, other.lastRow);
+        }
     };
     /// An area in which a search found no unit that its filter lets by, and how often units came near it until then.
     struct Vacancy {
@@ -105,6 +113,27 @@ public:
         Blocks blocks{};
         uint32_t arrivals = 0;
     };
+    /// Vacancies that all held a moment ago, watched as one: the blocks that their areas touch, and their sides.
+    struct Quiet {
+        uint64_t era = 0;
+        Blocks blocks{};
+        uint8_t sides = 0;
+        uint32_t arrivals = 0;
+        int widest = 0;
+    };
+    /// Of vacancies that hold now, in those blocks and of those sides.
+    Quiet Watch(const Blocks& blocks, uint8_t sides) const {
+        return {era, blocks, sides, ArrivalsIn(sides, blocks), widest};
+    }
+    /// Whether the vacancies still hold for searches that ask as theirs did: no unit of their sides came into the
+    /// blocks, joined the list or changed its state there, and none wider than any before joined the list.
+    bool StaysQuiet(const Quiet& quiet) const {
+        return quiet.era == era && spots.size() <= UNITS_CACHE_CAPACITY && quiet.widest == widest &&
+               quiet.arrivals == ArrivalsIn(quiet.sides, quiet.blocks);
+    }
+    /// How many searches have read the list's units, so far in all its eras.
+    uint64_t Visits() const { return visits; }
+
     /// Replaces the list's contents with the units that the filter lets by and whose cell and width pass the test, in
     /// the order of the list. The test's `Reach` tells how far from its `cell`, along either ground axis, it can pass a
     /// unit no wider than the given width.
@@ -187,6 +216,7 @@ public:
     /// until it gives false: with a reach, of at least those as far from the center along either ground axis, and of
     /// few others.
     void Visit(const SpotFilter& filter, Vector3Int center, std::optional<int> reach, auto each) const {
+        ++visits;
         if (spots.size() > UNITS_CACHE_CAPACITY) {
             for (const Spot& spot : spots) {
                 if (filter.Admits(*spot.unit) && !each(spot.unit, spot.cell, spot.width)) return;
@@ -339,6 +369,7 @@ private:
     uint64_t era;
     int widest = 1;  ///< Of the units that the list has held since it was last emptied.
     int maskedUnits = 0;
+    mutable uint64_t visits = 0;
 };
 
 }  // namespace Vorlen::Battle

@@ -28,6 +28,8 @@ public:
     size_t CountLivingUnits(const BattleTracker& tracker, UnitShell& skillUser, size_t most) const;
     /// The first of the units that `ProcessLivingUnits` would give that passes the test, or null.
     UnitShell* FindLivingUnit(const BattleTracker& tracker, UnitShell& skillUser, const UnitTest& test) const;
+    /// Where the last `SelectNear` by range that found nobody near was made.
+    const UnitSpots::Vacancy& NearVacancy() const { return vacancy; }
 
 private:
     /// The last narrowing, for the user as it was then and the filter that it was given.

@@ -44,6 +44,8 @@ public:
         if (!rulesProcessor) return std::nullopt;
         return rulesProcessor->SelectNear(*battleTracker, skillUser, filter, toFill);
     }
+    /// `RulesProcessor::NearVacancy` of the skill's rules; null without them.
+    const UnitSpots::Vacancy* NearVacancy() const { return rulesProcessor ? &rulesProcessor->NearVacancy() : nullptr; }
     virtual void FinalTargetValidation(UnitShell& /*skillUser*/, UnitList& /*candidates*/) {}
 
     virtual bool ProcessPreparation(UnitShell& /*target*/) { return true; }
