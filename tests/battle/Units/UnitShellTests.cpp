@@ -420,6 +420,13 @@ TEST_F(UnitDecisions, ATowerThatWaitsForSomebodyToComeNearDecidesAsOneThatSearch
              if (tick == 0) Ally(4, 0);
              if (tick == 8) Tracker().TryConvertUnitToEnemyFaction(unit);
          }},
+        {"an enemy in range, out of the group that the tower's priority asks for until it ends",
+         [&](UnitShell& unit, int tick) {
+             if (tick != 0) return;
+             Enemy(4, 0);
+             const LinkToUnitGroup faraway = GroupOf({&Enemy(30, 0)});
+             unit.AddEffectFromAbility({.type = TargetPriority, .duration = 20, .unitGroupFilter = faraway});
+         }},
         {"an enemy in range but out of aggro, shot each time the cooldown ends",
          [&](UnitShell&, int tick) {
              if (tick == 0) Enemy(4, 0);
