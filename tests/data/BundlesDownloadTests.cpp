@@ -341,6 +341,21 @@ TEST_F(BundlesDownloadTest, TheContentIsNotReadyWithoutTheRecordsThatEveryStartR
     EXPECT_TRUE(manager->ReadyState().Value());
 }
 
+TEST_F(BundlesDownloadTest, ACheckOfTheContentThatThrowsLeavesItNotReady) {
+    PublishExactly(ThreeBundles);
+    // A sink may fail on any line, even one logged while the records are read.
+    Subscription failingSink = Log::OnLine().Add(this, [](const LogLine& line) {
+        if (line.text.starts_with("bundle 'configs-configpathprovider.bundle'")) throw std::runtime_error("full");
+    });
+    EXPECT_EQ(Download(), "full");
+    failingSink.Cancel();
+    EXPECT_EQ(log.Take("bundle 'configs-configpathprovider.bundle'"), 2) << "not found, then damaged";
+    EXPECT_EQ(log.Take("full"), 1);
+
+    EXPECT_FALSE(manager->GetAsset<ServerAddress>("Configs/Anything"));
+    EXPECT_EQ(log.Take("GetAsset request came before BundlesDownloader completed bundles download process"), 1);
+}
+
 TEST_F(BundlesDownloadTest, AnUnusableIndexChangesNothing) {
     Publish(ThreeBundles);
     Download();

@@ -6,6 +6,7 @@
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IServerAPIClient.h"
 #include "core/Services.h"
+#include "data/L10n/L10nSheet.h"
 #include "data/support/ContentTest.h"
 #include "devserver/rules/Content.h"
 #include "engine/canvas/Text/Markup.h"
@@ -18,7 +19,6 @@
 #include "play/support/GameTest.h"
 #include "services/SocialManager/Authenticator.h"
 #include "ui/Windows/Account/NicknameCheck.h"
-#include "ui/Windows/Account/WordList.h"
 
 namespace Vorlen::Testing {
 
@@ -34,41 +34,45 @@ TEST(Nickname, IsCheckedForItsLengthThenItsCharactersThenBadWords) {
     constexpr std::string_view tooShort = "#nick_name_too_short_error";
     constexpr std::string_view bad = "#nick_name_try_again_error";
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"Red_Odo 7", ""}, {"Ёжик", ""},         {"勇者様", ""},    {"", illegal},
-        {"  ", illegal},   {"a!", tooShort},     {"Ёж", tooShort},  {"ab!", illegal},
-        {"a-b", illegal},  {"xGROTweasel", bad}, {"ЖМЫХЛЯ 1", bad},
+        {"Red_Odo 7", ""}, {"Ёжик", ""},     {"勇者様", ""},   {"", illegal},    {"  ", illegal},
+        {"a!", tooShort},  {"Ёж", tooShort}, {"ab!", illegal}, {"a-b", illegal}, {"xGROTweasel", bad},
+        {"ЖМЫХЛЯ 1", bad}, {"Big_Oaf", bad}, {"OAF7", bad},    {"Loaf", ""},     {"ЖМЫХЛЯКОВ", bad},
     };
-    for (const auto& [name, error] : cases) {
-        EXPECT_EQ(UI::FindNicknameError(name, 3, {"Grot weasel", "жмыхля"}), error) << name;
-    }
+    const WordList badWords{{"Grot weasel", "жмыхля", "oaf"}};
+    for (const auto& [name, error] : cases) EXPECT_EQ(UI::FindNicknameError(name, 3, badWords), error) << name;
 }
 
 using BadWords = ContentTest;
 
-TEST_F(BadWords, TheBuiltInListRefusesOffensiveNamesOfEitherScriptAndNoOrdinaryOne) {
-    const auto list = Resources::Load<UI::WordList>("UI/Account/BadWords");
+TEST_F(BadWords, TheBuiltInListRefusesOffensiveNamesAndNoOrdinaryOneNorAnyOfTheSample) {
+    const auto list = Resources::Load<WordList>("UI/Account/BadWords");
     ASSERT_TRUE(list);
-    EXPECT_GE(list->words.size(), 1000u);
     const auto refused = [&](std::string_view name) {
-        return UI::FindNicknameError(name, 3, list->words) == "#nick_name_try_again_error";
+        return UI::FindNicknameError(name, 3, *list) == "#nick_name_try_again_error";
     };
 
-    const DevServer::Content content(ApplicationFolder());
-    const DevServer::LocalServerSettings& sample = content.ServerSettings();
-    std::vector<std::string> ordinary = {
-        "Tester",         "Sniper Wolf",      "Jürgen",      "Анастасия",  "Иван Петров",  "Мария_7",
-        "Sakura",         "Black Knight",     "Paul",        "Hercules",   "Titan",        "Assassin",
-        "Analyst",        "Cassandra",        "Goldie",      "Connor",     "Potter",       "Falcon",
-        "Citadel",        "Pistol Pete",      "Gold League", "Gem Convoy", "Frozen Depot", "Free Holds",
-        "The Storm Cult", sample.startingName};
-    for (const auto& rival : sample.rivals) ordinary.push_back(rival.name);
-    for (const std::string& name : ordinary) EXPECT_FALSE(refused(name)) << name;
-
-    for (const std::string_view name :
-         {"BigAsshole", "xXbitchXx", "Mother Fucker", "Hurensohn", "Vaffanculo 9", "Kurwa", "Klootzak", "Hijo de puta",
-          "блядь", "ТЫ ХУЙ", "Cunt", "Shit", "Dick", "Rape", "Pussy"}) {
+    // Short words whole and beside digits or underscores, longer words inside longer names, and Cyrillic.
+    for (const std::string_view name : {"ass",         "Tit",          "cum",         "Anal",       "butt",
+                                        "Coon",        "semen",        "Big Ass",     "Cunt",       "Shit",
+                                        "Kurwa",       "Hijo de puta", "ass69",       "69cum",      "tit_4",
+                                        "Coon2000",    "bitch7",       "xx_semen_xx", "BigAsshole", "xXmotherfuckerXx",
+                                        "HurensohnHD", "Vaffanculo9",  "Klootzakje",  "манда",      "Манда_1",
+                                        "блядь",       "ТЫ ХУЙ"}) {
         EXPECT_TRUE(refused(name)) << name;
     }
+
+    std::vector<std::string> ordinary = {"Assassin",    "Classic", "Cassandra", "Titan",      "Document",    "Analyst",
+                                         "Butterfly",   "Raccoon", "Basement",  "Scunthorpe", "Hancock",     "Sussex",
+                                         "Sniper Wolf", "Jürgen",  "Команда",   "Анастасия",  "Иван Петров", "Мария_7"};
+    // Every name of the sample: its players, and all that its texts name.
+    const DevServer::Content content(ApplicationFolder());
+    const DevServer::LocalServerSettings& sample = content.ServerSettings();
+    ordinary.push_back(sample.startingName);
+    for (const auto& rival : sample.rivals) ordinary.push_back(rival.name);
+    for (const StringPair& text : Resources::Load<L10nSheet>("L10n/English")->l10nEntries) {
+        if (text.Key.ends_with("_name") || text.Key.starts_with("campaign_player_")) ordinary.push_back(text.Value);
+    }
+    for (const std::string& name : ordinary) EXPECT_FALSE(refused(name)) << name;
 }
 
 class AccountShots : public GameTest {

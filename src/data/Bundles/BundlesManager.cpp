@@ -26,6 +26,18 @@ std::string_view FirstUnreadable(IBundlesManager& bundles) {
     return missing;
 }
 
+/// Holds a flag up for as long as it lives, however its scope ends.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag(flag) { flag = true; }
+    ~Raised() { flag = false; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag;
+};
+
 }  // namespace
 
 void BundlesManager::Describe(Fields& fields) {
@@ -53,12 +65,11 @@ bool BundlesManager::CheckReady() const {
 }
 
 void BundlesManager::RequireEssentialRecords() {
-    isCheckingContent = true;
+    const Raised checking(isCheckingContent);
     const std::string_view missing =
         PathProvider()
             ? FirstUnreadable<GameSettings, BuildingLevels, DailyRewardsConfig, PlayerLevels, TutorialConfig>(*this)
             : "ConfigPathProvider";
-    isCheckingContent = false;
     if (missing.empty()) return;
 
     // The next try may bring other files, which have to be opened anew.

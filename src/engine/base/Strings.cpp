@@ -1,8 +1,22 @@
 #include "engine/base/Strings.h"
 
 #include <bit>
+#include <locale>
 
 namespace Vorlen::inline Engine {
+
+namespace {
+
+const std::ctype<wchar_t>& Alphabets() {
+    static const std::locale unicode("C.UTF-8");
+    return std::use_facet<std::ctype<wchar_t>>(unicode);
+}
+
+bool IsOfClass(char32_t character, std::ctype_base::mask characterClass) {
+    return Alphabets().is(characterClass, static_cast<wchar_t>(character));
+}
+
+}  // namespace
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -76,6 +90,24 @@ std::string EncodeUtf8(std::u32string_view characters) {
             text += static_cast<char>(0x80 | (character >> 6 * left & 0x3F));
     }
     return text;
+}
+
+bool IsLetter(char32_t character) {
+    return IsOfClass(character, std::ctype_base::alpha);
+}
+
+bool IsLetterOrDigit(char32_t character) {
+    return IsOfClass(character, std::ctype_base::alnum);
+}
+
+bool IsSpace(char32_t character) {
+    return IsOfClass(character, std::ctype_base::space);
+}
+
+std::u32string InLowerCase(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    for (char32_t& each : characters) each = static_cast<char32_t>(Alphabets().tolower(static_cast<wchar_t>(each)));
+    return characters;
 }
 
 std::string Shortened(std::string_view text, size_t characters) {

@@ -18,6 +18,12 @@ std::string ToUpper(std::string_view text);
 /// A damaged sequence reads as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
+/// These know every script, whatever the device's language.
+bool IsLetter(char32_t character);
+bool IsLetterOrDigit(char32_t character);
+bool IsSpace(char32_t character);
+std::u32string InLowerCase(std::string_view text);
+
 /// The text, or its first `characters` characters and an ellipsis.
 std::string Shortened(std::string_view text, size_t characters);
 

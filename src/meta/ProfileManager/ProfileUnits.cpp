@@ -51,18 +51,15 @@ void ProfileUnits::ForgetLastPlayer() {
 void ProfileUnits::FinishLogin() {
     GetAlreadySeenUnits();
     awaitingFirstLogin = false;
-    if (leftOut > 1) Log::Warning("{0} of the profile's units are not in the content, and are left out", leftOut);
-    leftOut = 0;
-    // Each login may look a few up, so that what one login made up costs the next none of its own units.
-    failedLookups = 0;
 }
 
 bool ProfileUnits::IsInContent(const LinkToUnit& unit) {
     // The packer has checked that the families' units are there.
     if (GetFamilyLinkForUnit(unit).HasValue()) return true;
-    if (failedLookups == MaxFailedLookups) return false;
+    if (missingUnits.contains(unit.LinkedObjectId())) return false;
     if (configManager->GetUnit(unit)) return true;
-    ++failedLookups;
+    missingUnits.insert(unit.LinkedObjectId());
+    Log::Warning("The profile's unit {0} is not in the content, and is left out", unit);
     return false;
 }
 
@@ -81,12 +78,8 @@ int64_t ProfileUnits::GetBestRatingForCurrentRace() const {
 }
 
 void ProfileUnits::UpdateUnit(const UnitState& state) {
-    if (!IsInContent(state.linkToUnit)) {
-        // Nothing could show it or take it to battle, and so a profile of made-up units costs no more than its size.
-        if (leftOut++ == 0)
-            Log::Warning("The profile's unit {0} is not in the content, and is left out", state.linkToUnit);
-        return;
-    }
+    // Nothing could show it or take it to battle, and so a profile of made-up units costs no more than its size.
+    if (!IsInContent(state.linkToUnit)) return;
     if (UnitState* owned = FindOwned(state.linkToUnit)) {
         *owned = state;
         return;

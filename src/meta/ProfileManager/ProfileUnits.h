@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <tuple>
 
 #include "core/Interfaces/IProfileUnits.h"
@@ -81,8 +82,7 @@ private:
     void FetchPublicProfile();
 
     void UpdateUnit(const UnitState& state);
-    /// Looks up only a few of the units outside the families that turn out to be missing, so that a profile of
-    /// made-up units neither floods the log nor fills the caches.
+    /// A unit outside the families is looked up until it turns out to be missing; then it is logged, once, and known.
     bool IsInContent(const LinkToUnit& unit);
     void UnlockFamilyOf(const LinkToUnit& unit);
     void ReplaceTier(const LinkToUnit& oldUnit, const UnitState& newTier);
@@ -119,11 +119,8 @@ private:
     std::optional<PublicProfile> playerProfile;
     /// The units of a player's first login in this run are no news: they are not presented, nor badged as unseen.
     bool awaitingFirstLogin = true;
-    /// Of the units pushed since the last login ended, those that the content lacks.
-    size_t leftOut = 0;
-    /// Of the units pushed since the last login ended, how many were looked up in vain.
-    static constexpr size_t MaxFailedLookups = 16;
-    size_t failedLookups = 0;
+    /// The ids of the units that the content lacks, for this run.
+    std::set<std::string> missingUnits;
 };
 
 }  // namespace Vorlen::Meta

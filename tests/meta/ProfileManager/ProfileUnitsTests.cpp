@@ -152,28 +152,26 @@ TEST_F(ProfileArmy, AUnitThatTheContentLacksIsLeftOut) {
     EXPECT_EQ(Units().GetNextTierUnlockCost(unknown), Cost::Zero());
 }
 
-TEST_F(ProfileArmy, AProfileOfMadeUpUnitsIsReportedOnceAndLooksUpOnlyAFew) {
-    LogIn(1, [&] {
-        for (int unit = 0; unit < 2'000; ++unit) Push(LinkToUnit(Format("made-up {0}", unit)));
-        Push(Rifle);
-    });
-    EXPECT_THAT(Links(Units().GetStatesWrapper().states), ElementsAre(Rifle));
-    EXPECT_EQ(log.Take("The profile's unit made-up 0 is not in the content"), 1);
-    EXPECT_EQ(log.Take("2000 of the profile's units are not in the content"), 1);
-    EXPECT_TRUE(log.Lines().empty());
-    EXPECT_LE(config.unitLookups, 100);
-}
-
-TEST_F(ProfileArmy, MadeUpUnitsOfOneLoginCostTheNextNoneOfItsOwn) {
+TEST_F(ProfileArmy, EveryUnitThatTheContentHasIsKeptAndEachMissingOneIsLoggedOnce) {
     const LinkToUnit loner("loner");  // In the content, but in no family.
     bundles.Put(loner, Unit{});
-    LogIn(1, [&] {
-        for (int unit = 0; unit < 20; ++unit) Push(LinkToUnit(Format("made-up {0}", unit)));
-    });
-    EXPECT_EQ(log.Take("The profile's unit made-up 0 is not in the content"), 1);
-    EXPECT_EQ(log.Take("20 of the profile's units are not in the content"), 1);
-    LogInWith(loner);
-    EXPECT_THAT(Links(Units().GetStatesWrapper().states), ElementsAre(loner));
+    constexpr int Missing = 40;
+    const auto pushAll = [&] {
+        for (int unit = 0; unit < Missing; ++unit) Push(LinkToUnit(Format("made-up {0}", unit)));
+        Push(loner);
+        Push(Rifle);
+    };
+    LogIn(1, pushAll);
+    EXPECT_THAT(Links(Units().GetStatesWrapper().states), ElementsAre(loner, Rifle));
+    for (int unit = 0; unit < Missing; ++unit) {
+        EXPECT_EQ(log.Take(Format("The profile's unit made-up {0} is not in the content, and is left out", unit)), 1);
+    }
+
+    const int lookups = config.unitLookups;
+    LogIn(1, pushAll);
+    EXPECT_THAT(Links(Units().GetStatesWrapper().states), ElementsAre(loner, Rifle));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_LT(config.unitLookups - lookups, Missing) << "what is missing is not looked up again";
 }
 
 TEST_F(ProfileArmy, ANewUnitTakesItsPlaceWithoutSortingTheList) {

@@ -1,8 +1,7 @@
+#include "data/WordList/WordList.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "pack/AssetKind.h"
-#include "ui/Windows/Account/NicknameCheck.h"
-#include "ui/Windows/Account/WordList.h"
 
 namespace Vorlen::Pack {
 
@@ -18,7 +17,7 @@ struct WordsRecipe {
     /// In characters, spaces included.
     int32_t shortest = 1;
     int32_t longest = 100;
-    /// Names that must still pass a check against the words, so a word found in one of them is left out.
+    /// Names that must still pass a check against the words, so a word that one of them holds is left out.
     std::vector<std::string> ordinaryNames;
     /// Where the words come from and under which licence, kept with them.
     std::string notice;
@@ -32,11 +31,6 @@ struct WordsRecipe {
         fields.Required("notice", notice);
     }
 };
-
-/// Whether a name could ever hold the word: one that no name may hold is no use to the check.
-bool CouldBeInAName(const std::string& word) {
-    return UI::FindNicknameError(word, 0, {}).empty();
-}
 
 std::string MakeWords(const Json& source, ContentReader& content) {
     WordsRecipe recipe;
@@ -56,24 +50,23 @@ std::string MakeWords(const Json& source, ContentReader& content) {
             const std::string& word = each.AsText();
             const auto length = static_cast<int32_t>(DecodeUtf8(word).size());
             const bool ordinary = std::ranges::any_of(
-                recipe.ordinaryNames, [&](const std::string& name) { return UI::HoldsWord(name, word); });
-            if (length >= recipe.shortest && length <= recipe.longest && CouldBeInAName(word) && !ordinary)
-                words.insert(word);
+                recipe.ordinaryNames, [&](const std::string& name) { return WordList::Holds(name, word); });
+            if (length >= recipe.shortest && length <= recipe.longest && !ordinary) words.insert(word);
         }
     }
 
     Json manifest = Json::Parse(Files::Read(folder / "package.json"));
     std::string text;
     for (const std::string_view line : Split(recipe.notice, '\n')) {
-        if (!line.empty()) text.append(UI::WordList::NotePrefix).append(line) += '\n';
+        if (!line.empty()) text.append(WordList::NotePrefix).append(line) += '\n';
     }
-    text += Format("{0}From the npm package {1} {2}, licence {3}.\n", UI::WordList::NotePrefix, recipe.package,
+    text += Format("{0}From the npm package {1} {2}, licence {3}.\n", WordList::NotePrefix, recipe.package,
                    manifest["version"].AsText(), manifest["license"].AsText());
     for (const std::string& word : words) text.append(word) += '\n';
     return text;
 }
 
-const bool registeredWords = RegisterAssetKind({"words", UI::WordList::FileExtension, &MakeWords});
+const bool registeredWords = RegisterAssetKind({"words", WordList::FileExtension, &MakeWords});
 
 }  // namespace
 

@@ -41,7 +41,7 @@ void EnterName::OnShowing() {
 void EnterName::Submit() {
     const std::string name = inputField->GetText();
     const std::string error(
-        initData.useNicknameValidation ? FindNicknameError(name, initData.characterLimitMin, badWords->words) : "");
+        initData.useNicknameValidation ? FindNicknameError(name, initData.characterLimitMin, *badWords) : "");
     errorRoutine.Stop();
     if (error.empty()) {
         errorText->SetText("");

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/WordList/WordList.h"
 #include "engine/canvas/Text/Text.h"
 #include "engine/canvas/Widgets/Button.h"
 #include "engine/canvas/Widgets/InputField.h"
-#include "ui/Windows/Account/WordList.h"
 #include "ui/Windows/Answer.h"
 
 namespace Vorlen::UI {
