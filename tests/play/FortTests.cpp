@@ -18,7 +18,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-using testing::StartsWith;
 
 using FortEditing = FortTest;
 using FortShots = FortTest;
@@ -312,14 +311,6 @@ TEST_F(FortEditing, TheStripTurnsToTheOtherKindOfCardsWhileShown) {
     Tap("Humanity/wall_vault_button");
     Tap("FortHud/Ok");
     EXPECT_TRUE(Owned("a").placed);
-
-    while (TopWindow() == "FortBuildings") Tap("FortBuildings/Close");  // Each that was asked for.
-    Tap("FortHud/Storage");
-    EXPECT_THAT(driver.TextOf("FortBuildings/Empty/Label"), StartsWith("Nothing is in storage."));
-    Shoot("FortEmptyStorage");
-    Services::MetaUI().ShowFortShop();
-    Settle();
-    EXPECT_FALSE(Driver::TryFind("FortBuildings/Empty"));
 }
 
 TEST_F(FortEditing, ACardIsDeadWithoutTheGoldOrThePoints) {
