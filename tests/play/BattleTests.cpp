@@ -1,18 +1,19 @@
 #include <gmock/gmock.h>
-#include <ranges>
 
 #include "core/Helpers/TimeManager.h"
+#include "core/Interfaces/IBattleNavigation.h"
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/IBattleUI.h"
 #include "core/Interfaces/IBattleUnit.h"
-#include "core/Interfaces/ICameraControlHandler.h"
 #include "core/Interfaces/ICameraController.h"
 #include "core/Interfaces/IProfileBattle.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IScenario.h"
 #include "core/Interfaces/ISceneController.h"
 #include "core/Interfaces/IUIManager.h"
+#include "engine/backend/support/Shots.h"
 #include "engine/base/Serialisation.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "meta/BattleStartDataHelper.h"
 #include "net/Protobuf/client.pb.h"
@@ -158,23 +159,30 @@ TEST_F(BattleShots, ACardPressedWhileTheHandRechargesComesBackToItsPlace) {
     }
 }
 
-/// On a wide screen a player can follow the whole battle, from the hero to the enemy's headquarters, without a pan.
-TEST_F(BattleShots, ZoomedOutOverTheMiddleTheWholeFightIsInView) {
+/// Zoomed out as far as the camera goes, and drawn back to the near side, a player sees the whole battlefield.
+TEST_F(BattleShots, AtTheLeastZoomTheWholeBattlefieldIsInView) {
     Attack("outpost");
-    const float hero = Tracker().GetGorlassUnit(Factions::Left)->Position().Value().ToVector3().x;
-    const float headquarters =
-        Tracker().GetObjectivePoint(BattleObjectives::destroy_enemy_hq, Factions::Left)->ToVector3().x;
     ICameraController& camera = Services::CameraController();
-    for (const auto& [width, height] : {std::pair(1280, 720), {1680, 720}}) {
+    const RectInt field = Services::BattleNavigation().Area();
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
         window.Resize(width, height);
-        camera.CenterOn({(hero + headquarters) / 2, 0, 0});
-        for (int pinch = 0; pinch < 20; ++pinch) camera.GetControlHandler().HandleZoom(Screen::Size() / 2.0f, 0.8f);
+        for (int turn = 0; turn < 10; ++turn) {
+            Input::Current().TurnWheel(Screen::Size() / 2.0f, -2);
+            Play(0.1);
+        }
+        driver.Drag(OnScreen({0, 0, 0}), {Screen::Size().x / 2, Screen::Size().y}, 20);
         Play(1);
-        const float middle = Screen::Size().y / 2;
-        const float left = camera.ScreenToGroundPosition({0, middle}).x;
-        const float right = camera.ScreenToGroundPosition({Screen::Size().x, middle}).x;
-        EXPECT_LT(left, hero) << width;
-        EXPECT_GT(right, headquarters) << width;
+        const Vector3 middle = camera.GetWorldPositionInScreenCenter();
+        driver.Drag(OnScreen({0, 0, middle.z}), Screen::Size() / 2.0f, 20);
+        Play(1);
+        const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+        for (const int x : {field.xMin, field.XMax() - 1}) {
+            for (const int z : {field.yMin, field.YMax() - 1}) {
+                EXPECT_TRUE(screen.Contains(OnScreen(Vector3(x, 0, z)))) << x << ", " << z;
+            }
+        }
+        TakeShot(window, "BattlefieldAtTheLeastZoom");
     }
 }
 
@@ -465,45 +473,6 @@ TEST_F(BattleShots, AReplayPausesSeeksRestartsAndEndsAsRecorded) {
     driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; }, "the fort");
     EXPECT_FALSE(TimeManager::IsPaused());
 }
-
-class BattleCamera : public BattleShots, public testing::WithParamInterface<glm::ivec2> {};
-
-/// While autoplay fights, every unit that fights is on screen, at 16:9, 4:3 and 21:9, from the first shot to the end.
-TEST_P(BattleCamera, FollowsTheFightOfAWholeAutoplayedBattle) {
-    window.Resize(GetParam().x, GetParam().y);
-    Attack("outpost");
-    driver.Tap("BattleHudBattle/Autoplay");
-    int fighting = 0;
-    while (!Tracker().BattleFinished().Value()) {
-        Play(0.5);
-        std::vector<IBattleUnit*> living;
-        Tracker().GetUnits(living);
-        for (IBattleUnit* unit : living | std::views::filter(&IBattleUnit::IsAttacking)) {
-            ++fighting;
-            const Vector2 point = OnScreen(unit->Position().Value().ToVector3());
-            ASSERT_TRUE(Rect::FromCorners({0, 0}, Screen::Size()).Contains(point))
-                << unit->GetName() << " fights off screen at tick " << Tracker().CurrentTimerTick();
-        }
-    }
-    EXPECT_GT(fighting, 0);
-}
-
-TEST_F(BattleShots, APlayerWhoMovesTheCameraKeepsItForAWhile) {
-    Attack("outpost");
-    driver.Tap("BattleHudBattle/Autoplay");
-    Play(8);
-    ICameraController& camera = Services::CameraController();
-    const Vector2 middle = Screen::Size() / 2.0f;
-    driver.Drag(middle, middle + Vector2(Screen::Size().x / 4, 0));
-    const Vector3 left = camera.GetWorldPositionInScreenCenter();
-    Play(2);
-    EXPECT_EQ(camera.GetWorldPositionInScreenCenter(), left) << "the player has the camera";
-    Play(3);
-    EXPECT_GT(camera.GetWorldPositionInScreenCenter().x, left.x + 1) << "back to the fight";
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, BattleCamera,
-                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)));
 
 }  // namespace
 

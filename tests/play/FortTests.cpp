@@ -3,7 +3,6 @@
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileBuildings.h"
 #include "core/Interfaces/IProfileManager.h"
-#include "core/Interfaces/IUIManager.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/input/Input.h"
 #include "meta/FortManager/FortObjectWrapper.h"
@@ -18,9 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 using testing::SizeIs;
-using testing::StartsWith;
 
 using FortEditing = FortTest;
 using FortShots = FortTest;
@@ -160,8 +157,7 @@ TEST_F(FortEditing, ABuildingStaysOutOfOthersTheirCirclesAndTheLandOutside) {
         SCOPED_TRACE(name);
         TapGround(Tower);
         Move(Tower, spot);
-        ASSERT_EQ(driver.Get<Button>("FortHud/Ok").Interactable(), valid) << "it looks as it works";
-        if (valid) Tap("FortHud/Ok");
+        Tap("FortHud/Ok");
         EXPECT_EQ(Fort().IsBuildingSelected().Value(), !valid);
         TapGround({-55, -7});
         EXPECT_FALSE(Fort().IsBuildingSelected().Value());
@@ -199,41 +195,34 @@ TEST_F(FortEditing, BuildingsGoOutOfStorageAndBackByTheStrip) {
     EXPECT_TRUE(Driver::TryFind("FortBuildings/Humanity/gun_tower_vault_button"));
 }
 
-TEST_F(FortEditing, TheCameraBringsTheGripsOutFromUnderThePanel) {
+TEST_F(FortEditing, TheCameraStaysWhereItIsWhenABuildingIsSelected) {
     const Vector2 right(-33, 3);  // Its turning grip lies under the selection's panel.
     buildings.push_back(Building("right", "Humanity/mortar_pit", right));
     EnterFort();
+    const Vector3 looked = Services::CameraController().GetWorldPositionInScreenCenter();
     TapGround(right);
     Play(1);
-    for (const char* grip : {"Mover", "Rotator"}) {
-        const Vector3 at = driver.Find(Format("Humanity/mortar_pit_fort_building/{0}", grip)).Position();
-        bool handlesClick = true;
-        bool handlesDrag = true;
-        Services::UIManager().IsPointHandledByUI(OnScreen({at.x, at.z}), handlesClick, handlesDrag);
-        EXPECT_FALSE(handlesClick || handlesDrag) << grip;
-    }
-    EXPECT_THAT(SpotOf("Humanity/mortar_pit"), IsNear(right)) << "the building stays where it was";
+    ASSERT_TRUE(Fort().IsBuildingSelected().Value());
+    EXPECT_EQ(Services::CameraController().GetWorldPositionInScreenCenter(), looked);
 }
 
-TEST_F(FortEditing, ANewBuildingComesDownOnAFreeSpot) {
+TEST_F(FortEditing, ABuildingEntersUnderTheMiddleOfTheScreenThoughAnotherStandsThere) {
     const Vector2 middle(-46, 0);  // Where the camera looks at first.
     buildings.push_back(Building("middle", "Humanity/sniper_tower", middle));
     buildings.push_back(Building("stored", "Humanity/mine"));
     EnterFort();
-    const auto placeOnItsOwn = [this, middle](std::string_view card) {
+    const auto entersInTheMiddle = [this, middle](std::string_view card) {
         SCOPED_TRACE(card);
         Tap(card);
-        EXPECT_TRUE(driver.Get<Button>("FortHud/Ok").Interactable());
-        Tap("FortHud/Ok");
-        EXPECT_TRUE(AllOwned().back().placed);
-        EXPECT_THAT(GroundOf(AllOwned().back()), Not(IsNear(middle)));
+        ASSERT_TRUE(Fort().IsMovingBuilding().Value());
+        EXPECT_THAT(GroundOf(Fort().GetCurrentFortData().buildings.back()), IsNear(middle));
+        Tap("FortHud/Cancel");
     };
     Tap("FortHud/Build");
-    placeOnItsOwn("FortBuildings/Humanity/wall");
+    entersInTheMiddle("FortBuildings/Humanity/wall");
     Tap("FortBuildings/Close");
     Tap("FortHud/Storage");
-    placeOnItsOwn("Humanity/mine_vault_button");
-    EXPECT_THAT(SpotOf("Humanity/sniper_tower"), IsNear(middle));
+    entersInTheMiddle("Humanity/mine_vault_button");
 }
 
 TEST_F(FortEditing, LeavingTheEditorTakesBackWhatWasNotConfirmed) {
@@ -322,14 +311,6 @@ TEST_F(FortEditing, TheStripTurnsToTheOtherKindOfCardsWhileShown) {
     Tap("Humanity/wall_vault_button");
     Tap("FortHud/Ok");
     EXPECT_TRUE(Owned("a").placed);
-
-    while (TopWindow() == "FortBuildings") Tap("FortBuildings/Close");  // Each that was asked for.
-    Tap("FortHud/Storage");
-    EXPECT_THAT(driver.TextOf("FortBuildings/Empty/Label"), StartsWith("Nothing is in storage."));
-    Shoot("FortEmptyStorage");
-    Services::MetaUI().ShowFortShop();
-    Settle();
-    EXPECT_FALSE(Driver::TryFind("FortBuildings/Empty"));
 }
 
 TEST_F(FortEditing, ACardIsDeadWithoutTheGoldOrThePoints) {

@@ -69,8 +69,6 @@ public:
     virtual void SetSelected(const std::string& instanceId) = 0;
     virtual void UnselectAll() = 0;
     virtual std::vector<BuildingMetaCommand> GetAvailableCommands() const = 0;
-    /// Whether the command Ok would place the selected building where it is shown.
-    virtual bool CanPlaceSelected() const = 0;
     virtual void ProcessCommand(BuildingMetaCommand cmd) = 0;
 
     virtual void NotifyAboutFortHudShown() = 0;

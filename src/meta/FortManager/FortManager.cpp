@@ -6,7 +6,6 @@
 #include "core/Interfaces/IProfileBuildings.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/ITutorialController.h"
-#include "core/Interfaces/IUIManager.h"
 #include "core/Promises/Deferred.h"
 #include "core/Services.h"
 #include "data/SharedData/Config/GameSettings.h"
@@ -24,74 +23,23 @@ namespace {
 using enum FortObjectWrapper::FortObjectState;
 
 constexpr float CenterOnSeconds = 0.5f;
-constexpr float FreeSpotStep = 0.5f;  ///< Metres between the spots that are tried.
 
 IProfileBuildings& Buildings() {
     return Services::ProfileManager().Buildings();
 }
 
-bool IsInside(const Rect& zone, const BoxShape& footprint) {
-    for (const float x : {-1.0f, 1.0f}) {
-        for (const float z : {-1.0f, 1.0f}) {
-            const Vector3 corner =
-                footprint.center + footprint.rotation * Vector3(x * footprint.halfSize.x, 0, z * footprint.halfSize.z);
-            if (!zone.Contains({corner.x, corner.z})) return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
-/// Puts a building where it enters the fort: in the middle of the screen, or the free spot nearest to it, unless the
-/// tutorial has a spot for it.
-void FortManager::MoveToStartPose(FortObjectWrapper& object, Vector3Int TutorialConfig::*tutorialSpot) {
+/// Puts a building where it enters the fort: in the middle of the screen, unless the tutorial has a spot for it.
+void MoveToStartPose(FortObjectWrapper& object, Vector3Int TutorialConfig::*tutorialSpot) {
     const ITutorialController& tutorial = Services::TutorialController();
-    const bool tutorialSpotUsed = !tutorial.IsTutorialCompleted() && tutorial.UseCustomBuildingPlacements();
     const Vector3Cm position =
-        tutorialSpotUsed
+        !tutorial.IsTutorialCompleted() && tutorial.UseCustomBuildingPlacements()
             ? Vector3Cm((*tutorial.Config()).*tutorialSpot)
             : Vector3Cm::RoundToCm(Services::CameraController().ScreenToGroundPosition(Screen::Size() / 2.0f));
     const GameSettingsFort& settings = *Services::ConfigManager().GameSettings()->fort;
-    const int32_t rotation = settings.GetStartBuildingRotation(object.GetUnitConfig().buildingUpgrade);
-    object.SetPositionAndRotation(position, rotation);
-    if (tutorialSpotUsed) return;
-    if (const std::optional<Vector3> offset = FindFreeSpot(object)) {
-        object.SetPositionAndRotation(Vector3Cm::RoundToCm(object.GetObject().Position() + *offset), rotation);
-    }
+    object.SetPositionAndRotation(position, settings.GetStartBuildingRotation(object.GetUnitConfig().buildingUpgrade));
 }
 
-/// How far the building must go to stand clear of the others, inside the build zone. None when it does already, or
-/// when the fort has no room for it.
-std::optional<Vector3> FortManager::FindFreeSpot(const FortObjectWrapper& object) const {
-    const BoxShape here = object.Footprint();
-    if (IsFree(object, here)) return std::nullopt;
-
-    const Rect zone = GetBuildZone();
-    std::optional<Vector3> nearest;
-    for (float x = zone.x; x < zone.Max().x; x += FreeSpotStep) {
-        for (float z = zone.y; z < zone.Max().y; z += FreeSpotStep) {
-            const Vector3 offset(x - here.center.x, 0, z - here.center.z);
-            if (nearest && glm::dot(offset, offset) >= glm::dot(*nearest, *nearest)) continue;
-            BoxShape there = here;
-            there.center += offset;
-            if (IsFree(object, there)) nearest = offset;
-        }
-    }
-    return nearest;
-}
-
-/// As the checks of the selected building would find it there.
-bool FortManager::IsFree(const FortObjectWrapper& object, const BoxShape& footprint) const {
-    if (!IsInside(GetBuildZone(), footprint)) return false;
-    const LinkToUnit& unit = object.GetFortBuildingData().linkToUnit;
-    return std::ranges::none_of(allObjects, [&](const Handle<FortObjectWrapper>& other) {
-        if (!other || other.Get() == &object || other->State() == InStorage) return false;
-        if (Overlap(footprint, other->Footprint())) return true;
-        const std::optional<CollisionShape> circle = other->RestrictionCircle();
-        return circle && other->GetFortBuildingData().linkToUnit == unit && Overlap(footprint, *circle);
-    });
-}
+}  // namespace
 
 void FortManager::Init() {
     sceneController = &Services::SceneController();
@@ -195,7 +143,6 @@ void FortManager::DragFortObject(const std::string& instanceId, Vector2 screenPo
     } else if (selectedObject != object) {
         SetSelected(instanceId);
     }
-    gripsWatch.Stop();  // The finger decides where it goes.
     object->SetCenterTo(screenPosition);
 }
 
@@ -226,28 +173,6 @@ void FortManager::SetSelected(const std::string& instanceId) {
     sceneController->SetBuildZoneVisible(selectedObject && selectedObject->MoveAndRotateAllowed());
     if (selectedObject) OnFortObjectSelected.Raise(selectedObject->GetFortBuildingData());
     isBuildingSelected.Set(static_cast<bool>(selectedObject));
-    gripsWatch.Stop();
-    if (selectedObject && selectedObject->MoveAndRotateAllowed()) {
-        gripsWatch = StartRoutine(BringGripsIntoSight(selectedObject));
-    }
-}
-
-/// The camera brings the building out from under the panels, which are laid out by the next frame, when they would
-/// hide one of its grips.
-Routine FortManager::BringGripsIntoSight(Handle<FortObjectWrapper> object) {
-    co_await NextFrame();
-    if (!object || object != selectedObject) co_return;
-    ICameraController& camera = Services::CameraController();
-    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-    const bool hidden = std::ranges::any_of(object->GripPositions(), [&](Vector3 grip) {
-        const Vector2 point = camera.WorldToScreenPoint(grip);
-        if (!screen.Contains(point)) return true;
-        bool handlesClick = false;
-        bool handlesDrag = false;
-        Services::UIManager().IsPointHandledByUI(point, handlesClick, handlesDrag);
-        return handlesClick || handlesDrag;
-    });
-    if (hidden) camera.PlayCenterOn(object->GetObject().Position(), true, true, CenterOnSeconds);
 }
 
 void FortManager::UnselectAll() {
@@ -313,14 +238,10 @@ void FortManager::ProcessCommand(BuildingMetaCommand cmd) {
     }
 }
 
-bool FortManager::CanPlace(const FortObjectWrapper& object) const {
-    const FortBuildingData data = object.GetFortBuildingData();
-    return (data.placed || CanBePlaced(data.linkToUnit)) && object.PositionIsValid();
-}
-
 bool FortManager::TryToPlaceBuilding(FortObjectWrapper& object) {
-    if (selectedObject != &object || !CanPlace(object)) return false;
     const FortBuildingData before = object.GetFortBuildingData();
+    if (!before.placed && !CanBePlaced(before.linkToUnit)) return false;
+    if (selectedObject != &object || !object.PositionIsValid()) return false;
 
     FortBuildingData wanted = object.GetModifiedFortBuildingData();
     wanted.linkToRace = Services::ProfileManager().GetActiveRace();

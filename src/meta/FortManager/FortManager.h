@@ -3,13 +3,7 @@
 #include "core/Interfaces/IFortManager.h"
 #include "core/Interfaces/ISceneController.h"
 #include "core/Promises/IPromise.h"
-#include "engine/base/VectorInt.h"
-#include "engine/physics/Shapes.h"
 #include "engine/scene/Component.h"
-
-namespace Vorlen::inline Data {
-class TutorialConfig;
-}
 
 namespace Vorlen::Meta {
 
@@ -60,7 +54,6 @@ public:
     void SetSelected(const std::string& instanceId) override;
     void UnselectAll() override;
     std::vector<BuildingMetaCommand> GetAvailableCommands() const override;
-    bool CanPlaceSelected() const override { return selectedObject && CanPlace(*selectedObject); }
     void ProcessCommand(BuildingMetaCommand cmd) override;
 
     void NotifyAboutFortHudShown() override;
@@ -82,11 +75,6 @@ private:
     FortObjectWrapper* FindObject(std::string_view instanceId) const;
     void DestroyObjects();
 
-    bool CanPlace(const FortObjectWrapper& object) const;
-    void MoveToStartPose(FortObjectWrapper& object, Vector3Int TutorialConfig::*tutorialSpot);
-    std::optional<Vector3> FindFreeSpot(const FortObjectWrapper& object) const;
-    bool IsFree(const FortObjectWrapper& object, const BoxShape& footprint) const;
-    Routine BringGripsIntoSight(Handle<FortObjectWrapper> object);
     void SelectedObjectCancel();
     void PutInStorage(FortObjectWrapper& object);
     void Place(FortObjectWrapper& object, const FortBuildingData& before, const FortBuildingData& wanted);
@@ -104,7 +92,6 @@ private:
     StatefulEventInt<bool> isMovingBuilding;
     StatefulEventInt<bool> isBuildingSelected;
     bool purchaseInProgress = false;
-    RoutineHandle gripsWatch;
 };
 
 }  // namespace Vorlen::Meta

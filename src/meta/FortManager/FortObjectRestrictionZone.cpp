@@ -25,11 +25,6 @@ void FortObjectRestrictionZone::Init(const Unit& unit) {
     GetObject().SetLocalScale(Vector3(radius));
 }
 
-std::optional<CollisionShape> FortObjectRestrictionZone::Shape() const {
-    if (radius <= 0) return std::nullopt;
-    return collisionDetector->GetCollider().WorldShape();
-}
-
 void FortObjectRestrictionZone::SetVisible(bool visible) {
     if (radius > 0) GetObject().SetActive(visible);
 }

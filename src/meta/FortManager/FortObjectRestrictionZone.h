@@ -18,8 +18,6 @@ public:
     void SetLayer(Layer layer) { GetObject().SetLayer(layer); }
 
     IStatefulEvent<bool>& PositionIsValid() { return positionIsValid; }
-    /// In the world; none without a radius.
-    std::optional<CollisionShape> Shape() const;
 
     void Describe(Fields& fields) override;
 

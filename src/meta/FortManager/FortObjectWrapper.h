@@ -64,10 +64,6 @@ public:
 
     bool PositionIsValid() const { return buildingBasement->PositionIsValid(); }
     BoxShape Footprint() const { return buildingBasement->Shape(); }
-    std::array<Vector3, 2> GripPositions() const {
-        return {mover->GetObject().Position(), rotator->GetObject().Position()};
-    }
-    std::optional<CollisionShape> RestrictionCircle() const { return restrictionZone->Shape(); }
     void SetPositionAndRotation(Vector3Cm position, int32_t rotation);
     void SetCenterTo(Vector2 screenPosition) { mover->SetCenterTo(screenPosition); }
     void CancelCurrentOperation();

@@ -74,11 +74,6 @@ void CameraController::CenterOn(Vector3 focusPosition) {
     GetObject().SetPosition(ClampFocus(focusPosition));
 }
 
-void CameraController::Glide(Vector3 focus) {
-    GetObject().SetPosition(ClampFocus(focus));
-    OnCameraViewChanged.Raise();
-}
-
 void CameraController::PlayCenterOn(Vector3 focusPosition, bool fast, bool canBeInterrupted, float seconds) {
     const Curve* curve = fast ? &fastMoveCurve : &slowMoveCurve;
     animMoveRoutine =

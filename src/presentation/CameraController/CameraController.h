@@ -33,11 +33,6 @@ public:
     void ReleaseControl() override;
     Ray GetRay(Vector2 screenPosition) override;
 
-    /// Neither a finger nor an animated move has the camera.
-    bool IsAtRest() const { return underControl == ControlStatus::noControl && !animMoveRoutine.IsRunning(); }
-    /// Puts the pivot at the focus, within the limits, as one step of a move of its own.
-    void Glide(Vector3 focus);
-
 private:
     enum class ControlStatus { noControl, controlled, locked };
 

@@ -40,7 +40,6 @@ public:
     void SetSelected(const std::string&) override {}
     void UnselectAll() override {}
     std::vector<BuildingMetaCommand> GetAvailableCommands() const override { return {}; }
-    bool CanPlaceSelected() const override { return false; }
     void ProcessCommand(BuildingMetaCommand) override {}
     void NotifyAboutFortHudShown() override {}
     void NotifyAboutFortHudWillBeShown() override {}

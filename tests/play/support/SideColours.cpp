@@ -28,7 +28,7 @@ std::string_view SideOf(const Sprite& picture) {
     for (int y = 0; y < texture.Height(); ++y) {
         for (int x = 0; x < texture.Width(); ++x) lean += Lean(texture.GetPixel(x, y));
     }
-    return lean > 0 ? "red" : "blue";
+    return lean > 0 ? "red" : lean < 0 ? "blue" : "neither";
 }
 
 std::string_view SideOfModel(const SceneObject& model) {

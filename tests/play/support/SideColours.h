@@ -7,7 +7,8 @@
 
 namespace Vorlen::Testing {
 
-/// The side whose colour a picture mostly wears: "red" for the enemy, "blue" for the player.
+/// The side whose colour a picture mostly wears: "red" for the enemy, "blue" for the player, "neither" when it wears
+/// neither.
 std::string_view SideOf(const Sprite& picture);
 
 /// The side of a colour: "red", "blue", or "neither" for any but a deep red or blue.

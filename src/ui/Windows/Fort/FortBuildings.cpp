@@ -2,7 +2,6 @@
 
 #include "core/Interfaces/IConfigManager.h"
 #include "data/SharedData/Config/GameSettings.h"
-#include "ui/Windows/Elements/TextL10nWrapper.h"
 #include "ui/Windows/Fort/FortBuildingButton.h"
 
 namespace Vorlen::UI {
@@ -16,9 +15,6 @@ void FortBuildings::Describe(Fields& fields) {
     fields.Required("buttonsSet", buttonsSet);
     fields.Required("cancelButton", cancelButton);
     fields.Required("mainScrollRect", mainScrollRect);
-    fields.Required("hint", hint);
-    fields.Required("emptyNote", emptyNote);
-    fields.Required("emptyNoteText", emptyNoteText);
 }
 
 bool FortBuildings::IsPointInFortCardsZone(Vector2 screenPosition) const {
@@ -70,7 +66,6 @@ void FortBuildings::RefreshAndShowVault() {
         card.SetParentScrollRect(mainScrollRect.Get());
         card.InitFromVault(group.first, group.count);
     });
-    ShowEmptyNote(groups.empty());
 }
 
 void FortBuildings::RefreshAndShowShop() {
@@ -80,13 +75,6 @@ void FortBuildings::RefreshAndShowShop() {
         card.SetParentScrollRect(mainScrollRect.Get());
         card.InitFromShop(link);
     });
-    ShowEmptyNote(offers.empty());
-}
-
-void FortBuildings::ShowEmptyNote(bool empty) {
-    hint->SetActive(!empty);
-    emptyNote->SetActive(empty);
-    emptyNoteText->Localize(initData == Mode::Shop ? "#fort_shop_empty" : "#fort_vault_empty");
 }
 
 }  // namespace Vorlen::UI

@@ -34,17 +34,12 @@ private:
 
     void RefreshAndShowVault();
     void RefreshAndShowShop();
-    /// In place of the cards, when there are none.
-    void ShowEmptyNote(bool empty);
 
     Handle<TextL10nWrapper> titleText;
     Handle<RectTransform> windowRect;
     Handle<ElementSet> buttonsSet;
     Handle<Button> cancelButton;
     Handle<ScrollRect> mainScrollRect;
-    Handle<SceneObject> hint;
-    Handle<SceneObject> emptyNote;
-    Handle<TextL10nWrapper> emptyNoteText;
 
     Handle<IFortManager> fortManager;
 };

@@ -115,8 +115,6 @@ void FortHud::OnUpdate() {
     EaseControls(*mainControlsGroup, !moving);
     EaseControls(*mainHudGroup, !moving);
     EaseControls(*mainButtonsGroup, !fortManager->IsBuildingSelected().Value());
-    // It looks as dead as it is while the building stands where it may not.
-    okButton->SetInteractable(fortManager->CanPlaceSelected());
 }
 
 void FortHud::HandleEscapeButton() {
