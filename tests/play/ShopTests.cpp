@@ -88,6 +88,22 @@ TEST_F(ShopShots, AnOfferLeftWhileItsButtonPopsAsksNothing) {
     EXPECT_EQ(Owned(Gems), 200u);
 }
 
+TEST_F(ShopShots, TheBackKeyTakesTheQuestionAwayBeforeTheShop) {
+    StartGame();
+    Give(Gems, 200);
+    Services::MetaUI().ShowShopWindow(1);
+    driver.Tap("ShopWindow/Lot#1/Buy");
+    driver.Reach("Confirmation/Buy");
+    driver.Press(Key::Back);
+    driver.WaitUntilGone("Confirmation");
+    Settle();
+    EXPECT_EQ(TopWindow(), "ShopWindow");
+    driver.Press(Key::Back);
+    Settle();
+    EXPECT_NE(TopWindow(), "ShopWindow");
+    EXPECT_EQ(Owned(Gems), 200u);
+}
+
 TEST_F(ShopShots, ABoughtChestIsOpened) {
     StartGame();
     Give(Gems, 1000);
