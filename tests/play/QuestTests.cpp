@@ -143,6 +143,7 @@ TEST_F(QuestShots, ClaimedMissionsFillTheBarTowardsTheChest) {
 
     driver.Tap("Summary/Chest");
     Settle();
+    Shoot("QuestsWindowTooltip");
     EXPECT_THAT(driver.TextsOf("Tooltip"), Contains(HasSubstr("every mission")));
 
     SetProgress({{"mission_chests", 2}, {"mission_daily_battle", 1}, {"mission_storage", 1}});
