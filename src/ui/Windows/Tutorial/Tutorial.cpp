@@ -72,7 +72,6 @@ void Tutorial::Describe(Fields& fields) {
     fields.Required("hintsPanelHideMessage", hintsPanelHideMessage);
     fields.Required("blackBackgroundPanel", blackBackgroundPanel);
     fields.Add("hideBattleHintMessageDelay", hideBattleHintMessageDelay);
-    fields.Add("highlightMargin", highlightMargin);
 }
 
 void Tutorial::OnLoad() {
@@ -123,8 +122,6 @@ void Tutorial::OnUpdate() {
 void Tutorial::LayOut() {
     const TutorialConfig::Step& step = initData.stepConfig;
     const Rect rect = HighlightRect();
-    // The hole leaves room around the marker for what sits on its edge, such as a badge, as far as the screen goes.
-    const Rect lit = Overlap(Grow(rect, highlightMargin / RectTransform::Of(GetObject()).Size()), WholeScreen);
     const auto [hole, button] = [&]() -> std::pair<Rect, Rect> {
         switch (step.stepType) {
             case StepType::FullScreenButton_FullScreenTint:
@@ -132,18 +129,18 @@ void Tutorial::LayOut() {
             case StepType::FullScreenButton_NoTint:
                 return {WholeScreen, WholeScreen};
             case StepType::FullScreenButton_Highlight:
-                return {lit, WholeScreen};
+                return {rect, WholeScreen};
             case StepType::DraggableButton:
                 return {WholeScreen, rect};
             default:
-                return {lit, rect};
+                return {rect, rect};
         }
     }();
 
     Cover(*animationTransform, rect);
     Cover(*poiTransform, button);
     Cover(*highlightTransform, hole);
-    highlight = lit;
+    highlight = rect;
     PlaceHand(rect);
     PlaceText();
     if (shields.size() == 4) {

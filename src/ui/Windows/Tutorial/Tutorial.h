@@ -75,8 +75,6 @@ private:
     Handle<CanvasGroup> hintsPanelHideMessage;
     Handle<CanvasGroup> blackBackgroundPanel;
     float hideBattleHintMessageDelay = 3;
-    /// How far the hole reaches beyond the marker, in the window's units.
-    float highlightMargin = 0;
 
     Deferred<ShowTutorialResult> stepDeferred;
     TutorialConfig::StepType stepType{};
