@@ -193,6 +193,23 @@ TEST_F(Army, ALevelThatCannotBePaidOrATierThatIsRefusedChangesNothing) {
     EXPECT_EQ(Gold(), 20'000);
 }
 
+TEST_F(Army, TheBackKeyLeavesAPanelForALevelOrATierBeforeTheUnit) {
+    for (const auto& [unit, button, panel] : {std::tuple("Humanity/buggy", "About/LevelUp", "LevelPanel"),
+                                              {"Humanity/tank", "About/Promote", "TierPanel"}}) {
+        OpenUnit(unit);
+        driver.Tap(button);
+        driver.Find(panel);
+        driver.Press(Key::Back);
+        Settle();
+        EXPECT_FALSE(Driver::TryFind(panel)) << panel;
+        EXPECT_EQ(TopWindow(), "UnitUpgrade") << panel;
+        driver.Press(Key::Back);
+        Settle();
+        EXPECT_EQ(TopWindow(), "UpgradeHub") << panel;
+        driver.Tap("UpgradeHub/Back");
+    }
+}
+
 TEST_F(Army, TheMenuPresentsEachNewUnitOnce) {
     driver.Tap("MainMenu/Army");
     server->EditProfile([](Profile& profile) {

@@ -53,6 +53,10 @@ TEST_F(PrepareShots, TheChosenArmyOutlastsALevelUpAndGoesIntoBattle) {
     driver.Tap("LevelPanel/Buy");
     Settle();
     driver.Press(Key::Back);
+    Settle();
+    EXPECT_FALSE(Driver::TryFind("LevelPanel")) << "the back key takes the panel away first";
+    EXPECT_EQ(TopWindow(), "UnitSelection");
+    driver.Press(Key::Back);
 
     driver.Tap("empty_ability_slot_1");
     Shoot("AbilitySelection");

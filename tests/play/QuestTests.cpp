@@ -220,10 +220,18 @@ TEST_F(QuestShots, AMissionLeadsToADailyBattleWhoseRewardIsThenClaimed) {
     EXPECT_FALSE(Driver::TryFind("Briefing/Claim"));
     driver.Tap("Difficulties/Difficulty#0");
     const uint32_t gold = Gold();
-    Claim("Briefing");
+    // A triple click claims once, and its last clicks press nothing that takes the claim's place.
+    const Vector2 claim = driver.Reach("Briefing/Claim");
+    for (int click = 0; click < 3; ++click) driver.TapAt(claim);
+    Settle();
     EXPECT_EQ(Gold(), gold + 250);
+    EXPECT_EQ(TopWindow(), "SelectDailyBattleDifficulty");
     EXPECT_LT(driver.Get<CanvasGroup>("Briefing/Drops").Alpha(), 1);
     Shoot("SelectDailyBattleDifficultyFinished");
+    driver.Tap("Briefing/Fight");
+    driver.Reach("BattlePrepare/Fight");
+    driver.Press(Key::Back);
+    driver.Reach("Briefing/Fight");
 
     driver.Press(Key::Back);
     driver.Find("Battles/Battle#0/Completed");

@@ -85,8 +85,8 @@ TEST_F(SharedElementShots, TheTooltipStaysOnScreenThenFadesAndGoesWithItsControl
     Play(3);
     const auto& tooltip = driver.Get<UI::Tooltip>("Tooltip");
     const Rect place = RectTransform::Of(tooltip).ScreenRect();
-    EXPECT_NEAR(place.x + place.width, 1280 - 16 * 1280 / 1920.0f, 1) << "a margin from the edge";
-    EXPECT_LT(place.y + place.height, corner.ScreenRect().y);
+    EXPECT_NEAR(place.x + place.width, 1280, 1) << "shifted in just enough to fit";
+    EXPECT_LT(place.y + place.height, corner.ScreenRect().y) << "below, as it does not fit above";
     EXPECT_EQ(tooltip.GetComponent<CanvasGroup>()->Alpha(), 1);
     Play(1);
     EXPECT_EQ(tooltip.State(), UI::Tooltip::TooltipState::Hidden);
@@ -98,12 +98,11 @@ TEST_F(SharedElementShots, TheTooltipStaysOnScreenThenFadesAndGoesWithItsControl
     Play(0.1);
     EXPECT_EQ(tooltip.State(), UI::Tooltip::TooltipState::Hidden);
 
-    // Towards the middle: above a control low on the screen, and below one high on it, as a tab under a header.
+    // Above wherever it fits, high on the screen too.
     for (const float height : {-300.0f, 300.0f}) {
         auto& control = Place<RectTransform>("IconButton", {0, height});
         UI::TooltipsController::ShowTooltip(nullptr, control, {}, "Coming soon");
-        const bool above = RectTransform::Of(tooltip).ScreenRect().y > control.ScreenRect().Center().y;
-        EXPECT_EQ(above, height < 0) << height;
+        EXPECT_GT(RectTransform::Of(tooltip).ScreenRect().y, control.ScreenRect().Max().y) << height;
     }
 
     // An area narrower than the tooltip has it in its middle.

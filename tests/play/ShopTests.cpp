@@ -7,6 +7,8 @@
 #include "core/Interfaces/IProfileShop.h"
 #include "data/SharedData/Config/UnitLevels.h"
 #include "engine/base/Strings.h"
+#include "engine/canvas/Graphics/Panel.h"
+#include "engine/canvas/Text/Text.h"
 #include "net/Protobuf/Namespaces.h"
 #include "net/Protobuf/client.pb.h"
 #include "net/support/WaitForNetwork.h"
@@ -86,6 +88,45 @@ TEST_F(ShopShots, AnOfferLeftWhileItsButtonPopsAsksNothing) {
     Settle();
     EXPECT_FALSE(Driver::TryFind("Confirmation"));
     EXPECT_EQ(Owned(Gems), 200u);
+}
+
+TEST_F(ShopShots, TheBackKeyTakesTheQuestionAwayBeforeTheShop) {
+    StartGame();
+    Give(Gems, 200);
+    Services::MetaUI().ShowShopWindow(1);
+    driver.Tap("ShopWindow/Lot#1/Buy");
+    driver.Reach("Confirmation/Buy");
+    driver.Press(Key::Back);
+    driver.WaitUntilGone("Confirmation");
+    Settle();
+    EXPECT_EQ(TopWindow(), "ShopWindow");
+    driver.Press(Key::Back);
+    Settle();
+    EXPECT_NE(TopWindow(), "ShopWindow");
+    EXPECT_EQ(Owned(Gems), 200u);
+}
+
+TEST_F(ShopShots, TheQuestionHeadsTheOfferOnOnePanel) {
+    StartGame();
+    Services::MetaUI().ShowShopWindow(1);
+    driver.Tap("ShopWindow/Lot#1/Buy");
+    driver.Find("Confirmation/Buy");
+    const auto inside = [](const Rect& outer, const Rect& inner) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x &&
+               inner.Max().y <= outer.Max().y;
+    };
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}}) {
+        window.Resize(width, height);
+        Play(0.5);
+        const auto& question = driver.Get<Text>("Confirmation/Question");
+        const Rect words = RectTransform::Of(question).ScreenRect(question.InkRect());
+        const auto* panel = question.GetObject().GetComponentInParent<Panel>();
+        ASSERT_NE(panel, nullptr) << "the question stands on nothing at " << width;
+        const Rect dialog = RectTransform::Of(*panel).ScreenRect();
+        EXPECT_LT(dialog.height, height) << "the dialog's, not the window's";
+        EXPECT_TRUE(inside(dialog, words)) << width;
+        EXPECT_TRUE(inside(dialog, RectTransform::Of(driver.Find("Confirmation/Offer")).ScreenRect())) << width;
+    }
 }
 
 TEST_F(ShopShots, ABoughtChestIsOpened) {

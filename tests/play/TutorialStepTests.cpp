@@ -138,20 +138,10 @@ TEST_F(TutorialStepTest, TheShieldsAndTheHoleTileTheScreenAndTheTouchAreaFitsThe
         Rect hole;
         Rect touch;
     };
-    // A hole at a marker leaves the same margin all round it, as far as the screen goes, for what sits on its edge,
-    // such as a badge.
-    const auto around = [&screen](const Rect& lit, const Rect& inner) {
-        const Vector2 widest = glm::max(inner.Min() - lit.Min(), lit.Max() - inner.Max());
-        const float margin = std::max(widest.x, widest.y);
-        const Vector2 min = glm::max(inner.Min() - margin, screen.Min());
-        const Vector2 max = glm::min(inner.Max() + margin, screen.Max());
-        return margin > 0 && SameRect(lit, Rect::FromCorners(min, max));
-    };
     for (const auto& [hole, touch] : {Expected{middle, screen}, Expected{screen, screen}, Expected{marked, screen},
                                       Expected{marked, marked}, Expected{beside, beside}}) {
         driver.Reach("Tutorial/Touch");
-        const Rect lit = rectOf("Tutorial/Highlight");
-        EXPECT_TRUE(hole == middle || hole == screen ? SameRect(lit, hole) : around(lit, hole)) << done.size();
+        EXPECT_TRUE(SameRect(rectOf("Tutorial/Highlight"), hole)) << done.size();
         EXPECT_TRUE(SameRect(rectOf("Tutorial/Touch"), touch)) << done.size();
         float covered = area(rectOf("Tutorial/Highlight"));
         for (const char* shield : {"Below", "Right", "Above", "Left"})

@@ -14,7 +14,6 @@
 #include "engine/base/Files.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphics/Image.h"
-#include "engine/canvas/Graphics/Panel.h"
 #include "engine/canvas/Text/Text.h"
 #include "engine/render/Screen.h"
 #include "meta/FortManager/FortObjectWrapper.h"
@@ -136,17 +135,6 @@ protected:
         // A card to drag has no hole in the tint, only a place to touch.
         Rect hole = RectTransform::Of(driver.Find("Tutorial/Highlight")).ScreenRect();
         if (hole.Size() == screen.Size()) hole = RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect();
-        // A badge on the edge of what the step points at is lit with it.
-        const Rect touch = RectTransform::Of(driver.Find("Tutorial/Touch")).ScreenRect();
-        for (const Panel* badge : world.FindComponents<Panel>()) {
-            const Rect mark = RectTransform::Of(*badge).ScreenRect();
-            if (badge->GetObject().Name() != "Badge" || touch.Size() == screen.Size() ||
-                !touch.Contains(mark.Center())) {
-                continue;
-            }
-            EXPECT_TRUE(hole.Contains(mark.Min()) && mark.Max().x <= hole.Max().x && mark.Max().y <= hole.Max().y)
-                << "the tint cuts into " << badge->GetObject().Path() << " in " << Chain();
-        }
         if (!bubble.IsEnabled() || hole.Size() == screen.Size() || hole.width * hole.height == 0) return;
         EXPECT_TRUE(Apart(words, hole)) << "the words hide what the step in " << Chain() << " points at";
         EXPECT_TRUE(screen.Contains(words.Min()) && words.Max().x <= screen.width && words.Max().y <= screen.height)

@@ -72,6 +72,12 @@ void UnitInfo::KeepSelection() {
     Select(LinkToUnit(unitId.Value()));
 }
 
+bool UnitInfo::LeavePanel() {
+    const bool open = upgradesFadeBackground->GetObject().ActiveSelf();
+    ShowHomePanel();
+    return open;
+}
+
 void UnitInfo::SetupContent(bool isFirstInit) {
     if (selectedUnitIndex >= std::ssize(*units)) return;
     const UnitState state = (*units)[selectedUnitIndex];

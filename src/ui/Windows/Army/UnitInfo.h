@@ -34,6 +34,8 @@ public:
     int SelectedUnitIndex() const { return selectedUnitIndex; }
     /// After the list has changed: finds the unit that is shown in it again.
     void KeepSelection();
+    /// Goes back from the panel of a level or a tier to the unit, and answers whether one was open.
+    bool LeavePanel();
 
 private:
     void OnCreate() override;

@@ -37,6 +37,11 @@ void UnitUpgrade::OnHiding() {
     Services::MetaUI().HideUnitPreviewStage();
 }
 
+/// The panel of a level or a tier stands in front of the unit, so it goes first.
+void UnitUpgrade::HandleEscapeButton() {
+    if (!unitInfo->LeavePanel()) StackingHide();
+}
+
 void UnitUpgrade::OnUnitUpgraded(int index) {
     if (!unitSlot || index >= std::ssize(*units)) return;
     UnitState& state = (*units)[index];

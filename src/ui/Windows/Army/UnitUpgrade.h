@@ -22,6 +22,7 @@ private:
     void OnInit() override;
     void OnShowing() override;
     void OnHiding() override;
+    void HandleEscapeButton() override;
 
     void OnUnitUpgraded(int index);
     void OnUnitUnlocked();

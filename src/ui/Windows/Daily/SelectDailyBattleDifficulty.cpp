@@ -55,6 +55,7 @@ void SelectDailyBattleDifficulty::Describe(Fields& fields) {
     fields.Required("finishedTitle", finishedTitle);
     fields.Required("possibleRewardsTitle", possibleRewardsTitle);
     fields.Add("unavailableRewardAlpha", unavailableRewardAlpha);
+    fields.Add("clickSeriesGap", clickSeriesGap);
 }
 
 void SelectDailyBattleDifficulty::OnLoad() {
@@ -141,14 +142,21 @@ bool SelectDailyBattleDifficulty::IsWon(int difficulty) const {
     return difficulty < std::ssize(initData.taskProgressList) && initData.taskProgressList[difficulty] != 0;
 }
 
+/// The fight button takes the claim button's place once a claim is paid, and the rest of a quick series of clicks that
+/// claimed it is no wish to fight.
 void SelectDailyBattleDifficulty::OnFightClick() {
     using namespace Meta::BattleStartDataHelper;
+    if (claimClicked && Time::Real() - *claimClicked < clickSeriesGap) {
+        claimClicked = Time::Real();
+        return;
+    }
     if (const auto data = GetBattleStartData_DailyBattle(initData.linkToQuest, SelectedDifficulty())) {
         TakePlayerArmyAndGoBattle(*data);
     }
 }
 
 void SelectDailyBattleDifficulty::OnClaimButtonClick() {
+    claimClicked = Time::Real();
     Services::ProfileManager()
         .Quests()
         .ClaimQuestReward(initData.linkToQuest)

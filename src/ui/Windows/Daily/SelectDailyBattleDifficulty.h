@@ -46,8 +46,12 @@ private:
     Handle<SceneObject> finishedTitle;
     Handle<SceneObject> possibleRewardsTitle;
     float unavailableRewardAlpha = 0.5f;
+    /// Seconds within which a click follows another of the same quick series, such as a double click.
+    float clickSeriesGap = 0;
 
     std::shared_ptr<const Quest> quest;
+    /// When the latest click of a series that began on the claim button came, in real seconds.
+    std::optional<double> claimClicked;
 };
 
 }  // namespace Vorlen::UI

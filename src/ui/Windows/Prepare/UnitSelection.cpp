@@ -21,7 +21,7 @@ void UnitSelection::Describe(Fields& fields) {
 void UnitSelection::OnLoad() {
     selectUnitButton->OnClick.Add(this,
                                   [this] { unitSelectionDeferred.Give(units->at(unitInfo->SelectedUnitIndex())); });
-    unitInfo->OnBackButtonPressed.Add(this, &UnitSelection::HandleEscapeButton);
+    unitInfo->OnBackButtonPressed.Add(this, [this] { unitSelectionDeferred.Cancel(); });
     unitInfo->OnHomeButtonPressed.Add(this, [] { Services::MetaUI().HideTeamPreviewStage(); });
     unitInfo->OnUnitChanged.Add(this, &UnitSelection::UpdateSelectButton);
     unitInfo->OnUnitUpgraded.Add(this, &UnitSelection::OnUnitUpgraded);
@@ -33,6 +33,11 @@ void UnitSelection::OnInit() {
 
 void UnitSelection::OnShowing() {
     ShowUnit(initData.selectedUnitIndex, true);
+}
+
+/// The panel of a level or a tier stands in front of the unit, so it goes first.
+void UnitSelection::HandleEscapeButton() {
+    if (!unitInfo->LeavePanel()) unitSelectionDeferred.Cancel();
 }
 
 void UnitSelection::ShowUnit(int32_t index, bool resetToHomePanel) {

@@ -24,7 +24,7 @@ private:
     void OnLoad() override;
     void OnInit() override;
     void OnShowing() override;
-    void HandleEscapeButton() override { unitSelectionDeferred.Cancel(); }
+    void HandleEscapeButton() override;
 
     void ShowUnit(int32_t index, bool resetToHomePanel);
     void UpdateSelectButton();

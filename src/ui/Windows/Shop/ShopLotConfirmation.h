@@ -18,6 +18,8 @@ public:
 
     void Show(const LinkToShopLot& lot);
     void Hide();
+    /// From the moment it is asked to show until it has gone.
+    bool IsShown() const { return GetObject().ActiveSelf(); }
 
 private:
     void OnCreate() override;

@@ -54,6 +54,12 @@ void ShopWindow::OnShowing() {
     tabSelector->SelectedTab().Set(initData.value_or(0));
 }
 
+/// The question stands in front of the offers, so it goes first.
+void ShopWindow::HandleEscapeButton() {
+    if (purhcaseConfirmationPanel->IsShown()) return purhcaseConfirmationPanel->Hide();
+    StackingHide();
+}
+
 void ShopWindow::ShowSection(int index) {
     selectedSection = ShopSections().at(index);
     itemsSet->InitFrom<ShopLotView>(selectedSection.lots, [this](ShopLotView& view, const LinkToShopLot& lot) {

@@ -20,6 +20,7 @@ public:
 private:
     void OnLoad() override;
     void OnShowing() override;
+    void HandleEscapeButton() override;
 
     void ShowSection(int index);
     void OnBuyClick(const LinkToShopLot& lot);

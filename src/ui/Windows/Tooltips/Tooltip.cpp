@@ -7,7 +7,6 @@ VORLEN_COMPONENT(Tooltip);
 void Tooltip::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("yOffset", yOffset);
-    fields.Add("edgeMargin", edgeMargin);
     fields.Required("title", title);
     fields.Required("description", description);
     fields.Required("alphaChanger", alphaChanger);
@@ -63,21 +62,19 @@ void Tooltip::OnDisable() {
     if (state != TooltipState::Hidden) Vanish();
 }
 
-/// Above its control, or below it where that is the side with more room: a control near the top, as a tab under the
-/// window's header, would have the tooltip over the header. It keeps `edgeMargin` from the sides of its area.
+/// Above its control wherever it fits inside its area, else below it; shifted sideways just enough to keep inside it.
 void Tooltip::SetupTooltipPosition() {
     RectTransform& rect = RectTransform::Of(*this);
     const Rect area = containerRectTransform->LocalRect();
+    const Vector2 room = area.Size() / 2.0f;
+    const Vector2 half = rect.Size() / 2.0f;
     const Vector2 owner =
         containerRectTransform->ScreenToLocal(ownerRectTransform->ScreenRect().Center()) - area.Center();
-    const Vector2 room = (area.Size() - rect.Size()) / 2.0f - Vector2(edgeMargin);
-    // A tooltip wider than its area stands in the middle of it.
-    const float across = std::max(room.x, 0.0f);
-    const float distance = (ownerRectTransform->Height() + rect.Height()) / 2 + yOffset;
-    const bool fitsAbove = owner.y + distance <= room.y;
-    const bool fitsBelow = owner.y - distance >= -room.y;
-    const bool above = fitsAbove && (owner.y <= 0 || !fitsBelow);
-    rect.SetAnchoredPosition({Clamp(owner.x, -across, across), owner.y + (above ? distance : -distance)});
+    const float distance = ownerRectTransform->Height() / 2 + half.y + yOffset;
+    const float above = owner.y + distance;
+    const float y = above + half.y > room.y ? owner.y - distance : above;
+    const float excess = std::max(std::abs(owner.x) + half.x - room.x, 0.0f);
+    rect.SetAnchoredPosition({owner.x - glm::sign(owner.x) * excess, y});
 }
 
 void Tooltip::FadeOutAfter(float seconds) {

@@ -38,7 +38,6 @@ private:
     void Vanish();
 
     float yOffset = 30;
-    float edgeMargin = 0;
     Handle<Text> title;
     Handle<Text> description;
     Handle<AlphaChanger> alphaChanger;

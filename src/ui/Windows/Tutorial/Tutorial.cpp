@@ -1,19 +1,11 @@
 #include "ui/Windows/Tutorial/Tutorial.h"
 
-#include <array>
-
 #include "core/Interfaces/ICameraController.h"
 #include "core/Interfaces/IUIManager.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Layout/Layout.h"
 #include "engine/canvas/RectLayoutUtil.h"
-#include "engine/canvas/RectMask.h"
-#include "engine/canvas/Text/Text.h"
-#include "engine/canvas/Widgets/Button.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/World.h"
 #include "ui/Helpers/Localized.h"
 
 namespace Vorlen::UI {
@@ -28,7 +20,6 @@ constexpr Rect WholeScreen{0, 0, 1, 1};
 constexpr Rect NoHole{0.5f, 0.5f, 0, 0};
 constexpr Vector2 ReferenceScreen{1920, 1080};
 constexpr float FadeRate = 3;  ///< Per second.
-constexpr float TextGap = 0.02f;
 
 void Cover(RectTransform& element, Vector2 min, Vector2 max) {
     element.SetAnchors(min, max);
@@ -37,20 +28,6 @@ void Cover(RectTransform& element, Vector2 min, Vector2 max) {
 
 void Cover(RectTransform& element, const Rect& rect) {
     Cover(element, rect.Min(), rect.Max());
-}
-
-Rect Grow(const Rect& rect, Vector2 margin) {
-    return Rect::FromCorners(rect.Min() - margin, rect.Max() + margin);
-}
-
-/// Empty when they do not meet.
-Rect Overlap(const Rect& a, const Rect& b) {
-    const Vector2 min = glm::max(a.Min(), b.Min());
-    return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
-}
-
-float Area(const Rect& rect) {
-    return rect.width * rect.height;
 }
 
 }  // namespace
@@ -64,22 +41,17 @@ void Tutorial::Describe(Fields& fields) {
     fields.Required("highlightShapeImage", highlightShapeImage);
     fields.Add("highlightEdge", highlightEdge);
     fields.Required("animationTransform", animationTransform);
-    fields.Required("handPlace", handPlace);
-    fields.Required("hand", hand);
+    fields.Required("stepLayout", stepLayout);
     fields.Required("poiTransform", poiTransform);
     fields.Required("poiButton", poiButton);
     fields.Required("hintsPanel", hintsPanel);
     fields.Required("hintsPanelHideMessage", hintsPanelHideMessage);
     fields.Required("blackBackgroundPanel", blackBackgroundPanel);
     fields.Add("hideBattleHintMessageDelay", hideBattleHintMessageDelay);
-    fields.Add("highlightMargin", highlightMargin);
 }
 
 void Tutorial::OnLoad() {
     poiButton->onEvent.Add(this, &Tutorial::OnTouch);
-    const RectTransform& bubble = RectTransform::Of(*stepTextBackground);
-    textAnchor = bubble.AnchorMin();
-    textPosition = bubble.AnchoredPosition();
     for (const auto& group : {hintsPanel, blackBackgroundPanel, hintsPanelHideMessage}) group->SetAlpha(0);
     hintsPanel->GetObject().SetActive(false);
     blackBackgroundPanel->GetObject().SetActive(false);
@@ -123,8 +95,6 @@ void Tutorial::OnUpdate() {
 void Tutorial::LayOut() {
     const TutorialConfig::Step& step = initData.stepConfig;
     const Rect rect = HighlightRect();
-    // The hole leaves room around the marker for what sits on its edge, such as a badge, as far as the screen goes.
-    const Rect lit = Overlap(Grow(rect, highlightMargin / RectTransform::Of(GetObject()).Size()), WholeScreen);
     const auto [hole, button] = [&]() -> std::pair<Rect, Rect> {
         switch (step.stepType) {
             case StepType::FullScreenButton_FullScreenTint:
@@ -132,20 +102,19 @@ void Tutorial::LayOut() {
             case StepType::FullScreenButton_NoTint:
                 return {WholeScreen, WholeScreen};
             case StepType::FullScreenButton_Highlight:
-                return {lit, WholeScreen};
+                return {rect, WholeScreen};
             case StepType::DraggableButton:
                 return {WholeScreen, rect};
             default:
-                return {lit, rect};
+                return {rect, rect};
         }
     }();
 
     Cover(*animationTransform, rect);
     Cover(*poiTransform, button);
     Cover(*highlightTransform, hole);
-    highlight = lit;
-    PlaceHand(rect);
-    PlaceText();
+    stepLayout->PlaceHand(rect, step.stepType == StepType::DraggableButton, step.showAnimation);
+    stepLayout->PlaceWords(rect);
     if (shields.size() == 4) {
         const Vector2 min = hole.Min();
         const Vector2 max = hole.Max();
@@ -186,139 +155,6 @@ Rect Tutorial::HighlightRect() const {
     return Rect::FromCorners(center - half, center + half);
 }
 
-/// To be tapped, a marker has the fingertip on the middle of one of its sides and the hand outside it, so that its
-/// words stay in view. Of the sides where the hand fits on the screen, it takes the one where it covers the least of
-/// what the windows below show, such as a neighbour's label. A card to drag has the hand on its middle, as if holding
-/// it, and so has a marker that leaves room on no side, such as the whole screen.
-void Tutorial::PlaceHand(const Rect& marker) {
-    struct Side {
-        Vector2 towards;  ///< From the marker's middle to the side, in halves of the marker.
-        float turn;       ///< Degrees that turn the upright hand to point at the marker.
-    };
-    constexpr std::array<Side, 4> sides{{{{1, 0}, 90}, {{-1, 0}, -90}, {{0, -1}, 0}, {{0, 1}, 180}}};
-
-    const Vector2 window = RectTransform::Of(GetObject()).Size();
-    const Vector2 size = handPlace->Size() / window;
-    Vector2 offset{};
-    float turn = 0;
-    if (initData.stepConfig.stepType != StepType::DraggableButton) {
-        const std::vector<Shown> shown = ShownBeneath();
-        float bestCost = INFINITY;
-        for (const Side& side : sides) {
-            const Vector2 middle = marker.Center() + side.towards * (marker.Size() + size) / 2.0f;
-            const Rect place = Rect::FromCorners(middle - size / 2.0f, middle + size / 2.0f);
-            if (place.x < 0 || place.y < 0 || place.Max().x > 1 || place.Max().y > 1) continue;
-            if (const float cost = Covered(place, shown); cost < bestCost) {
-                bestCost = cost;
-                offset = middle - marker.Center();
-                turn = side.turn;
-            }
-        }
-    }
-    handPlace->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    handPlace->SetAnchoredPosition(offset * window);
-    hand->GetObject().SetLocalRotation(Rotation::Euler({0, 0, turn}));
-    const Vector2 middle = marker.Center() + offset;
-    handRect =
-        initData.stepConfig.showAnimation ? Rect::FromCorners(middle - size / 2.0f, middle + size / 2.0f) : Rect{};
-}
-
-/// The step's words stand beside what the step points at, where they cover the least of what the windows below show,
-/// such as the rest of a row of cards or the figures that the step explains. Of two places that cover as much, the
-/// nearer wins. When the words fit beside it nowhere, or the step points at nothing, they stay where the template puts
-/// them.
-void Tutorial::PlaceText() {
-    constexpr int steps = 48;          ///< Places tried along each side of the screen.
-    constexpr float nearness = 0.01f;  ///< What a share of the screen's breadth further away costs.
-    RectTransform& bubble = RectTransform::Of(*stepTextBackground);
-    const Vector2 half = bubble.Size() / RectTransform::Of(GetObject()).Size() / 2.0f;
-    const Rect& target = highlight;
-    const Rect keepClear = Grow(target, Vector2(TextGap));
-    std::vector<Shown> shown = ShownBeneath();
-    if (Area(handRect) > 0) shown.push_back({handRect, true});
-    // What they cover counts more than a longer way.
-    const auto cost = [&](Vector2 center) {
-        const Rect words = Rect::FromCorners(center - half, center + half);
-        return nearness * glm::length(center - target.Center()) + Covered(words, shown);
-    };
-
-    const Vector2 lowest = half + TextGap;
-    const Vector2 highest = 1.0f - half - TextGap;
-    const float x = Clamp(target.Center().x, lowest.x, highest.x);
-    const float y = Clamp(target.Center().y, lowest.y, highest.y);
-    // Straight beside it, and then everywhere else on the screen.
-    std::vector<Vector2> places{{x, keepClear.y - half.y},
-                                {x, keepClear.Max().y + half.y},
-                                {keepClear.x - half.x, y},
-                                {keepClear.Max().x + half.x, y}};
-    for (int row = 0; row <= steps; ++row) {
-        for (int column = 0; column <= steps; ++column) {
-            places.push_back(glm::mix(lowest, highest, Vector2(column, row) / float(steps)));
-        }
-    }
-    std::optional<Vector2> best;
-    float bestCost = INFINITY;
-    for (const Vector2& place : places) {
-        const Rect words = Rect::FromCorners(place - half, place + half);
-        const bool onScreen = words.x >= 0 && words.y >= 0 && words.Max().x <= 1 && words.Max().y <= 1;
-        if (!onScreen || Area(Overlap(words, keepClear)) > 0) continue;
-        if (const float placeCost = cost(place); placeCost < bestCost) {
-            best = place;
-            bestCost = placeCost;
-        }
-    }
-
-    const bool beside = target != WholeScreen && best;
-    bubble.SetPivot({0.5f, 0.5f});
-    bubble.SetAnchors(beside ? *best : textAnchor, beside ? *best : textAnchor);
-    bubble.SetAnchoredPosition(beside ? Vector2() : textPosition);
-}
-
-float Tutorial::Covered(const Rect& place, const std::vector<Shown>& shown) {
-    float cost = 0;
-    for (const Shown& element : shown) {
-        const Rect kept = element.read ? Grow(element.rect, Vector2(TextGap)) : element.rect;
-        if (const float covered = Area(Overlap(place, kept)); covered > 0) cost += covered + element.read;
-    }
-    return cost;
-}
-
-/// What the windows below draw, in shares of the screen, as far as a mask lets it be seen. What takes most of the
-/// screen is a backdrop.
-std::vector<Tutorial::Shown> Tutorial::ShownBeneath() const {
-    constexpr float mostOfTheScreen = 0.25f;
-    const auto hidden = [this](const Component& element) {
-        if (!element.IsActiveAndEnabled() || element.GetObject().IsInside(GetObject())) return true;
-        for (const SceneObject* object = &element.GetObject(); object; object = object->Parent()) {
-            if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->Alpha() == 0) return true;
-        }
-        return false;
-    };
-    std::vector<Shown> shown;
-    const auto add = [&](const Component& element, const Rect& local, bool read) {
-        Rect pixels = RectTransform::Of(element).ScreenRect(local);
-        if (const auto* mask = element.GetComponentInParent<RectMask>()) {
-            pixels = Overlap(pixels, RectTransform::Of(*mask).ScreenRect());
-        }
-        const Rect share = Rect::FromCorners(pixels.Min() / Screen::Size(), pixels.Max() / Screen::Size());
-        if (Area(share) > 0 && Area(share) < mostOfTheScreen) shown.push_back({share, read});
-    };
-
-    for (const Button* control : World::Current().FindComponents<Button>()) {
-        if (!hidden(*control)) add(*control, RectTransform::Of(*control).LocalRect(), true);
-    }
-    for (const Graphic* graphic : World::Current().FindComponents<Graphic>()) {
-        if (hidden(*graphic) || graphic->GetColor().a == 0) continue;
-        // A text's rectangle may be wider than its words, as a title's that takes the rest of its row.
-        if (const auto* words = dynamic_cast<const Text*>(graphic)) {
-            if (!words->GetText().empty()) add(*words, words->InkRect(), true);
-        } else {
-            add(*graphic, graphic->GetRect().LocalRect(), false);
-        }
-    }
-    return shown;
-}
-
 Vector2 Tutorial::MarkerPoint() const {
     const SceneObject& marked = *initData.marker->GetSceneObject();
     const bool onCanvas = marked.GetComponentInParent<Canvas>() != nullptr;
@@ -336,7 +172,7 @@ IPromise<ShowTutorialResult> Tutorial::ShowStep() {
     stepTextBackground->SetEnabled(!step.textKey.empty());
     stepText->SetText(step.textKey.empty() ? "" : Localized(step.textKey));
     Layout::Rebuild(RectTransform::Of(*stepTextBackground));
-    PlaceText();
+    stepLayout->PlaceWords();
     animationTransform->GetObject().SetActive(step.showAnimation);
     poiButton->SetInteractable(true);
     poiButton->SetButtonIsDraggable(stepType == StepType::DraggableButton);

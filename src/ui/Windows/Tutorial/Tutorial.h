@@ -7,6 +7,7 @@
 #include "engine/canvas/Text/Text.h"
 #include "ui/Helpers/ButtonDraggable.h"
 #include "ui/Windows/BaseWindow.h"
+#include "ui/Windows/Tutorial/TutorialStepLayout.h"
 
 namespace Vorlen::UI {
 
@@ -28,11 +29,6 @@ public:
     IPromise<ShowTutorialResult> ShowStep();
 
 private:
-    struct Shown {
-        Rect rect;
-        bool read = false;  ///< Words or a button, rather than a picture.
-    };
-
     void OnLoad() override;
     void OnShowing() override;
     void OnHidden() override;
@@ -41,14 +37,6 @@ private:
 
     void LayOut();
     Rect HighlightRect() const;
-    /// Places the pointing hand beside `marker`.
-    void PlaceHand(const Rect& marker);
-    /// Places the words by `highlight`.
-    void PlaceText();
-    std::vector<Shown> ShownBeneath() const;
-    /// How much a rectangle placed over them hides: each word or button that it comes near counts more than how much of
-    /// any picture it covers.
-    static float Covered(const Rect& place, const std::vector<Shown>& shown);
     Vector2 MarkerPoint() const;
     void ClearText();
     void OnTouch(PointerEventType type, const PointerEventData& data);
@@ -66,30 +54,20 @@ private:
     /// Softens the hole's edge. It has nothing to soften when the hole takes the whole screen.
     Handle<Image> highlightEdge;
     Handle<RectTransform> animationTransform;
-    /// Where the pointing hand stands, inside `animationTransform`, and the hand itself, which the animation moves.
-    Handle<RectTransform> handPlace;
-    Handle<RectTransform> hand;
+    /// Places the pointing hand, inside `animationTransform`, and the words.
+    Handle<TutorialStepLayout> stepLayout;
     Handle<RectTransform> poiTransform;
     Handle<ButtonDraggable> poiButton;
     Handle<CanvasGroup> hintsPanel;
     Handle<CanvasGroup> hintsPanelHideMessage;
     Handle<CanvasGroup> blackBackgroundPanel;
     float hideBattleHintMessageDelay = 3;
-    /// How far the hole reaches beyond the marker, in the window's units.
-    float highlightMargin = 0;
 
     Deferred<ShowTutorialResult> stepDeferred;
     TutorialConfig::StepType stepType{};
     bool battleHintsVisible = false;
-    /// What the running step points at, or the whole screen.
-    Rect highlight = {0, 0, 1, 1};
-    /// Where the pointing hand stands, or nowhere.
-    Rect handRect{};
     Vector2 screenSize{};
     bool resized = false;
-    /// Where the template puts the step's words, for a step that points at nothing.
-    Vector2 textAnchor{};
-    Vector2 textPosition{};
 };
 
 }  // namespace Vorlen::UI
