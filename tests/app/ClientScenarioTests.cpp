@@ -402,9 +402,11 @@ TEST_F(ClientScenarioTest, ThePreparationIsSkippedOnlyInADefenceOrAtTheTutorials
 
     data.battleType = BattleType::CampaignDefense;
     TakePlayerArmyAndGoBattle(data);
+    EXPECT_THAT(Server().Pending(), ElementsAre("StartBattle"));
+    Server().Refuse();
     chain = {.skipBattlePrepare = true};
     TakePlayerArmyAndGoBattle(GetBattleStartData_PVP({}));
-    EXPECT_THAT(Server().Pending(), ElementsAre("StartBattle", "StartBattle"));
+    EXPECT_THAT(Server().Pending(), ElementsAre("StartBattle"));
     EXPECT_EQ(TakeScreens(), "");
 }
 

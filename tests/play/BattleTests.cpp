@@ -20,6 +20,7 @@
 #include "play/support/BattlePlayer.h"
 #include "play/support/GameTest.h"
 #include "ui/Windows/BattleFlow/BattleResults.h"
+#include "ui/Windows/BattleHud/BattleHudBattle.h"
 #include "ui/Windows/BattleIndicators/EnergyDeltaText.h"
 #include "ui/Windows/BattleIndicators/UnitHud.h"
 
@@ -205,6 +206,37 @@ TEST_F(BattleShots, EnergyThatChangesInQuickSuccessionFloatsUpInDropsApart) {
         }
     }
     Shoot("BattleHudEnergyDrops");
+}
+
+TEST_F(BattleShots, TheLoadingScreenComesStraightAfterTheResults) {
+    Attack("outpost");
+    const Handle<UI::BattleHudBattle> hud = Services::UIManager().WarmUp<UI::BattleHudBattle>();
+    player.Fight();
+    player.AwaitResults();
+    driver.Tap("BattleResults/Continue");
+    EXPECT_EQ(TopWindow(), "Loading");
+    EXPECT_FALSE(hud->Shown()) << "the battle under the results";
+}
+
+TEST_F(BattleShots, EachBattlesResultsShowThatBattle) {
+    Attack("outpost");
+    player.PlayToEnd();
+    for (const char* fort : {"camp", "outpost"}) {
+        driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; }, "the fort");
+        Settle();
+        Services::Scenario().GoBattle(
+            WithStarterDeck(StartData::GetBattleStartData_TryBase(*StartData::GetFortBuildings(fort))));
+        const BattleTotalData total = player.Fight();
+        player.AwaitResults();
+        const std::string timeLeft =
+            fmt::format("{:02}:{:02}", total.GetSecondsLeft() / 60, total.GetSecondsLeft() % 60);
+        EXPECT_THAT(driver.TextsOf("BattleResults/Statistics"),
+                    IsSupersetOf({Format("{0}", total.GetDestroyedUnitsAmount()),
+                                  Format("{0}", total.GetDestroyedBuildingsAmount()), timeLeft,
+                                  Format("{0}", total.GetTotalScore())}))
+            << fort;
+        player.CloseResults();
+    }
 }
 
 TEST_F(BattleShots, TheSpawnMarkerNeverShrinksAndGoesForGoodWithTheBattle) {

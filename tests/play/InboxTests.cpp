@@ -6,6 +6,7 @@
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/IBattleUnit.h"
 #include "core/Interfaces/IMetaUI.h"
+#include "core/Interfaces/IProfileBattle.h"
 #include "core/Interfaces/IProfileInbox.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IServerAPIClient.h"
@@ -285,6 +286,23 @@ TEST_F(InboxShots, ARevengeWonWhileTheServerWasDownShowsItsRewardsOnceItIsBack) 
         "the rewards");
     Shoot("BattleResultsLateRewards");
     player.CloseResults();
+}
+
+TEST_F(InboxShots, ARevengeAskedForTwiceWhileTheServerIsDownIsFoughtOnce) {
+    StartGame();
+    Services::MetaUI().ShowInboxWindow();
+    driver.Tap("InboxWindow/Tabs/Tab#1");
+    driver.Tap("Defences/Log/Revenge");
+    int started = 0;
+    Services::ProfileManager().Battle().OnBattleStarted.Add(this, [&started] { ++started; });
+    server.Stop();
+    driver.Tap("BattlePrepare/Fight");
+    driver.Tap("BattlePrepare/Fight");
+    server.Start();
+    player.PlayToEnd();
+    driver.WaitUntil([] { return Services::CurrentGameMode() == GameMode::Meta; }, "the fort");
+    Settle();
+    EXPECT_EQ(started, 1);
 }
 
 TEST_F(InboxShots, TheMenuShowsAnnouncementsAndCountsDownToARestart) {

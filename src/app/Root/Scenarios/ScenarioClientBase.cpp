@@ -96,17 +96,33 @@ void ScenarioClientBase::OnFocus(bool focused) {
 IPromise<> ScenarioClientBase::GoBattle(BattleStartData data) {
     const auto battlefield = FindBattlefield(data.battlefieldLink);
     if (!battlefield) return Deferred<>::Rejected("There is no battlefield '{0}'", data.battlefieldLink);
+    if (IsChangingScene("A battle")) return Deferred<>::Rejected("Another scene is on its way");
     if (Services::TutorialController().UseTutorialGorlass()) {
         data = Meta::BattleStartDataHelper::AddTutorialGorlassToBattleStartData(std::move(data));
     }
 
-    return Register(data).Done(this, [this, data, battlefield](const BattleArguments& arguments) mutable {
-        ApplyArguments(data, arguments);
-        TimeManager::SetPause(true);
-        OpenScene(battlefield->sceneLink, GameMode::Battle).Done(this, [this, data, battlefield] {
-            StartBattle(data, *battlefield);
-        });
-    });
+    isChangingScene = true;
+    return Register(data)
+        .Done(this,
+              [this, data, battlefield](const BattleArguments& arguments) mutable {
+                  ApplyArguments(data, arguments);
+                  TimeManager::SetPause(true);
+                  ChangeScene(battlefield->sceneLink, GameMode::Battle).Done(this, [this, data, battlefield] {
+                      StartBattle(data, *battlefield);
+                  });
+              })
+        .Fail(this, [this] { isChangingScene = false; });
+}
+
+bool ScenarioClientBase::IsChangingScene(std::string_view asked) const {
+    if (isChangingScene) Log::Warning("{0} is dropped: another scene is on its way", asked);
+    return isChangingScene;
+}
+
+IPromise<> ScenarioClientBase::ChangeScene(const LinkToScene& scene, GameMode mode) {
+    isChangingScene = true;
+    // Before the callbacks after it, inside which a battle without a screen is played to its end and left again.
+    return OpenScene(scene, mode).Always(this, [this] { isChangingScene = false; });
 }
 
 void ScenarioClientBase::StartBattle(BattleStartData data, const Battlefield& battlefield) {
@@ -124,11 +140,11 @@ void ScenarioClientBase::StartBattle(BattleStartData data, const Battlefield& ba
 }
 
 void ScenarioClientBase::ReplayBattle(BattleRecord record) {
-    if (!Battle::CanReplay(record)) return;
+    if (!Battle::CanReplay(record) || IsChangingScene("A replay")) return;
     const auto battlefield = FindBattlefield(record.battlefieldLink);
     Services::ProfileManager().Battle().RegisterBattleLocally(record.CreateBattleStartData());
     TimeManager::SetPause(true);
-    OpenScene(battlefield->sceneLink, GameMode::Battle).Done(this, [this, record, battlefield] {
+    ChangeScene(battlefield->sceneLink, GameMode::Battle).Done(this, [this, record, battlefield] {
         StartReplay(record, *battlefield);
     });
 }
@@ -144,8 +160,9 @@ void ScenarioClientBase::StartReplay(const BattleRecord& record, const Battlefie
 }
 
 IPromise<> ScenarioClientBase::GoMeta() {
+    if (IsChangingScene("The fort")) return Deferred<>::Rejected("Another scene is on its way");
     const LinkToScene& fortScene = Services::ConfigManager().GameSettings()->fort->fortManagerSceneLink;
-    return OpenScene(fortScene, GameMode::Meta).Done(this, [this] {
+    return ChangeScene(fortScene, GameMode::Meta).Done(this, [this] {
         Services::CommonUI().HideLoadingScreen();
         Services::SceneController().Init(GameMode::Meta);
         Services::FortManager().Init();

@@ -23,11 +23,18 @@ protected:
 private:
     void OnFocus(bool focused) override;
 
+    /// True, with a warning, while another battle, replay or fort is on its way: from a battle's registration until its
+    /// scene is open. The scene loader would drop the second change, and the server would hear of a battle that never
+    /// starts.
+    bool IsChangingScene(std::string_view asked) const;
+    IPromise<> ChangeScene(const LinkToScene& scene, GameMode mode);
+
     void StartBattle(BattleStartData data, const Battlefield& battlefield);
     void StartReplay(const BattleRecord& record, const Battlefield& battlefield);
     void StartTutorialBattle();
 
     ServerEventsHandler serverEvents;
+    bool isChangingScene = false;
 };
 
 }  // namespace Vorlen::App

@@ -98,9 +98,11 @@ void BattleResults::OnHidden() {
     defeatPanel->SetActive(false);
 }
 
+/// The opener hears first, so that the loading screen that it shows is stacked before this hide, and the battle under
+/// the results does not come back for the length of the hide.
 void BattleResults::Close() {
-    StackingHide();
     closed.Give();
+    StackingHide();
 }
 
 void BattleResults::ShowStatisticTexts() {
