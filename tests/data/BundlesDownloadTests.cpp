@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <thread>
 
 #include "core/support/MockCommonUI.h"
@@ -9,6 +6,7 @@
 #include "data/Bundles/BundlesManager.h"
 #include "data/SharedData/Config/ServerAddress.h"
 #include "engine/base/Files.h"
+#include "engine/base/support/FileSizeLimit.h"
 #include "engine/base/support/UnreadableFile.h"
 #include "engine/device/support/LoopbackHttpServer.h"
 #include "engine/device/support/TemporaryDevice.h"
@@ -234,18 +232,21 @@ TEST_F(BundlesDownloadTest, OneBadDownloadFailsTheUpdateAndOnlyItIsFetchedAgain)
     }
 }
 
-TEST_F(BundlesDownloadTest, AFileThatCannotBeWrittenFailsTheUpdate) {
-    Publish(ThreeBundles);
-    // No file may grow past one byte, not even the superuser's.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tight{1, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-    log.Allow("Cannot write");
-    EXPECT_THAT(Download(), HasSubstr("Cannot write"));
-    setrlimit(RLIMIT_FSIZE, &limit);
-    EXPECT_FALSE(manager->ReadyState().Value());
+TEST_F(BundlesDownloadTest, AFileThatCannotBeWrittenFailsTheUpdateAndTheLogSaysWhy) {
+    // First the index finds no room, then a large bundle.
+    log.Allow("File too large");
+    for (const rlim_t room : {rlim_t{1}, rlim_t{1} << 20}) {
+        SCOPED_TRACE(room);
+        remove_all(folder.PathOf(""));
+        Publish({{"a", "first"}, {"large", std::string(2 << 20, 'x')}});
+        std::optional<FileSizeLimit> limit(room);
+        const std::string failure = Download();
+        limit.reset();
+        EXPECT_THAT(failure, HasSubstr("File too large"));
+        EXPECT_FALSE(manager->ReadyState().Value());
+        const std::string cause = room == 1 ? "storage_index.json: File too large" : "large: File too large";
+        EXPECT_EQ(log.Take(cause), 1);
+    }
 }
 
 TEST_F(BundlesDownloadTest, AFolderInTheIndexOrABundlesPlaceIsSetAside) {

@@ -46,7 +46,13 @@ void StoreBundle(const BundlesStorageIndex::BundleInfo& info, const std::string&
     if (!BundlesStorageIndex::HashesAreEqual(BundlesStorageIndex::HashOf(bytes), info.md5)) {
         throw std::runtime_error(Format("bundle '{0}' arrived damaged", info.bundleName));
     }
-    Files::Replace(BundlesFolder().PathOf(info.bundleName), bytes);
+    try {
+        Files::Replace(BundlesFolder().PathOf(info.bundleName), bytes);
+    } catch (const std::system_error& error) {
+        // A full disk, for one: the player is only told that the content could not be had.
+        Log::Error("Can't keep bundle '{0}': {1}", info.bundleName, error.what());
+        throw;
+    }
 }
 
 }  // namespace

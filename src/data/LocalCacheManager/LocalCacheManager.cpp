@@ -1,6 +1,7 @@
 #include "data/LocalCacheManager/LocalCacheManager.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 
@@ -51,8 +52,14 @@ std::optional<std::string> LocalCacheManager::Read(const std::filesystem::path& 
 
 bool LocalCacheManager::SaveAtPath(const Json& data, const std::filesystem::path& path, bool allowOverwrite) {
     if (!allowOverwrite && Exists(path)) return false;
-    Files::Replace(path, data.Pretty(), Files::Access::OwnerOnly);
-    return true;
+    try {
+        Files::Replace(path, data.Pretty(), Files::Access::OwnerOnly);
+        return true;
+    } catch (const std::system_error& error) {
+        // A full disk, for one. The server holds what matters, so the game plays on without the record.
+        Log::Error("Can't save {0}: {1}", path.filename().string(), error.what());
+        return false;
+    }
 }
 
 }  // namespace Vorlen::inline Data
