@@ -189,10 +189,11 @@ TEST_F(BundlesDownloadTest, WithoutItsIndexTheDeviceKeepsTheBundlesThatMatchTheS
     Publish(ThreeBundles);
     Download();
     const std::filesystem::path index = folder.PathOf("storage_index.json");
-    for (const std::string_view kind : {"damaged", "missing", "unreadable"}) {
+    for (const std::string_view kind : {"damaged", "missing", "unreadable", "endless"}) {
         SCOPED_TRACE(kind);
         remove(index);
         if (kind != "missing") Files::Replace(index, "{\"allBund");
+        if (kind == "endless") std::filesystem::resize_file(index, 1 << 30);
         Files::Replace(folder.PathOf("b"), "rotten");
         Files::Replace(folder.PathOf("stray"), "stray");
         {
@@ -201,7 +202,8 @@ TEST_F(BundlesDownloadTest, WithoutItsIndexTheDeviceKeepsTheBundlesThatMatchTheS
             EXPECT_EQ(Download(), "");
         }
         EXPECT_EQ(log.Take("Can't read JSON"), kind == "damaged" ? 1 : 0);
-        EXPECT_EQ(log.Take("storage_index.json was damaged, and is set aside"), kind == "unreadable" ? 1 : 0);
+        EXPECT_EQ(log.Take("storage_index.json was damaged, and is set aside"),
+                  kind == "unreadable" || kind == "endless" ? 1 : 0);
         EXPECT_THAT(Fetched(), ElementsAre("b"));
         EXPECT_EQ(OnDevice(), ThreeBundles);
     }

@@ -54,6 +54,16 @@ TEST_F(LocalCacheTest, ASaveWithoutRoomIsLoggedAndKeepsTheOldFile) {
     EXPECT_EQ(localCache.LoadFromTypedFolder<Note>("a").page, 0);
 }
 
+TEST_F(LocalCacheTest, AFileFarLongerThanAnyRecordIsSetAside) {
+    const std::filesystem::path file = Device::DataFolder() / "Vorlen.Diary+Note.json";
+    EXPECT_TRUE(localCache.Save(Note{1}, false));
+    std::filesystem::resize_file(file, 64 << 20);
+    EXPECT_FALSE(localCache.TryLoad<Note>());
+    EXPECT_EQ(log.Take("Vorlen.Diary+Note.json was damaged, and is set aside"), 1);
+    EXPECT_TRUE(localCache.Save(Note{2}, false));
+    EXPECT_EQ(localCache.Load<Note>().page, 2);
+}
+
 TEST_F(LocalCacheTest, AFolderInAFilesPlaceIsSetAside) {
     const std::filesystem::path file = Device::DataFolder() / "Vorlen.Diary+Note.json";
     for (int time = 1; time <= 2; ++time) {

@@ -219,10 +219,9 @@ IPromise<std::string> BundlesManager::DownloadByURL(const std::string& url, uint
     }
 
     std::string bytes;
-    if (const auto failure = FailureOf([&] { bytes = Files::Read(*packaged); })) {
+    if (const auto failure = FailureOf([&] { bytes = Files::Read(*packaged, maxBytes); })) {
         return deferred.Reject("error: {0}", failure->Message());
     }
-    if (bytes.size() > maxBytes) return deferred.Reject("error: {0} is longer than {1} bytes", *packaged, maxBytes);
     if (onBytesDownloaded) onBytesDownloaded(bytes.size());
     return deferred.Resolve(std::move(bytes));
 }

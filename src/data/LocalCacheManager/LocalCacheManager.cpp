@@ -12,6 +12,8 @@ VORLEN_COMPONENT(LocalCacheManager);
 namespace {
 
 constexpr std::string_view jsonFileExtension = "json";
+/// Far more than the largest record, the inbox with its battle logs and mail.
+constexpr uint64_t MaxRecordBytes = 16 << 20;
 
 std::filesystem::path GetTypedFolderPath(std::string_view typeName) {
     return Device::DataFolder() / typeName;
@@ -46,8 +48,8 @@ bool LocalCacheManager::Exists(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> LocalCacheManager::Read(const std::filesystem::path& path) {
-    // Set aside when it cannot be read, so that the next save finds the place free.
-    return Files::ReadIfSound(path);
+    // Set aside when it cannot be read or is too long, so that the next save finds the place free.
+    return Files::ReadIfSound(path, MaxRecordBytes);
 }
 
 bool LocalCacheManager::SaveAtPath(const Json& data, const std::filesystem::path& path, bool allowOverwrite) {
