@@ -290,6 +290,27 @@ TEST_F(BundlesDownloadTest, StalledDownloadsHoldTheirSlotsUntilTheyTimeOut) {
     EXPECT_EQ(OnDevice(), (Contents{{"c", "third"}}));
 }
 
+TEST_F(BundlesDownloadTest, ADownloadThatTricklesInTimesOutByItsDeadline) {
+    Publish(ThreeBundles);
+    Download();
+    Publish({{"a", "first"}, {"b", "2nd"}, {"c", "third"}});
+    server.Serve("/7/b", {.body = "2nd", .trickles = true});
+    uint64_t received = 0;
+    manager->OnDownloadProgressChanged.Add(this, [&](uint64_t done, uint64_t) { received = done; });
+    const IPromise<> update = manager->DownloadBundles();
+
+    // Each byte comes before the time-out since the last one, and they come far below the least rate.
+    for (uint64_t byte = 1; byte <= 3 && !log.Contains("timeout!"); ++byte) {
+        WaitFor([&] { return received == byte; });
+        RunFrame(4);
+        server.Trickle();
+    }
+    EXPECT_THAT(Finish(update), HasSubstr("timed out"));
+    EXPECT_EQ(received, 2u);
+    EXPECT_EQ(log.Take("timeout! (unscaledTime: 8"), 1);
+    EXPECT_FALSE(manager->ReadyState().Value());
+}
+
 TEST_F(BundlesDownloadTest, AnUpdateInterruptedAnywhereKeepsEveryGoodBundle) {
     const Contents newer = {{"a", "first"}, {"b", "2nd"}, {"c", "3rd"}, {"d", "4th"}};
     const std::vector<std::string> changed = {"b", "c", "d"};

@@ -230,7 +230,8 @@ Routine BundlesManager::DownloadFile(std::string url, uint64_t maxBytes, Deferre
                                      Progress onBytesDownloaded) {
     HttpRequest request = HttpRequest::Get(url, maxBytes);
     uint64_t bytesDownloadedReported = 0;
-    double timeoutTime = Time::Real() + downloadTimeoutSeconds;
+    const double started = Time::Real();
+    double timeoutTime = started + downloadTimeoutSeconds;
     while (true) {
         const bool done = request.Poll();
         const double now = Time::Real();
@@ -240,8 +241,12 @@ Routine BundlesManager::DownloadFile(std::string url, uint64_t maxBytes, Deferre
             timeoutTime = now + downloadTimeoutSeconds;
         }
         if (done) break;
-        if (now > timeoutTime) {
-            Log::Error("timeout! (unscaledTime: {0}, timeoutTime: {1})", now, timeoutTime);
+        // Each new byte puts off the time-out, so one that trickles in ends by a deadline that grows only as fast as
+        // the least rate brings bytes.
+        const double deadline =
+            started + downloadTimeoutSeconds + static_cast<double>(bytesDownloadedReported) / MinBytesPerSecond;
+        if (now > timeoutTime || now > deadline) {
+            Log::Error("timeout! (unscaledTime: {0}, timeoutTime: {1})", now, std::min(timeoutTime, deadline));
             deferred.Reject("The download timed out");
             co_return;
         }
