@@ -12,8 +12,9 @@ VORLEN_COMPONENT(LocalCacheManager);
 namespace {
 
 constexpr std::string_view jsonFileExtension = "json";
-/// Far more than the largest record, the inbox with its battle logs and mail.
-constexpr uint64_t MaxRecordBytes = 16 << 20;
+/// Far more than the largest record: a battle's record, which travels in one message of at most 4 MiB, takes about
+/// three times as much written pretty.
+constexpr uint64_t MaxRecordBytes = 32 << 20;
 
 std::filesystem::path GetTypedFolderPath(std::string_view typeName) {
     return Device::DataFolder() / typeName;
