@@ -251,6 +251,14 @@ TEST_F(BundlesDownloadTest, AFileThatCannotBeWrittenFailsTheUpdateAndTheLogSaysW
     }
 }
 
+TEST_F(BundlesDownloadTest, CurrentContentIsReadyOnAFullDisk) {
+    Publish(ThreeBundles);
+    Download();
+    const FileSizeLimit full(0);
+    EXPECT_EQ(Download(), "");
+    EXPECT_TRUE(manager->ReadyState().Value());
+}
+
 TEST_F(BundlesDownloadTest, AFolderInTheIndexOrABundlesPlaceIsSetAside) {
     Publish(ThreeBundles);
     for (const char* name : {"storage_index.json", "b"}) create_directories(folder.PathOf(name) / "inside");

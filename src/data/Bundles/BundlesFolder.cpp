@@ -44,10 +44,12 @@ void BundlesFolder::SaveStorageIndex(const BundlesStorageIndex& index) const {
 BundlesStorageIndex BundlesFolder::LoadAndValidateLocalStorage() const {
     BundlesStorageIndex index = LoadLocalStorageIndex();
     if (index.allBundles.empty()) return index;
+    const size_t listed = index.allBundles.size();
     DeleteAllUnknownFiles(index);
     ValidateHashes(index);
     DeleteAllUnknownIndices(index);
-    SaveStorageIndex(index);
+    // An index that lost no entry is on the disk already, which may have no room for another copy.
+    if (index.allBundles.size() != listed) SaveStorageIndex(index);
     return index;
 }
 
