@@ -14,6 +14,9 @@ namespace Vorlen::Platform {
 
 namespace {
 
+/// Far more than the pending events and notifications that the services keep.
+constexpr uint64_t MaxDataFileBytes = 16 * BytesPerMebibyte;
+
 std::string DateText(const char* pattern, time_t time, tm* (*split)(const time_t*, tm*)) {
     tm date{};
     std::array<char, 64> text;
@@ -60,11 +63,7 @@ void WriteToDataFolder(std::string_view fileName, std::string_view text) {
 }
 
 std::string ReadFromDataFolder(std::string_view fileName) {
-    try {
-        return Files::Read(Device::DataFolder() / fileName);
-    } catch (const std::system_error&) {
-        return {};
-    }
+    return Files::ReadIfSound(Device::DataFolder() / fileName, MaxDataFileBytes).value_or("");
 }
 
 }  // namespace Vorlen::Platform

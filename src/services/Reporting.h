@@ -31,7 +31,8 @@ IPromise<> WhenProfileIsLoaded(const Object* owner);
 /// For the desktop forms of the outside services: a file of the data folder, which only the player can read. A failure
 /// to write is a warning.
 void WriteToDataFolder(std::string_view fileName, std::string_view text);
-/// Empty when there is no such file.
+/// Empty when there is no such file; one that cannot be read, or that is far longer than any that the services write,
+/// is set aside.
 std::string ReadFromDataFolder(std::string_view fileName);
 
 }  // namespace Vorlen::Platform

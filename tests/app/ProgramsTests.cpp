@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include "app/support/ClientTest.h"
 #include "core/Helpers/TimeManager.h"
 #include "core/Interfaces/IBattleTracker.h"
@@ -135,6 +137,8 @@ TEST_F(ProgramsTest, AProgramThatCannotDoItsJobSaysWhyAndFails) {
         return {"-ServerAddress", "127.0.0.1", "-ServerPort", botPort, "-LoginKeyFile", file.string()};
     };
     Files::Replace(folder / "blank-key", " \n");
+    Files::Replace(folder / "long-key", std::string(5000, 'k'));
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
     const struct {
         const char* name;
         std::vector<std::string> arguments;
@@ -146,6 +150,9 @@ TEST_F(ProgramsTest, AProgramThatCannotDoItsJobSaysWhyAndFails) {
         {"vorlen-bot", login(botPort, "wrong"), "refuses the login key"},
         {"vorlen-bot", loginFrom(folder / "no-key"), "Cannot read"},
         {"vorlen-bot", loginFrom(folder / "blank-key"), "blank-key is empty"},
+        {"vorlen-bot", loginFrom(folder / "long-key"), "long-key, which holds more than 4096 bytes"},
+        {"vorlen-bot", loginFrom("/dev/zero"), "/dev/zero is no regular file"},
+        {"vorlen-validator", loginFrom(folder / "pipe"), "pipe is no regular file"},
         {"vorlen-bot", login(botPort, key), "no DecisionMakerConfig config provided"},
         {"vorlen-bot", login("0", key), "can't be reached"},
         {"vorlen-bot", login(botPort, key), "Can't get the content from", server.Url() + "/nowhere/at/all"},

@@ -14,6 +14,7 @@
 #include "data/SharedData/DeviceState.h"
 #include "data/SharedData/QualityOptions.h"
 #include "engine/base/Files.h"
+#include "engine/base/support/FileSizeLimit.h"
 #include "engine/render/Screen.h"
 
 namespace Vorlen::Testing {
@@ -68,6 +69,18 @@ TEST_F(RootTest, ANewDeviceGetsTheDefaultQualityAndAChoiceOutlastsARestart) {
     RunFrames(3);
     EXPECT_EQ(Screen::TargetFrameRate(), 30);
     EXPECT_EQ(Screen::QualityLevel(), 1);
+}
+
+TEST_F(RootTest, AFullDiskCostsTheSavesAndNotTheSession) {
+    log.Allow("Can't save");
+    log.Allow("The device id is not kept");
+    const FileSizeLimit full(0);
+    Launch(Idle);
+    Services::SetQualityOptions({.FPSlevel = 0, .qualitylevel = 1});
+    RunFrames(3);
+    EXPECT_EQ(Screen::TargetFrameRate(), 30);
+    EXPECT_GE(log.Take("Can't save Vorlen.SharedData.QualityOptions.json: Cannot write"), 1);
+    EXPECT_FALSE(Services::LocalCacheManager().FileExists<QualityOptions>());
 }
 
 TEST_F(RootTest, AModesServicesGoWithItAndTheOthersStay) {

@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <thread>
 
 #include "core/support/MockCommonUI.h"
@@ -9,6 +6,7 @@
 #include "data/Bundles/BundlesManager.h"
 #include "data/SharedData/Config/ServerAddress.h"
 #include "engine/base/Files.h"
+#include "engine/base/support/FileSizeLimit.h"
 #include "engine/base/support/UnreadableFile.h"
 #include "engine/device/support/LoopbackHttpServer.h"
 #include "engine/device/support/TemporaryDevice.h"
@@ -191,10 +189,11 @@ TEST_F(BundlesDownloadTest, WithoutItsIndexTheDeviceKeepsTheBundlesThatMatchTheS
     Publish(ThreeBundles);
     Download();
     const std::filesystem::path index = folder.PathOf("storage_index.json");
-    for (const std::string_view kind : {"damaged", "missing", "unreadable"}) {
+    for (const std::string_view kind : {"damaged", "missing", "unreadable", "endless"}) {
         SCOPED_TRACE(kind);
         remove(index);
         if (kind != "missing") Files::Replace(index, "{\"allBund");
+        if (kind == "endless") std::filesystem::resize_file(index, 1 << 30);
         Files::Replace(folder.PathOf("b"), "rotten");
         Files::Replace(folder.PathOf("stray"), "stray");
         {
@@ -203,7 +202,8 @@ TEST_F(BundlesDownloadTest, WithoutItsIndexTheDeviceKeepsTheBundlesThatMatchTheS
             EXPECT_EQ(Download(), "");
         }
         EXPECT_EQ(log.Take("Can't read JSON"), kind == "damaged" ? 1 : 0);
-        EXPECT_EQ(log.Take("storage_index.json was damaged, and is set aside"), kind == "unreadable" ? 1 : 0);
+        EXPECT_EQ(log.Take("storage_index.json was damaged, and is set aside"),
+                  kind == "unreadable" || kind == "endless" ? 1 : 0);
         EXPECT_THAT(Fetched(), ElementsAre("b"));
         EXPECT_EQ(OnDevice(), ThreeBundles);
     }
@@ -234,18 +234,29 @@ TEST_F(BundlesDownloadTest, OneBadDownloadFailsTheUpdateAndOnlyItIsFetchedAgain)
     }
 }
 
-TEST_F(BundlesDownloadTest, AFileThatCannotBeWrittenFailsTheUpdate) {
+TEST_F(BundlesDownloadTest, AFileThatCannotBeWrittenFailsTheUpdateAndTheLogSaysWhy) {
+    // First the index finds no room, then a large bundle.
+    log.Allow("File too large");
+    for (const rlim_t room : {rlim_t{1}, rlim_t{1} << 20}) {
+        SCOPED_TRACE(room);
+        remove_all(folder.PathOf(""));
+        Publish({{"a", "first"}, {"large", std::string(2 << 20, 'x')}});
+        std::optional<FileSizeLimit> limit(room);
+        const std::string failure = Download();
+        limit.reset();
+        EXPECT_THAT(failure, HasSubstr("File too large"));
+        EXPECT_FALSE(manager->ReadyState().Value());
+        const std::string cause = room == 1 ? "storage_index.json: File too large" : "large: File too large";
+        EXPECT_EQ(log.Take(cause), 1);
+    }
+}
+
+TEST_F(BundlesDownloadTest, CurrentContentIsReadyOnAFullDisk) {
     Publish(ThreeBundles);
-    // No file may grow past one byte, not even the superuser's.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tight{1, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-    log.Allow("Cannot write");
-    EXPECT_THAT(Download(), HasSubstr("Cannot write"));
-    setrlimit(RLIMIT_FSIZE, &limit);
-    EXPECT_FALSE(manager->ReadyState().Value());
+    Download();
+    const FileSizeLimit full(0);
+    EXPECT_EQ(Download(), "");
+    EXPECT_TRUE(manager->ReadyState().Value());
 }
 
 TEST_F(BundlesDownloadTest, AFolderInTheIndexOrABundlesPlaceIsSetAside) {
@@ -285,6 +296,27 @@ TEST_F(BundlesDownloadTest, StalledDownloadsHoldTheirSlotsUntilTheyTimeOut) {
     EXPECT_EQ(log.Take("timeout! (unscaledTime: 5.1"), 2);
     EXPECT_THAT(Finish(update), HasSubstr("timed out"));
     EXPECT_EQ(OnDevice(), (Contents{{"c", "third"}}));
+}
+
+TEST_F(BundlesDownloadTest, ADownloadThatTricklesInTimesOutByItsDeadline) {
+    Publish(ThreeBundles);
+    Download();
+    Publish({{"a", "first"}, {"b", "2nd"}, {"c", "third"}});
+    server.Serve("/7/b", {.body = "2nd", .trickles = true});
+    uint64_t received = 0;
+    manager->OnDownloadProgressChanged.Add(this, [&](uint64_t done, uint64_t) { received = done; });
+    const IPromise<> update = manager->DownloadBundles();
+
+    // Each byte comes before the time-out since the last one, and they come far below the least rate.
+    for (uint64_t byte = 1; byte <= 3 && !log.Contains("timeout!"); ++byte) {
+        WaitFor([&] { return received == byte; });
+        RunFrame(4);
+        server.Trickle();
+    }
+    EXPECT_THAT(Finish(update), HasSubstr("timed out"));
+    EXPECT_EQ(received, 2u);
+    EXPECT_EQ(log.Take("timeout! (unscaledTime: 8"), 1);
+    EXPECT_FALSE(manager->ReadyState().Value());
 }
 
 TEST_F(BundlesDownloadTest, AnUpdateInterruptedAnywhereKeepsEveryGoodBundle) {

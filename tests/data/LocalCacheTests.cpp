@@ -1,5 +1,6 @@
 #include "data/support/ContentTest.h"
 #include "engine/base/Files.h"
+#include "engine/base/support/FileSizeLimit.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -38,6 +39,29 @@ TEST_F(LocalCacheTest, KeepsOnePrivateFileForAType) {
         EXPECT_EQ(localCache.Load<Note>().page, 0);
         EXPECT_EQ(log.Take("Vorlen.Diary+Note.json is damaged"), 1);
     }
+}
+
+TEST_F(LocalCacheTest, ASaveWithoutRoomIsLoggedAndKeepsTheOldFile) {
+    EXPECT_TRUE(localCache.Save(Note{1}, false));
+    for (const rlim_t room : {rlim_t{0}, rlim_t{4}}) {
+        const FileSizeLimit limit(room);
+        EXPECT_FALSE(localCache.Save(Note{2}, true));
+        EXPECT_FALSE(localCache.SaveInTypedFolder(Note{2}, "a", true));
+    }
+    EXPECT_EQ(log.Take("Can't save Vorlen.Diary+Note.json: Cannot write"), 2);
+    EXPECT_EQ(log.Take("Can't save a.json: Cannot write"), 2);
+    EXPECT_EQ(localCache.Load<Note>().page, 1);
+    EXPECT_EQ(localCache.LoadFromTypedFolder<Note>("a").page, 0);
+}
+
+TEST_F(LocalCacheTest, AFileFarLongerThanAnyRecordIsSetAside) {
+    const std::filesystem::path file = Device::DataFolder() / "Vorlen.Diary+Note.json";
+    EXPECT_TRUE(localCache.Save(Note{1}, false));
+    std::filesystem::resize_file(file, 64 << 20);
+    EXPECT_FALSE(localCache.TryLoad<Note>());
+    EXPECT_EQ(log.Take("Vorlen.Diary+Note.json was damaged, and is set aside"), 1);
+    EXPECT_TRUE(localCache.Save(Note{2}, false));
+    EXPECT_EQ(localCache.Load<Note>().page, 2);
 }
 
 TEST_F(LocalCacheTest, AFolderInAFilesPlaceIsSetAside) {

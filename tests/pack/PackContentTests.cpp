@@ -120,6 +120,13 @@ set:
 
 TEST_F(PackContentTest, EachRefusalNamesFileLineAndCause) {
     const auto sign = [](const std::string& field) { return Texts{{"X.yaml", "components:\n  Sign:\n    " + field}}; };
+    // Each line brings in ten of the line before it.
+    std::string aliasChain = "a0: &a0 [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]";
+    for (int line = 1; line < 6; ++line) {
+        aliasChain += Format("\na{0}: &a{0} [*a{1}", line, line - 1);
+        for (int alias = 1; alias < 10; ++alias) aliasChain += Format(", *a{0}", line - 1);
+        aliasChain += "]";
+    }
     const std::tuple<Texts, std::string, std::string> cases[] = {
         {{{"X.yaml", "name: a\nchildren: [\n"}}, "X.yaml:3", "end of sequence"},
         {{{"X.yaml", "name: a\nname: b"}}, "X.yaml:2", "'name' is given twice"},
@@ -149,6 +156,7 @@ TEST_F(PackContentTest, EachRefusalNamesFileLineAndCause) {
         {{{"L10n/English/b.yaml", "\nok: Fine"}}, "L10n/English/b.yaml:2", "'ok' has another value at"},
         {{{"X.sound.yaml", "seconds: 1\nvoices: [{wave: Saw, notes: H4}]"}}, "X.sound.yaml:2", "'H4' is no note"},
         {{{"X.sound.yaml", "seconds: 1\nvoices: []"}}, "X.sound.yaml:1", "the sound is silent"},
+        {{{"X.yaml", aliasChain}}, "X.yaml:5", "the aliases bring in more than 100000 values"},
     };
     for (const auto& [files, place, cause] : cases) {
         EXPECT_THAT(PackFiles(files),

@@ -13,6 +13,9 @@ namespace Vorlen::Pack {
 
 namespace {
 
+/// What the aliases of one file may bring in, so that a chain of them cannot grow without bound.
+constexpr size_t MaxAliasedValues = 100'000;
+
 template <class Number>
 std::optional<Json> ParseNumber(std::string_view text) {
     Number number{};
@@ -47,14 +50,29 @@ private:
         Json value;
         YAML::anchor_t anchor;
         std::optional<Json> key;
+        /// The value's own and those inside it.
+        size_t values = 1;
+    };
+
+    struct Anchored {
+        Json value;
+        size_t values = 0;
     };
 
     void OnDocumentStart(const YAML::Mark& mark) override { documentOrigin = OriginOf(mark); }
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(At(mark, {}), anchor); }
-    void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override { Add(anchors[anchor], YAML::NullAnchor); }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
+
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        const Anchored& anchored = anchors[anchor];
+        aliasedValues += anchored.values;
+        if (aliasedValues > MaxAliasedValues) {
+            throw JsonError(Format("the aliases bring in more than {0} values", MaxAliasedValues), OriginOf(mark));
+        }
+        Add(anchored.value, YAML::NullAnchor, anchored.values);
+    }
 
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                   const std::string& text) override {
@@ -80,16 +98,17 @@ private:
     void Close() {
         Open closed = std::move(open.back());
         open.pop_back();
-        Add(std::move(closed.value), closed.anchor);
+        Add(std::move(closed.value), closed.anchor, closed.values);
     }
 
-    void Add(Json value, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) anchors[anchor] = value;
+    void Add(Json value, YAML::anchor_t anchor, size_t values = 1) {
+        if (anchor != YAML::NullAnchor) anchors[anchor] = {value, values};
         if (open.empty()) {
             root = std::move(value);
             return;
         }
         Open& parent = open.back();
+        parent.values += values;
         if (parent.value.IsList()) {
             parent.value.AsList().push_back(std::move(value));
         } else if (!parent.key) {
@@ -105,7 +124,8 @@ private:
 
     uint32_t file;
     std::vector<Open> open;
-    std::map<YAML::anchor_t, Json> anchors;
+    std::map<YAML::anchor_t, Anchored> anchors;
+    size_t aliasedValues = 0;
 };
 
 }  // namespace

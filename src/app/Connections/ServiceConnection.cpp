@@ -7,6 +7,13 @@
 
 namespace Vorlen::App {
 
+namespace {
+
+/// Far more than any key.
+constexpr uint64_t MaxLoginKeyFileBytes = 4096;
+
+}  // namespace
+
 void ServiceConnection::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Required("answerTimeoutSeconds", answerTimeoutSeconds);
@@ -16,7 +23,13 @@ std::string ServiceConnection::LoginKey() {
     using CommandLineArgs::Name;
     // A key in a file stays out of the list of processes, which every user of the machine can read.
     if (const auto file = CommandLineArgs::TryGetString(Name::LoginKeyFile)) {
-        const std::string key(Trim(Files::Read(*file)));
+        // A device or a pipe could be endless, or wait for ever for someone to write to it.
+        std::error_code missing;
+        const std::filesystem::file_status status = std::filesystem::status(*file, missing);
+        if (exists(status) && !is_regular_file(status)) {
+            throw std::invalid_argument(Format("the login key file {0} is no regular file", *file));
+        }
+        const std::string key(Trim(Files::Read(*file, MaxLoginKeyFileBytes)));
         if (key.empty()) throw std::invalid_argument(Format("the login key file {0} is empty", *file));
         return key;
     }

@@ -11,8 +11,8 @@ namespace Vorlen::inline Core {
 /// named by the type's `TypeName`.
 ///
 /// A file that is missing or damaged reads as nothing; a damaged one is logged, and set aside when it cannot even be
-/// read. A save answers false when a file is there and may not be overwritten, and throws when the file cannot be
-/// written.
+/// read. A save answers false when a file is there and may not be overwritten, and when the file cannot be written,
+/// which it logs with the cause.
 class ILocalCacheManager {
 public:
     virtual ~ILocalCacheManager() = default;

@@ -1,6 +1,7 @@
 #include "data/Bundles/BundlesFolder.h"
 
 #include "data/Bundles/BundlesHelper.h"
+#include "data/Bundles/BundlesManager.h"
 #include "engine/base/Files.h"
 #include "engine/device/Device.h"
 
@@ -11,6 +12,8 @@ using BundlesHelper::StorageIndexFileName;
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+/// The server's index, once written out pretty, where each digit of a digest takes a line.
+constexpr uint64_t MaxIndexBytes = 16 * BundlesManager::MaxDocumentBytes;
 
 }  // namespace
 
@@ -30,7 +33,7 @@ bool BundlesFolder::Has(std::string_view fileName) const {
 }
 
 BundlesStorageIndex BundlesFolder::LoadLocalStorageIndex() const {
-    const std::optional<std::string> json = Files::ReadIfSound(PathOf(StorageIndexFileName));
+    const std::optional<std::string> json = Files::ReadIfSound(PathOf(StorageIndexFileName), MaxIndexBytes);
     return json ? BundlesStorageIndex::GetFromJson(*json) : BundlesStorageIndex();
 }
 
@@ -41,10 +44,12 @@ void BundlesFolder::SaveStorageIndex(const BundlesStorageIndex& index) const {
 BundlesStorageIndex BundlesFolder::LoadAndValidateLocalStorage() const {
     BundlesStorageIndex index = LoadLocalStorageIndex();
     if (index.allBundles.empty()) return index;
+    const size_t listed = index.allBundles.size();
     DeleteAllUnknownFiles(index);
     ValidateHashes(index);
     DeleteAllUnknownIndices(index);
-    SaveStorageIndex(index);
+    // An index that lost no entry is on the disk already, which may have no room for another copy.
+    if (index.allBundles.size() != listed) SaveStorageIndex(index);
     return index;
 }
 
@@ -71,7 +76,9 @@ void BundlesFolder::DeleteAllUnknownFiles(const BundlesStorageIndex& index) cons
 
 void BundlesFolder::ValidateHashes(const BundlesStorageIndex& index) const {
     for (const std::string& name : BundleFileNames()) {
-        if (!index.BundleExists(name, BundlesStorageIndex::CalculateHashSum(PathOf(name)))) remove(PathOf(name));
+        if (!index.BundleExists(name,
+                                BundlesStorageIndex::CalculateHashSum(PathOf(name), BundlesManager::MaxBundleBytes)))
+            remove(PathOf(name));
     }
 }
 

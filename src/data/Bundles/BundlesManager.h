@@ -30,6 +30,9 @@ public:
     static constexpr uint64_t MaxBundleBytes = 256 << 20;
     /// What a JSON document from outside may be, the server's index among them.
     static constexpr uint64_t MaxDocumentBytes = 4 << 20;
+    /// The least rate that a download must keep up, after its first `downloadTimeoutSeconds`, or it times out. Low
+    /// enough for all the downloads that run side by side to share a slow mobile link.
+    static constexpr uint64_t MinBytesPerSecond = 4 << 10;
 
     /// The address of a file of this build's content.
     std::string GetURL(std::string_view fileName) const;

@@ -46,7 +46,13 @@ void StoreBundle(const BundlesStorageIndex::BundleInfo& info, const std::string&
     if (!BundlesStorageIndex::HashesAreEqual(BundlesStorageIndex::HashOf(bytes), info.md5)) {
         throw std::runtime_error(Format("bundle '{0}' arrived damaged", info.bundleName));
     }
-    Files::Replace(BundlesFolder().PathOf(info.bundleName), bytes);
+    try {
+        Files::Replace(BundlesFolder().PathOf(info.bundleName), bytes);
+    } catch (const std::system_error& error) {
+        // A full disk, for one: the player is only told that the content could not be had.
+        Log::Error("Can't keep bundle '{0}': {1}", info.bundleName, error.what());
+        throw;
+    }
 }
 
 }  // namespace
@@ -213,10 +219,9 @@ IPromise<std::string> BundlesManager::DownloadByURL(const std::string& url, uint
     }
 
     std::string bytes;
-    if (const auto failure = FailureOf([&] { bytes = Files::Read(*packaged); })) {
+    if (const auto failure = FailureOf([&] { bytes = Files::Read(*packaged, maxBytes); })) {
         return deferred.Reject("error: {0}", failure->Message());
     }
-    if (bytes.size() > maxBytes) return deferred.Reject("error: {0} is longer than {1} bytes", *packaged, maxBytes);
     if (onBytesDownloaded) onBytesDownloaded(bytes.size());
     return deferred.Resolve(std::move(bytes));
 }
@@ -225,7 +230,8 @@ Routine BundlesManager::DownloadFile(std::string url, uint64_t maxBytes, Deferre
                                      Progress onBytesDownloaded) {
     HttpRequest request = HttpRequest::Get(url, maxBytes);
     uint64_t bytesDownloadedReported = 0;
-    double timeoutTime = Time::Real() + downloadTimeoutSeconds;
+    const double started = Time::Real();
+    double timeoutTime = started + downloadTimeoutSeconds;
     while (true) {
         const bool done = request.Poll();
         const double now = Time::Real();
@@ -235,8 +241,12 @@ Routine BundlesManager::DownloadFile(std::string url, uint64_t maxBytes, Deferre
             timeoutTime = now + downloadTimeoutSeconds;
         }
         if (done) break;
-        if (now > timeoutTime) {
-            Log::Error("timeout! (unscaledTime: {0}, timeoutTime: {1})", now, timeoutTime);
+        // Each new byte puts off the time-out, so one that trickles in ends by a deadline that grows only as fast as
+        // the least rate brings bytes.
+        const double deadline =
+            started + downloadTimeoutSeconds + static_cast<double>(bytesDownloadedReported) / MinBytesPerSecond;
+        if (now > timeoutTime || now > deadline) {
+            Log::Error("timeout! (unscaledTime: {0}, timeoutTime: {1})", now, std::min(timeoutTime, deadline));
             deferred.Reject("The download timed out");
             co_return;
         }

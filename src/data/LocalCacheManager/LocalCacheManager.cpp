@@ -1,6 +1,7 @@
 #include "data/LocalCacheManager/LocalCacheManager.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 
@@ -11,6 +12,9 @@ VORLEN_COMPONENT(LocalCacheManager);
 namespace {
 
 constexpr std::string_view jsonFileExtension = "json";
+/// Far more than the largest record: a battle's record, which travels in one message of at most 4 MiB, takes about
+/// three times as much written pretty.
+constexpr uint64_t MaxRecordBytes = 32 << 20;
 
 std::filesystem::path GetTypedFolderPath(std::string_view typeName) {
     return Device::DataFolder() / typeName;
@@ -45,14 +49,20 @@ bool LocalCacheManager::Exists(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> LocalCacheManager::Read(const std::filesystem::path& path) {
-    // Set aside when it cannot be read, so that the next save finds the place free.
-    return Files::ReadIfSound(path);
+    // Set aside when it cannot be read or is too long, so that the next save finds the place free.
+    return Files::ReadIfSound(path, MaxRecordBytes);
 }
 
 bool LocalCacheManager::SaveAtPath(const Json& data, const std::filesystem::path& path, bool allowOverwrite) {
     if (!allowOverwrite && Exists(path)) return false;
-    Files::Replace(path, data.Pretty(), Files::Access::OwnerOnly);
-    return true;
+    try {
+        Files::Replace(path, data.Pretty(), Files::Access::OwnerOnly);
+        return true;
+    } catch (const std::system_error& error) {
+        // A full disk, for one. The server holds what matters, so the game plays on without the record.
+        Log::Error("Can't save {0}: {1}", path.filename().string(), error.what());
+        return false;
+    }
 }
 
 }  // namespace Vorlen::inline Data

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/base/FileDescriptor.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 
 namespace Vorlen::inline Engine::Files {
@@ -27,13 +28,22 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
 
 }  // namespace
 
-std::string Read(const std::filesystem::path& path) {
+std::string Read(const std::filesystem::path& path, uint64_t maxBytes) {
     const std::string action = "Cannot read " + path.string();
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC), action);
     std::string bytes;
     std::array<char, 65536> chunk;
-    while (const ssize_t count = read(file.Get(), chunk.data(), chunk.size())) {
+    // One byte past the bound is enough to know that the file is too long.
+    const auto wanted = [&] {
+        const uint64_t room = maxBytes - bytes.size();
+        return room < chunk.size() ? room + 1 : chunk.size();
+    };
+    while (const ssize_t count = read(file.Get(), chunk.data(), wanted())) {
         if (count > 0) {
+            if (bytes.size() + static_cast<size_t>(count) > maxBytes) {
+                throw std::system_error(std::make_error_code(std::errc::file_too_large),
+                                        Format("{0}, which holds more than {1} bytes", action, maxBytes));
+            }
             bytes.append(chunk.data(), static_cast<size_t>(count));
         } else if (errno != EINTR) {
             ThrowSystemError(action);
@@ -58,7 +68,7 @@ void Replace(const std::filesystem::path& path, std::string_view bytes, Access a
     }
 }
 
-std::optional<std::string> ReadIfSound(const std::filesystem::path& path,
+std::optional<std::string> ReadIfSound(const std::filesystem::path& path, uint64_t maxBytes,
                                        const std::function<bool(std::string_view)>& isSound) {
     std::error_code unreachable;
     if (!exists(std::filesystem::symlink_status(path, unreachable))) return std::nullopt;
@@ -67,7 +77,7 @@ std::optional<std::string> ReadIfSound(const std::filesystem::path& path,
         Log::Warning("Cannot read {0}: it is no regular file", path.string());
     } else {
         try {
-            std::string bytes = Read(path);
+            std::string bytes = Read(path, maxBytes);
             if (!isSound || isSound(bytes)) return bytes;
         } catch (const std::system_error& error) {
             Log::Warning("{0}", error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,16 +12,17 @@ namespace Vorlen::inline Engine::Files {
 /// Who may read a file besides its owner.
 enum class Access { Shared, OwnerOnly };
 
-/// The whole content of a file. Throws std::system_error when it cannot be read.
-std::string Read(const std::filesystem::path& path);
+/// The whole content of a file. Throws std::system_error when it cannot be read, or holds more than `maxBytes`: a file
+/// that comes from outside the program passes a bound, since a sparse file or a device can be endless.
+std::string Read(const std::filesystem::path& path, uint64_t maxBytes = UINT64_MAX);
 
 /// Writes a file, and any folder missing above it, so that a crash leaves the old content or the new, never a part.
 /// A folder in the file's place is set aside. Throws std::system_error when it cannot be written.
 void Replace(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Shared);
 
-/// The content of a file; nothing when there is none. A file that cannot be read, whose content `isSound` refuses,
-/// or that is no regular file, is logged and set aside.
-std::optional<std::string> ReadIfSound(const std::filesystem::path& path,
+/// The content of a file; nothing when there is none. A file that cannot be read, that holds more than `maxBytes`,
+/// whose content `isSound` refuses, or that is no regular file, is logged and set aside.
+std::optional<std::string> ReadIfSound(const std::filesystem::path& path, uint64_t maxBytes,
                                        const std::function<bool(std::string_view)>& isSound = nullptr);
 
 /// Makes a folder and any missing above it. A file where the folder belongs is set aside. Throws std::system_error

@@ -73,6 +73,8 @@ utsname SystemNames() {
 
 /// Hexadecimal digits, as `UniqueId` makes them.
 constexpr size_t DeviceIdLength = 32;
+/// A file longer than this holds no id.
+constexpr uint64_t MaxDeviceIdFileBytes = 4096;
 
 /// Nothing when the file is missing or damaged; a damaged one is set aside.
 std::optional<std::string> ReadDeviceId(const std::filesystem::path& path) {
@@ -81,7 +83,7 @@ std::optional<std::string> ReadDeviceId(const std::filesystem::path& path) {
         const auto isDigit = [](char each) { return (each >= '0' && each <= '9') || (each >= 'a' && each <= 'f'); };
         return idOf(text).size() == DeviceIdLength && std::ranges::all_of(idOf(text), isDigit);
     };
-    const std::optional<std::string> text = Files::ReadIfSound(path, isId);
+    const std::optional<std::string> text = Files::ReadIfSound(path, MaxDeviceIdFileBytes, isId);
     return text ? std::optional<std::string>(idOf(*text)) : std::nullopt;
 }
 
@@ -91,7 +93,7 @@ void KeepDeviceId(const std::filesystem::path& path, const std::string& id) {
     try {
         Files::MakeFolder(path.parent_path());
         std::error_code unreachable;
-        if (!is_regular_file(path, unreachable) || Files::Read(path) != text) {
+        if (!is_regular_file(path, unreachable) || Files::Read(path, MaxDeviceIdFileBytes) != text) {
             Files::Replace(path, text, Files::Access::OwnerOnly);
         }
     } catch (const std::system_error& error) {

@@ -12,6 +12,9 @@ namespace {
 
 using Values = std::map<std::string, std::string>;
 
+/// Far more than the few settings that the game keeps.
+constexpr uint64_t MaxFileBytes = 1 << 20;
+
 std::filesystem::path File() {
     return Device::DataFolder() / "preferences.txt";
 }
@@ -32,7 +35,8 @@ std::optional<Values> Parse(std::string_view text) {
 /// A damaged file is set aside whole, and the preferences start again from none.
 Values Load() {
     std::optional<Values> values;
-    Files::ReadIfSound(File(), [&values](std::string_view text) { return (values = Parse(text)).has_value(); });
+    Files::ReadIfSound(File(), MaxFileBytes,
+                       [&values](std::string_view text) { return (values = Parse(text)).has_value(); });
     return values.value_or(Values());
 }
 

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include <charconv>
+#include <climits>
+
 #include "battle/support/BattleLab.h"
 #include "battle/support/SampleBattles.h"
 #include "engine/base/Files.h"
@@ -11,6 +14,11 @@ namespace Vorlen::Testing {
 namespace {
 
 constexpr int StoredBattles = 4;
+
+/// Arguments that name no battles to play or no folder to use; its message says which.
+struct UsageError : std::invalid_argument {
+    using invalid_argument::invalid_argument;
+};
 
 /// In kilobytes.
 long PeakMemory() {
@@ -49,11 +57,18 @@ bool Store(BattleLab& lab, const std::filesystem::path& folder) {
     return true;
 }
 
+StoredBattle ReadStored(const std::filesystem::path& folder, int seed) {
+    try {
+        return FromJson<StoredBattle>(Json::Parse(Files::Read(StoredFile(folder, seed))));
+    } catch (const std::runtime_error& error) {
+        throw UsageError(Format("{0} holds no stored battles: {1}", folder.string(), error.what()));
+    }
+}
+
 bool Check(BattleLab& lab, const std::filesystem::path& folder) {
     bool agreed = true;
     for (int seed = 0; seed < StoredBattles; ++seed) {
-        const std::string difference =
-            lab.Check(FromJson<StoredBattle>(Json::Parse(Files::Read(StoredFile(folder, seed)))));
+        const std::string difference = lab.Check(ReadStored(folder, seed));
         fmt::print("stored battle {} {}\n", seed, difference.empty() ? "agrees" : difference);
         agreed &= difference.empty();
     }
@@ -101,24 +116,58 @@ bool Balance(BattleLab& lab, int count) {
     return true;
 }
 
-bool RunCommand(BattleLab& lab, std::span<const std::string> words) {
+/// A whole word that spells a number from `least` up.
+int NumberOf(std::string_view word, int least) {
+    int number = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, number);
+    if (error != std::errc() || stop != end || number < least) {
+        throw UsageError(Format("'{0}' is no number from {1} to {2}", word, least, INT_MAX));
+    }
+    return number;
+}
+
+/// A folder that is there, or can be made.
+std::filesystem::path FolderOf(const std::string& word, bool make) {
+    std::error_code error;
+    if (make) std::filesystem::create_directories(word, error);
+    if (!std::filesystem::is_directory(word, error)) throw UsageError(Format("'{0}' is no folder", word));
+    return word;
+}
+
+/// Checks the arguments before any battle is played, and answers with the command that plays them.
+std::function<bool(BattleLab&)> CommandOf(std::span<const std::string> words) {
     const auto is = [&](std::string_view command, size_t arguments) {
         return words.size() == arguments + 1 && words[0] == command;
     };
-    if (is("soak", 2)) return Soak(lab, std::stoi(words[1]), std::stoi(words[2]));
-    if (is("store", 1)) return Store(lab, words[1]);
-    if (is("check", 1)) return Check(lab, words[1]);
-    if (is("balance", 1)) return Balance(lab, std::stoi(words[1]));
-    fmt::print(stderr, "usage: battle_lab soak FIRST_SEED COUNT | store FOLDER | check FOLDER | balance COUNT\n");
-    return false;
+    if (is("soak", 2)) {
+        const int firstSeed = NumberOf(words[1], 0);
+        const int count = NumberOf(words[2], 1);
+        if (count > INT_MAX - firstSeed) throw UsageError(Format("the seeds run past {0}", INT_MAX));
+        return [=](BattleLab& lab) { return Soak(lab, firstSeed, count); };
+    }
+    if (is("store", 1)) return [folder = FolderOf(words[1], true)](BattleLab& lab) { return Store(lab, folder); };
+    if (is("check", 1)) return [folder = FolderOf(words[1], false)](BattleLab& lab) { return Check(lab, folder); };
+    if (is("balance", 1)) return [count = NumberOf(words[1], 1)](BattleLab& lab) { return Balance(lab, count); };
+    throw UsageError(words.empty() ? "no command" : Format("no '{0}' with {1} arguments", words[0], words.size() - 1));
 }
 
 }  // namespace
 }  // namespace Vorlen::Testing
 
 int main(int argc, char** argv) {
-    Vorlen::Testing::BattleLab lab;
-    const bool passed = Vorlen::Testing::RunCommand(lab, std::vector<std::string>(argv + 1, argv + argc));
-    for (const auto& [text, count] : lab.unexpectedErrors) fmt::print("ERROR, {} times: {}\n", count, text);
-    return passed && lab.unexpectedErrors.empty() ? 0 : 1;
+    using namespace Vorlen::Testing;
+    try {
+        const auto command = CommandOf(std::vector<std::string>(argv + 1, argv + argc));
+        BattleLab lab;
+        const bool passed = command(lab);
+        for (const auto& [text, count] : lab.unexpectedErrors) fmt::print("ERROR, {} times: {}\n", count, text);
+        return passed && lab.unexpectedErrors.empty() ? 0 : 1;
+    } catch (const UsageError& error) {
+        fmt::print(stderr,
+                   "battle_lab: {}\nusage: battle_lab soak FIRST_SEED COUNT | store FOLDER | check FOLDER | "
+                   "balance COUNT\n",
+                   error.what());
+        return 2;
+    }
 }

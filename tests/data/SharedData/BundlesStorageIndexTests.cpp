@@ -56,7 +56,7 @@ TEST(BundlesStorageIndex, DigestsAFile) {
     const TemporaryFolder folder;
     Files::Replace(folder.Path() / "bundle", "abc");
     EXPECT_EQ(
-        Index::CalculateHashSum(folder.Path() / "bundle"),
+        Index::CalculateHashSum(folder.Path() / "bundle", 100),
         (Index::Hash{0x90, 0x01, 0x50, 0x98, 0x3c, 0xd2, 0x4f, 0xb0, 0xd6, 0x96, 0x3f, 0x7d, 0x28, 0xe1, 0x7f, 0x72}));
 }
 

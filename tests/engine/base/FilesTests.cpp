@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,7 +61,7 @@ TEST(Files, WhatIsNoRegularFileIsReadAsDamagedWithoutWaiting) {
     fs::create_symlink(folder / "pipe", folder / "link");
 
     for (const char* name : {"pipe", "folder", "link"}) {
-        auto read = std::async(std::launch::async, [&] { return Files::ReadIfSound(folder / name); });
+        auto read = std::async(std::launch::async, [&] { return Files::ReadIfSound(folder / name, 100); });
         if (read.wait_for(10s) == std::future_status::timeout) {
             ADD_FAILURE() << name << " blocks the read";
             // A writer that comes and goes ends the wait.
@@ -71,6 +71,29 @@ TEST(Files, WhatIsNoRegularFileIsReadAsDamagedWithoutWaiting) {
         EXPECT_TRUE(fs::exists(fs::symlink_status(folder / (name + std::string(".damaged"))))) << name;
     }
     EXPECT_EQ(log.Take("is set aside"), 3);
+}
+
+TEST(Files, AFileLongerThanItsBoundIsNotReadWhole) {
+    const TemporaryFolder folder;
+    LogCatcher log;
+    Files::Replace(folder / "short", "12345");
+    Files::Replace(folder / "sparse", "");
+    fs::resize_file(folder / "sparse", uint64_t{1} << 34);
+    EXPECT_EQ(Files::Read(folder / "short", 5), "12345");
+    for (const fs::path& path : {folder / "short", folder / "sparse", fs::path("/dev/zero")}) {
+        try {
+            Files::Read(path, 4);
+            ADD_FAILURE() << path << " is read";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), std::errc::file_too_large);
+            EXPECT_THAT(error.what(), testing::HasSubstr(path.string() + ", which holds more than 4 bytes"));
+        }
+    }
+
+    EXPECT_EQ(Files::ReadIfSound(folder / "sparse", 1 << 20), std::nullopt);
+    EXPECT_EQ(log.Take("which holds more than 1048576 bytes"), 1);
+    EXPECT_EQ(log.Take("sparse was damaged, and is set aside"), 1);
+    EXPECT_EQ(fs::file_size(folder / "sparse.damaged"), uint64_t{1} << 34);
 }
 
 TEST(Digest, Md5MatchesKnownValues) {

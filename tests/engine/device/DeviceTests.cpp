@@ -34,6 +34,7 @@ TEST(Device, OneDamagedCopyOfTheIdIsMendedFromTheOther) {
         [](const fs::path& file) { Files::Replace(file, "not an id at all, but a line of text\n"); },
         [](const fs::path& file) { Files::Replace(file, "\xff\xfe" + Files::Read(file).substr(2)); },
         [](const fs::path& file) { fs::remove(file), fs::create_directories(file / "inside"); },
+        [](const fs::path& file) { fs::resize_file(file, 1 << 20); },
         [](const fs::path& file) { fs::remove(file); },
     };
     for (const char* name : {"device-id", "device-id.copy"}) {

@@ -31,15 +31,6 @@ void CreateDecisionMaker(const LinkToBattleDecisionMakerConfig& link, BattleDeci
                                                      state, faction, side);
 }
 
-/// For the replay program. A full disk must not cost the player the battle's result.
-void KeepRecord(const BattleRecord& record) {
-    try {
-        Services::LocalCacheManager().Save(record, true);
-    } catch (const std::exception& error) {
-        Log::Warning("Can't keep the battle's record: {0}", error.what());
-    }
-}
-
 }  // namespace
 
 IPromise<> ScenarioBase::GoBattle(BattleStartData) {
@@ -131,7 +122,8 @@ IPromise<> ScenarioBase::RunBattle(bool isReplay) {
 
 IPromise<> ScenarioBase::EndBattle(bool isReplay) {
     const BattleTotalData total = Services::BattleTracker().GetBattleTotalData();
-    if (!isReplay) KeepRecord(total.battleRecord);
+    // For the replay program. A save without room is only logged, so a full disk costs no battle its result.
+    if (!isReplay) Services::LocalCacheManager().Save(total.battleRecord, true);
     const IPromise<BattleResult> result = FinishBattle(total);
     return Services::HeadlessBuild() ? Deferred<>::Resolved() : Services::BattleUI().PlayGameOver(total, result);
 }

@@ -48,8 +48,9 @@ std::vector<std::string> BundlesStorageIndex::GetAllBundleNames() const {
     return names;
 }
 
-BundlesStorageIndex::Hash BundlesStorageIndex::CalculateHashSum(const std::filesystem::path& filePath) {
-    const std::optional<std::string> content = Files::ReadIfSound(filePath);
+BundlesStorageIndex::Hash BundlesStorageIndex::CalculateHashSum(const std::filesystem::path& filePath,
+                                                                uint64_t maxBytes) {
+    const std::optional<std::string> content = Files::ReadIfSound(filePath, maxBytes);
     return content ? HashOf(*content) : Hash();
 }
 

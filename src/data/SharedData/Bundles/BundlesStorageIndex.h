@@ -37,8 +37,9 @@ struct BundlesStorageIndex {
     /// A missing digest equals none.
     static bool HashesAreEqual(const Hash& h1, const Hash& h2) { return !h1.empty() && h1 == h2; }
     static Hash HashOf(std::string_view content);
-    /// No digest, which matches none, when the file is missing or cannot be read; an unreadable one is set aside.
-    static Hash CalculateHashSum(const std::filesystem::path& filePath);
+    /// No digest, which matches none, when the file is missing, cannot be read or holds more than `maxBytes`; such a
+    /// file is set aside.
+    static Hash CalculateHashSum(const std::filesystem::path& filePath, uint64_t maxBytes);
     /// Whether both list the same names with the same digests.
     static bool AreSimilar(const BundlesStorageIndex& a, const BundlesStorageIndex& b);
 

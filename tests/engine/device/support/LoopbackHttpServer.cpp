@@ -63,6 +63,13 @@ struct LoopbackHttpServer::State {
             while (socket->Write(response.body)) continue;
             return;
         }
+        if (response.trickles) {
+            socket->Write(fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                                      response.status, response.body.size(), response.body.front()));
+            const std::lock_guard lock(mutex);
+            trickling.push_back({socket, response.body, 1});
+            return;
+        }
         if (response.stalls) stalled.push_back(socket);
         socket->Write(fmt::format(
             "HTTP/1.1 {} -\r\nConnection: close\r\nLocation: {}\r\nContent-Length: {}\r\n\r\n{}", response.status,
@@ -76,12 +83,19 @@ struct LoopbackHttpServer::State {
         return found == responses.end() ? Response{.status = 404} : found->second;
     }
 
+    struct Trickling {
+        std::shared_ptr<TcpSocket> socket;
+        std::string body;
+        size_t sent = 0;
+    };
+
     TcpListener listener{0};
     std::vector<std::shared_ptr<TcpSocket>> stalled;
 
     std::mutex mutex;
     std::map<std::string, Response> responses;
     std::vector<Request> requests;
+    std::vector<Trickling> trickling;
     std::weak_ptr<TcpSocket> current;
     bool isStopping = false;
 
@@ -109,6 +123,13 @@ void LoopbackHttpServer::Serve(const std::string& path, Response response) {
 std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::Requests() const {
     const std::lock_guard lock(state->mutex);
     return state->requests;
+}
+
+void LoopbackHttpServer::Trickle() {
+    const std::lock_guard lock(state->mutex);
+    for (State::Trickling& answer : state->trickling) {
+        if (answer.sent < answer.body.size()) answer.socket->Write(answer.body.substr(answer.sent++, 1));
+    }
 }
 
 }  // namespace Vorlen::Testing

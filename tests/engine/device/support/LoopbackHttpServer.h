@@ -21,6 +21,8 @@ public:
         /// Sends the body, which must not be empty, again and again without saying how long it is, until the client
         /// hangs up.
         bool endless = false;
+        /// Sends the first byte of the body, which must not be empty, and each further one at a call of `Trickle`.
+        bool trickles = false;
     };
 
     struct Request {
@@ -40,6 +42,8 @@ public:
     void Serve(const std::string& path, Response response);
     /// Every request so far, oldest first.
     std::vector<Request> Requests() const;
+    /// Sends the next byte of each answer that trickles.
+    void Trickle();
 
 private:
     struct State;
