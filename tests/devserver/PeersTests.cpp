@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <malloc.h>
 #include <poll.h>
 #include <fstream>
 #include <future>
@@ -212,6 +213,22 @@ TEST_F(PeersTest, BeforeItLogsInAPeerMaySendNoLargeFrameButAfterItUpToTheProtoco
     report.mutable_finish_battle()->set_replay_data(std::string(Net::maxBufferSize - 100, 'r'));
     log.Allow("Cannot answer FINISH_BATTLE");
     EXPECT_EQ(Ask(*player, report).type(), Client::FINISH_BATTLE);
+}
+
+TEST_F(PeersTest, PlayersWhoHaveLeftAreKeptInTheStoreAlone) {
+    server.Start();
+    const auto comeAndGo = [&](int from, int to) {
+        for (int player = from; player < to; ++player) Player(Format("player {0}", player));
+    };
+    // The store's own cache fills up first.
+    comeAndGo(0, 200);
+    const size_t before = mallinfo2().uordblks;
+    comeAndGo(200, 700);
+    // Kept in memory, each new player would take some 20 KB.
+    EXPECT_LT(mallinfo2().uordblks, before + 4'000'000) << (mallinfo2().uordblks - before);
+    const auto back = Player("player 7");
+    EXPECT_EQ(Ask(*back, MessageFrom<Client::ToServer>("type: GET_PERSONAL_DATA get_personal_data {}")).type(),
+              Client::GET_PERSONAL_DATA);
 }
 
 TEST_F(PeersTest, SilentPeersOnTheContentPortHoldUpNoOneElse) {

@@ -103,6 +103,7 @@ void GameServer::LogIn(Connection& connection, const Client::LoginRequest& reque
 void GameServer::LogOut(Connection& connection) {
     if (const auto player = players.find(&connection); player != players.end()) {
         sessions.erase(player->second);
+        game.LogOut(player->second);
         players.erase(player);
     }
 }
