@@ -84,7 +84,7 @@ void GameServer::LogIn(Connection& connection, const Client::LoginRequest& reque
     Client::ToClient answer;
     answer.set_type(Client::LOGIN);
     *answer.mutable_login() = game.LogIn(request);
-    connection.AllowLargeFrames();
+    if (!sockets.Admit(connection)) return;
     // Of two logins as one player at once, the one that comes here last keeps the session; the other is told.
     const std::lock_guard lock(mutex);
     latestPlayer = answer.login().profile().id().value();
