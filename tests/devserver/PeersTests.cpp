@@ -206,7 +206,7 @@ TEST_F(PeersTest, PastThePlacesOfPlayersALoginIsHungUpOn) {
     const auto first = Player("first");
     const auto second = Player("second");
     EXPECT_THROW(Player("third"), std::runtime_error);
-    EXPECT_EQ(log.Take("Turning away a peer that has logged in: all 2 places are taken"), 1);
+    EXPECT_EQ(log.Take("all 2 places are taken"), 1);
     EXPECT_TRUE(Ask(*first, Quests()).has_get_quests());
     // Logging in again keeps the place.
     first->Send(MessageFrom<Client::ToServer>("type: LOGIN login { device_id: 'first' build_number: 1 }"));

@@ -33,8 +33,9 @@ struct Limits {
     /// Of answers and pushes that a peer has not yet taken, besides the first. Reading requests on regardless, a
     /// peer that never reads would otherwise cost the server all its memory.
     size_t queuedBytes = 1 << 20;
-    /// Of what a peer that has not logged in may have sent ahead of the server. A login is far smaller, and a crowd of
-    /// peers that never log in would otherwise hold a frame of the protocol's largest size each.
+    /// Of what a peer that has not logged in may have sent ahead of the server, and on the content port of a request's
+    /// head. A login is far smaller, and a crowd of peers that never log in would otherwise hold a frame of the
+    /// protocol's largest size each.
     size_t greetingBytes = 65'536;
     /// On the content port, which answers one request for each connection: the longest the peer may take to take
     /// each next part of the answer.

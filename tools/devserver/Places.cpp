@@ -29,7 +29,8 @@ bool Places::Admit(const void* peer) {
     if (admitted.contains(peer)) return true;
     if (admitted.size() >= limits.connections) {
         if (!std::exchange(isFull, true))
-            Log::Warning("Turning away a peer that has logged in: all {0} places are taken", admitted.size());
+            Log::Warning("Turning away a peer that has logged in or sent its whole request: all {0} places are taken",
+                         admitted.size());
         return false;
     }
     isFull = false;
