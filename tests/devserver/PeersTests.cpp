@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <malloc.h>
 #include <poll.h>
 #include <fstream>
 #include <future>
@@ -30,20 +31,52 @@ int ThreadCount() {
     return 0;
 }
 
-/// Asks the content port for a path, on a connection of its own, and gives the first line of the answer. Throws when
-/// none comes within a wire peer's patience.
-std::string FirstLineFrom(uint16_t port, const std::string& path) {
+/// Asks the content port for a path, on a connection of its own, and gives the whole answer. Throws when it does not
+/// come within a wire peer's patience.
+std::string FetchFrom(uint16_t port, const std::string& path) {
     TcpSocket socket;
     socket.Connect("127.0.0.1", port);
     socket.Write(Format("GET {0} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path));
-    pollfd wait{socket.Descriptor().Get(), POLLIN, 0};
-    if (poll(&wait, 1, std::chrono::milliseconds(WirePeer::patience).count()) != 1) {
-        throw std::runtime_error("The content port did not answer in time");
+    const auto deadline = std::chrono::steady_clock::now() + WirePeer::patience;
+    std::string answer;
+    std::array<char, 65'536> chunk;
+    for (;;) {
+        pollfd wait{socket.Descriptor().Get(), POLLIN, 0};
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (poll(&wait, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) != 1) {
+            throw std::runtime_error("The content port did not answer in time");
+        }
+        const size_t count = socket.Read(chunk);
+        if (count == 0) return answer;
+        answer.append(chunk.data(), count);
     }
-    std::array<char, 4096> chunk;
-    const std::string answer(chunk.data(), socket.Read(chunk));
+}
+
+std::string FirstLineFrom(uint16_t port, const std::string& path) {
+    const std::string answer = FetchFrom(port, path);
     return answer.substr(0, answer.find("\r\n"));
 }
+
+/// Holds connections to a port that never log in: some silent, some that send a byte of a request every 2 s, as long
+/// as it lives. Those that the server hangs up on stay away.
+class Crowd {
+public:
+    Crowd(uint16_t port, std::string_view request, int count) : request(request) {
+        for (int peer = 0; peer < count; ++peer) silent.push_back(std::make_unique<WirePeer>(port));
+        for (int peer = 0; peer < count; ++peer) trickling.push_back(std::make_unique<WirePeer>(port));
+    }
+
+    /// One more byte from each that trickles.
+    void Trickle() {
+        for (const auto& peer : trickling) peer->SendBytes(request.substr(sent % request.size(), 1));
+        ++sent;
+    }
+
+private:
+    std::string request;
+    size_t sent = 0;
+    std::vector<std::unique_ptr<WirePeer>> silent, trickling;
+};
 
 /// Sends one request after another on its own thread, and reads nothing, until the server hangs up or this goes.
 class Flood {
@@ -136,67 +169,84 @@ TEST_F(PeersTest, AValidatorThatStopsReadingIsHungUpOnAndHoldsUpNoBattle) {
     EXPECT_EQ(log.Take("Hung up on a peer that lets its answers pile up"), 1);
 }
 
-TEST_F(PeersTest, PastTheLimitNewConnectionsAreTurnedAwayAtOnce) {
-    server.options.limits.connections = 4;
+TEST_F(PeersTest, ACrowdThatNeverLogsInTurnsAwayOnlyItself) {
+    server.options.limits.newcomers = 4;
     server.Start();
-    auto first = Player("first");
     std::vector<std::unique_ptr<WirePeer>> crowd;
     const auto gather = [&] {
         for (int peer = 0; peer < 30; ++peer) {
             crowd.push_back(std::make_unique<WirePeer>(GamePort()));
             crowd.back()->SendBytes(std::string("\0\0\1\0", 4));  // Half a frame, or less.
         }
-        for (size_t peer = std::max<size_t>(crowd.size() - 30, 3); peer < crowd.size(); ++peer) {
+        // The last four of them keep their places.
+        for (size_t peer = crowd.size() - 30; peer < crowd.size() - 4; ++peer) {
             EXPECT_TRUE(crowd[peer]->WaitForHangUp()) << peer;
         }
     };
     gather();
     const int threads = ThreadCount();
     gather();
-    for (size_t peer = 0; peer < 3; ++peer) EXPECT_FALSE(crowd[peer]->WaitForHangUp(100ms)) << peer;
-    // A thread for each turned-away peer would add 30; the test's process may still start a few threads of its own.
+    // A thread for each peer hung up on would add 30; the test's process may still start a few threads of its own.
     EXPECT_LT(ThreadCount(), threads + 10);
-    EXPECT_EQ(log.Take("Turning connections away"), 1);
+    EXPECT_EQ(log.Take("Hanging up on the newcomers that have waited longest"), 1);
 
-    first.reset();
-    const std::unique_ptr<WirePeer> newcomer = [&] {
-        // The server notices the hang-up in its own time.
-        for (int attempt = 0;; ++attempt) {
-            try {
-                return Player("newcomer");
-            } catch (const std::runtime_error&) {
-                if (attempt == 100) throw;
-            }
-        }
-    }();
+    const auto newcomer = Player("newcomer");
+    EXPECT_TRUE(crowd[crowd.size() - 4]->WaitForHangUp());
+    for (size_t peer = crowd.size() - 3; peer < crowd.size(); ++peer) {
+        EXPECT_FALSE(crowd[peer]->WaitForHangUp(100ms)) << peer;
+    }
+    const auto more = SilentPeers(GamePort(), 10);
     EXPECT_TRUE(Ask(*newcomer, Quests()).has_get_quests());
+    EXPECT_TRUE(Ask(*Player("another"), Quests()).has_get_quests());
 }
 
-TEST_F(PeersTest, QuietPeersAndStalledFramesAreHungUpOnButPingsAndLoggedInServicesAreNot) {
-    server.options.limits.idle = 500ms;
-    server.options.limits.stall = 500ms;
+TEST_F(PeersTest, PastThePlacesOfPlayersALoginIsHungUpOn) {
+    server.options.limits.connections = 2;
+    server.Start();
+    const auto first = Player("first");
+    const auto second = Player("second");
+    EXPECT_THROW(Player("third"), std::runtime_error);
+    EXPECT_EQ(log.Take("all 2 places are taken"), 1);
+    EXPECT_TRUE(Ask(*first, Quests()).has_get_quests());
+    // Logging in again keeps the place.
+    first->Send(MessageFrom<Client::ToServer>("type: LOGIN login { device_id: 'first' build_number: 1 }"));
+    EXPECT_TRUE(Ask(*first, std::nullopt).has_login());
+}
+
+TEST_F(PeersTest, PeersThatDoNotLogInInTimeAreHungUpOnWhateverTheySendButPlayersMayStaySilent) {
+    server.options.limits.arrival = 600ms;
+    server.options.limits.stall = 300ms;
     server.Start();
     WirePeer silent(GamePort());
+    WirePeer pinging(GamePort());
     WirePeer halfFrame(GamePort());
     halfFrame.SendBytes(std::string("\0\0\0\x20", 4) + "some");
     WirePeer trickle(GamePort());
     trickle.SendBytes(std::string("\0\0\0\x20", 4));
     WirePeer validator(server->ValidatorAddress().serverPort);
     validator.Send(MessageFrom<Validator::ToServer>(Format("type: LOGIN login {{ key: '{0}' }", Key())));
-    const auto player = Player("pinging");
+    WirePeer bot(server->BotAddress().serverPort);
+    bot.Send(MessageFrom<Bot::ToServer>(Format("type: LOGIN login {{ key: '{0}' }", Key())));
+    const auto player = Player("silent player");
 
-    // A byte of the frame every 100 ms is not enough; a ping every 100 ms is.
+    // A byte of the frame every 100 ms is not enough, nor is a ping every 100 ms.
     for (int step = 0; step < 10; ++step) {
         trickle.SendBytes("x");
-        EXPECT_TRUE(Ask(*player, Client::ToServer()).has_pingpong());
+        pinging.Send(Client::ToServer());
         std::this_thread::sleep_for(100ms);
     }
-    for (WirePeer* peer : {&silent, &halfFrame, &trickle}) EXPECT_TRUE(peer->WaitForHangUp());
+    for (WirePeer* peer : {&silent, &pinging, &halfFrame, &trickle}) EXPECT_TRUE(peer->WaitForHangUp());
+    EXPECT_EQ(log.Take("Hung up on a peer that did not log in in time"), 2);
+    EXPECT_EQ(log.Take("Hung up on a peer that stalled in the middle of a frame"), 2);
+
+    EXPECT_TRUE(Ask(*player, Quests()).has_get_quests());
     Validator::ToValidator welcome;
     EXPECT_TRUE(validator.Receive(welcome) && welcome.has_login());
     EXPECT_FALSE(validator.WaitForHangUp(100ms));
-    EXPECT_EQ(log.Take("Hung up on a peer that stayed silent"), 1);
-    EXPECT_EQ(log.Take("Hung up on a peer that stalled in the middle of a frame"), 2);
+    Bot::ToBattleBot letsBattle;
+    EXPECT_TRUE(bot.Receive(letsBattle) && bot.Receive(letsBattle));
+    EXPECT_EQ(letsBattle.type(), Bot::LETS_BATTLE);
+    EXPECT_FALSE(bot.WaitForHangUp(100ms));
 }
 
 TEST_F(PeersTest, BeforeItLogsInAPeerMaySendNoLargeFrameButAfterItUpToTheProtocolsLimit) {
@@ -214,24 +264,80 @@ TEST_F(PeersTest, BeforeItLogsInAPeerMaySendNoLargeFrameButAfterItUpToTheProtoco
     EXPECT_EQ(Ask(*player, report).type(), Client::FINISH_BATTLE);
 }
 
+TEST_F(PeersTest, PlayersWhoHaveLeftAreKeptInTheStoreAlone) {
+    server.Start();
+    const auto comeAndGo = [&](int from, int to) {
+        for (int player = from; player < to; ++player) Player(Format("player {0}", player));
+    };
+    // The store's own cache fills up first.
+    comeAndGo(0, 200);
+    const size_t before = mallinfo2().uordblks;
+    comeAndGo(200, 700);
+    // Kept in memory, each new player would take some 20 KB.
+    EXPECT_LT(mallinfo2().uordblks, before + 4'000'000) << (mallinfo2().uordblks - before);
+    const auto back = Player("player 7");
+    EXPECT_EQ(Ask(*back, MessageFrom<Client::ToServer>("type: GET_PERSONAL_DATA get_personal_data {}")).type(),
+              Client::GET_PERSONAL_DATA);
+}
+
+TEST_F(PeersTest, WhileCrowdsThatNeverLogInHoldEveryPortANewPlayerLogsInAndFetchesTheContentAtOnce) {
+    server.Start();
+    const std::string frame = Net::MakeFrame(Quests());
+    std::vector<Crowd> crowds;
+    for (const uint16_t port : {GamePort(), server->BotAddress().serverPort, server->ValidatorAddress().serverPort}) {
+        crowds.emplace_back(port, frame, 300);
+    }
+    crowds.emplace_back(ContentPort(), "GET /7/server.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 300);
+    const std::jthread trickle([&crowds](const std::stop_token& stop) {
+        for (int tick = 0; !stop.stop_requested(); ++tick) {
+            if (tick % 20 == 0) std::ranges::for_each(crowds, &Crowd::Trickle);
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto player = Player("newcomer");
+    EXPECT_EQ(FirstLineFrom(ContentPort(), "/7/server.json"), "HTTP/1.1 200 OK");
+    for (const auto& file : std::filesystem::directory_iterator(ApplicationFolder() / "content")) {
+        if (!file.is_regular_file()) continue;
+        const std::string answer = FetchFrom(ContentPort(), "/7/" + file.path().filename().string());
+        EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, file.file_size()) << file.path();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+    EXPECT_TRUE(Ask(*player, Quests()).has_get_quests());
+}
+
 TEST_F(PeersTest, SilentPeersOnTheContentPortHoldUpNoOneElse) {
     // Longer than a fetch's patience: no fetch may wait for a silent peer to be hung up on.
-    server.options.limits.request = 30s;
+    server.options.limits.arrival = 30s;
     server.Start();
     const auto silent = SilentPeers(ContentPort(), 100);
     EXPECT_EQ(FirstLineFrom(ContentPort(), "/7/server.json"), "HTTP/1.1 200 OK");
     EXPECT_EQ(FirstLineFrom(ContentPort(), "/7/storage_index.json"), "HTTP/1.1 200 OK");
 }
 
-TEST_F(PeersTest, TheContentPortHangsUpOnSilentPeersAndPastItsBoundServesTheRestInTurn) {
-    server.options.limits.connections = 2;
-    server.options.limits.request = 1s;
+TEST_F(PeersTest, TheContentPortHangsUpOnRequestsThatTrickleAndPastItsPlacesOnThoseThatWaitedLongest) {
+    server.options.limits.newcomers = 2;
+    server.options.limits.arrival = 1s;
     server.Start();
+    WirePeer trickle(ContentPort());
+    const auto started = std::chrono::steady_clock::now();
+    // A byte every 100 ms, each well within the bound, never makes a request whole.
+    for (const char byte : std::string("GET /7/server.json HTTP/1.1\r\n")) {
+        if (!trickle.SendBytes(std::string(1, byte))) break;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(trickle.WaitForHangUp());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+
+    // Each is served on a thread of its own, which may take its place late: which of them lose theirs can vary.
     const auto silent = SilentPeers(ContentPort(), 5);
-    auto fetch = std::async(std::launch::async, [&] { return FirstLineFrom(ContentPort(), "/7/server.json"); });
-    // Two at a time, each hung up on after its second.
-    for (const auto& peer : silent) EXPECT_TRUE(peer->WaitForHangUp(4s));
-    EXPECT_EQ(fetch.get(), "HTTP/1.1 200 OK");
+    const auto hungUp = [&] {
+        return std::ranges::count_if(silent, [](const auto& peer) { return peer->WaitForHangUp(50ms); });
+    };
+    EXPECT_EQ(hungUp(), 3);
+    EXPECT_EQ(FirstLineFrom(ContentPort(), "/7/server.json"), "HTTP/1.1 200 OK");
+    EXPECT_EQ(hungUp(), 4);
 }
 
 }  // namespace

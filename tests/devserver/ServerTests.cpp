@@ -159,5 +159,19 @@ TEST_F(ServerTest, TheProgramKeepsProgressThroughAKillAndStopsCleanly) {
     EXPECT_EQ(second.End(SIGTERM), 0);
 }
 
+TEST_F(ServerTest, TheProgramRefusesPortsWhoseNeighboursDoNotFit) {
+    const TemporaryFolder data;
+    for (const auto& [ports, refusal] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--port", "65533"}, "--port 65533 leaves no room for the ports after it"},
+             {{"--port", "65535"}, "--port 65535 leaves no room"},
+             {{"--port", "8000", "--game-port", "65534"}, "--game-port 65534 leaves no room"}}) {
+        std::vector<std::string> arguments{"--data", data.Path()};
+        arguments.insert(arguments.end(), ports.begin(), ports.end());
+        Program program("vorlen-devserver", data.Path(), "", arguments);
+        EXPECT_THAT(program.WaitForLine("leaves no room"), testing::HasSubstr(refusal));
+        EXPECT_EQ(program.Wait(), 2);
+    }
+}
+
 }  // namespace
 }  // namespace Vorlen::Testing

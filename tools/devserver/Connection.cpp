@@ -23,11 +23,11 @@ int MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
     return static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT32_MAX));
 }
 
+}  // namespace
+
 bool IsRetryable() {
     return errno == EINTR || errno == EAGAIN;
 }
-
-}  // namespace
 
 Connection::Connection(std::unique_ptr<TcpSocket> socket, const Limits& limits)
     : socket(std::move(socket)), limits(limits), wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "Cannot make an event") {
@@ -36,23 +36,25 @@ Connection::Connection(std::unique_ptr<TcpSocket> socket, const Limits& limits)
 }
 
 bool Connection::Receive(Protobuf::Message& message) {
-    {
-        // Requests that have already arrived are not carried out once the peer has been hung up on.
+    const auto setWaiting = [this](bool waiting) {
         const std::lock_guard lock(mutex);
-        if (isClosed) return false;
-    }
-    const Clock::time_point start = Clock::now();
-    Clock::time_point frameStart = start;
+        isWaiting = waiting;
+        // Requests that have already arrived are not carried out once the peer has been hung up on.
+        return !isClosed;
+    };
+    if (!setWaiting(true)) return false;
+    Clock::time_point frameStart = Clock::now();
     while (!reader.Take(message)) {
-        if (!reader.IsEmpty()) {
-            if (!Pump(POLLIN, frameStart + limits.stall, "stalled in the middle of a frame")) return false;
-        } else {
-            if (!Pump(POLLIN, maySitSilent ? Clock::time_point::max() : start + limits.idle, "stayed silent")) {
-                return false;
-            }
-            frameStart = Clock::now();
+        const Clock::time_point login = isAdmitted ? Clock::time_point::max() : arrived + limits.arrival;
+        const Clock::time_point stalled = reader.IsEmpty() ? Clock::time_point::max() : frameStart + limits.stall;
+        const bool wasEmpty = reader.IsEmpty();
+        if (!Pump(POLLIN, std::min(login, stalled),
+                  login <= stalled ? "did not log in in time" : "stalled in the middle of a frame")) {
+            return false;
         }
+        if (wasEmpty) frameStart = Clock::now();
     }
+    setWaiting(false);
     return true;
 }
 
@@ -79,6 +81,13 @@ void Connection::Flush() {
 void Connection::Close() {
     const std::lock_guard lock(mutex);
     End("");
+}
+
+bool Connection::HangUpWhileWaiting() {
+    const std::lock_guard lock(mutex);
+    if (!isWaiting && !isClosed) return false;
+    End("");
+    return true;
 }
 
 bool Connection::Pump(short events, Clock::time_point deadline, std::string_view lateness) {
@@ -129,7 +138,7 @@ bool Connection::ReadSome() {
     if (count < 0) return IsRetryable();
     if (count == 0) return false;
     reader.Append({chunk.data(), static_cast<size_t>(count)});
-    if (mayHoldLargeFrames || reader.Size() <= limits.greetingBytes) return true;
+    if (isAdmitted || reader.Size() <= limits.greetingBytes) return true;
     const std::lock_guard lock(mutex);
     End("sent a large frame before logging in");
     return false;

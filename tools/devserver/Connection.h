@@ -10,6 +10,9 @@
 
 namespace Vorlen::DevServer {
 
+/// After a call on a socket that never blocks has failed: whether it is worth another try.
+bool IsRetryable();
+
 /// One peer of a server, read by the one thread that serves it. Anything sent is queued and written while that thread
 /// waits for the next frame, so that no thread ever waits on a peer that does not read. A peer that overruns the
 /// `Limits` is hung up on.
@@ -17,8 +20,9 @@ class Connection {
 public:
     Connection(std::unique_ptr<TcpSocket> socket, const Limits& limits);
 
-    /// On the serving thread: the next message. False once the connection is over: the peer hung up, went quiet, let
-    /// a frame or the answers stall, or was hung up on. Throws for a frame that is too large or is no such message.
+    /// On the serving thread: the next message. False once the connection is over: the peer hung up, did not log in in
+    /// time, let a frame or the answers stall, or was hung up on. Throws for a frame that is too large or is no such
+    /// message.
     bool Receive(Protobuf::Message& message);
     /// On any thread, and never waits. Messages sent from one thread reach the peer in that order.
     void Send(const Protobuf::Message& message);
@@ -26,10 +30,12 @@ public:
     void Flush();
     /// On any thread: ends the connection. Nothing more is written.
     void Close();
-    /// Once the peer has logged in: frames up to the protocol's limit.
-    void AllowLargeFrames() { mayHoldLargeFrames = true; }
-    /// For a bot or validator that has shown the login key: they wait for work as long as they like.
-    void AllowSilence() { maySitSilent = true; }
+    /// On any thread: ends the connection, unless the serving thread is busy with what the peer sent. Nothing is
+    /// logged. False when it was busy.
+    bool HangUpWhileWaiting();
+    /// On the serving thread, once the peer has logged in: frames up to the protocol's limit, and silence for as long
+    /// as the peer likes.
+    void Admit() { isAdmitted = true; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -47,14 +53,16 @@ private:
     /// Wakes the serving thread's wait when something is sent or the connection closed.
     const FileDescriptor wake;
     Net::FrameReader reader;
-    bool mayHoldLargeFrames = false;
-    bool maySitSilent = false;
+    bool isAdmitted = false;
+    const Clock::time_point arrived = Clock::now();
     /// When the peer last took some of the queued bytes, or they began to wait.
     Clock::time_point lastTaken;
 
     std::mutex mutex;
     std::string queued;
     bool isClosed = false;
+    /// For what the peer sends next: from the start, and in `Receive`.
+    bool isWaiting = true;
 };
 
 }  // namespace Vorlen::DevServer

@@ -41,6 +41,8 @@ public:
     /// A device that is not known gets a new player.
     Client::LoginResponse LogIn(const Client::LoginRequest& request);
     void Handle(uint64_t playerId, const Client::ToServer& request, const Deliver& deliver);
+    /// The player has left: they live in the store alone until their next login.
+    void LogOut(uint64_t playerId) { database.Forget(playerId); }
     /// Changes a profile outside the rules.
     void Edit(uint64_t playerId, const ProfileEdit& edit, const Deliver& deliver);
 

@@ -84,7 +84,7 @@ void GameServer::LogIn(Connection& connection, const Client::LoginRequest& reque
     Client::ToClient answer;
     answer.set_type(Client::LOGIN);
     *answer.mutable_login() = game.LogIn(request);
-    connection.AllowLargeFrames();
+    if (!sockets.Admit(connection)) return;
     // Of two logins as one player at once, the one that comes here last keeps the session; the other is told.
     const std::lock_guard lock(mutex);
     latestPlayer = answer.login().profile().id().value();
@@ -103,6 +103,7 @@ void GameServer::LogIn(Connection& connection, const Client::LoginRequest& reque
 void GameServer::LogOut(Connection& connection) {
     if (const auto player = players.find(&connection); player != players.end()) {
         sessions.erase(player->second);
+        game.LogOut(player->second);
         players.erase(player);
     }
 }

@@ -18,22 +18,28 @@ using RequestWatch = std::function<void(const std::string& name)>;
 
 /// What one peer may cost the server. A peer past a limit is hung up on, alone.
 struct Limits {
-    /// Open at once on each port. More are hung up on at once on the game's, the bots' and the validator's; on the
-    /// content port they wait in the system's queue until one of these is done.
+    /// Of peers that have logged in, on each port; a login past it is hung up on. On the content port, of requests
+    /// that are being answered.
     size_t connections = 256;
-    /// Between two frames. A bot or validator that has logged in may stay silent for as long as it likes.
-    std::chrono::milliseconds idle = std::chrono::seconds(60);
+    /// Of peers on each port that have not logged in yet, or on the content port not yet sent their whole request.
+    /// When all are taken, the one that came first and still waits to be heard is hung up on, so that a crowd that
+    /// never logs in turns away only itself.
+    size_t newcomers = 256;
+    /// From a connection's start to its login, or on the content port to its request's last byte. What the peer sends
+    /// meanwhile does not extend it. Once logged in, a peer may stay silent for as long as it likes.
+    std::chrono::milliseconds arrival = std::chrono::seconds(5);
     /// From a frame's first byte to its last; and while answers wait, the longest the peer may take none of them.
     std::chrono::milliseconds stall = std::chrono::seconds(20);
     /// Of answers and pushes that a peer has not yet taken, besides the first. Reading requests on regardless, a
     /// peer that never reads would otherwise cost the server all its memory.
     size_t queuedBytes = 1 << 20;
-    /// Of what a peer that has not logged in may have sent ahead of the server. A login is far smaller, and a crowd of
-    /// peers that never log in would otherwise hold a frame of the protocol's largest size each.
+    /// Of what a peer that has not logged in may have sent ahead of the server, and on the content port of a request's
+    /// head. A login is far smaller, and a crowd of peers that never log in would otherwise hold a frame of the
+    /// protocol's largest size each.
     size_t greetingBytes = 65'536;
-    /// On the content port, which answers one request for each connection: the longest wait for the request's first
-    /// bytes, and then for each next ones and for the peer to take the answer.
-    std::chrono::seconds request = std::chrono::seconds(5);
+    /// On the content port, which answers one request for each connection: the longest the peer may take to take
+    /// each next part of the answer.
+    std::chrono::milliseconds answer = std::chrono::seconds(5);
 };
 
 struct Options {

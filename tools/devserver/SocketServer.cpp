@@ -5,10 +5,9 @@
 namespace Vorlen::DevServer {
 
 SocketServer::SocketServer(uint16_t port, const Limits& limits, Serve serve)
-    : limits(limits),
-      serve(std::move(serve)),
-      listener(port),
-      acceptor([this] { Log::Guard([this] { AcceptGuests(); }); }) {}
+    : limits(limits), serve(std::move(serve)), listener(port), places(this->limits), acceptor([this] {
+          Log::Guard([this] { AcceptGuests(); });
+      }) {}
 
 SocketServer::~SocketServer() {
     listener.Interrupt();
@@ -24,17 +23,25 @@ void SocketServer::CutConnections() {
     }
 }
 
+bool SocketServer::Admit(Connection& connection) {
+    if (places.Admit(&connection)) {
+        connection.Admit();
+        return true;
+    }
+    connection.Close();
+    return false;
+}
+
 void SocketServer::AcceptGuests() {
     while (auto socket = listener.Accept()) {
         const std::lock_guard lock(mutex);
         std::erase_if(guests, [](const Guest& guest) { return !guest.connection; });
+        auto connection = std::make_unique<Connection>(std::move(socket), limits);
         // A crowd of idle or half-sent connections would otherwise cost a thread and a buffer each.
-        if (guests.size() >= limits.connections) {
-            if (!std::exchange(isFull, true)) Log::Warning("Turning connections away: {0} are open", guests.size());
+        if (!places.Arrive(connection.get(), [&waiting = *connection] { return waiting.HangUpWhileWaiting(); })) {
             continue;
         }
-        isFull = false;
-        Guest& guest = guests.emplace_back(Guest{std::make_unique<Connection>(std::move(socket), limits)});
+        Guest& guest = guests.emplace_back(Guest{std::move(connection)});
         guest.thread = std::jthread([this, &guest] { ServeGuest(guest); });
     }
 }
@@ -47,6 +54,7 @@ void SocketServer::ServeGuest(Guest& guest) {
         Log::Warning("A connection ended: {0}", failure.what());
     }
     const std::lock_guard lock(mutex);
+    places.Leave(guest.connection.get());
     guest.connection.reset();
 }
 

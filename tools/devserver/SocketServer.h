@@ -6,11 +6,12 @@
 #include <thread>
 
 #include "devserver/Connection.h"
+#include "devserver/Places.h"
 
 namespace Vorlen::DevServer {
 
-/// Listens on a loopback port and serves each connection on a thread of its own, until it is destroyed. Past the
-/// `Limits` on connections, a new one is hung up on at once.
+/// Listens on a loopback port and serves each connection on a thread of its own, until it is destroyed. Newcomers and
+/// peers that have logged in have places of their own (see `Places`).
 class SocketServer {
 public:
     /// Returns when the connection has ended. An exception ends only that connection.
@@ -22,6 +23,8 @@ public:
     uint16_t Port() const { return listener.Port(); }
     /// Hangs up on everyone.
     void CutConnections();
+    /// On the connection's thread, once its peer has logged in. Hangs up, and gives false, when there is no place.
+    bool Admit(Connection& connection);
 
 private:
     struct Guest {
@@ -38,7 +41,7 @@ private:
     TcpListener listener;
     std::mutex mutex;
     std::list<Guest> guests;
-    bool isFull = false;
+    Places places;
     std::thread acceptor;
 };
 

@@ -2,31 +2,42 @@
 
 #include <httplib.h>
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <condition_variable>
+#include <list>
 #include <mutex>
 
+#include "devserver/Connection.h"
+#include "devserver/Places.h"
+#include "engine/base/FileDescriptor.h"
 #include "engine/base/Files.h"
 #include "engine/base/Serialisation.h"
 
 namespace Vorlen::DevServer {
 
-/// Runs each piece of work on a thread of its own, at most `limit` at once.
+/// Runs each piece of work on a thread of its own, at most `limit` at once, and joins each once it is done.
 class Workers {
 public:
     explicit Workers(size_t limit) : limit(limit) {}
+    ~Workers() { WaitForAll(); }
 
     /// Waits for a free place, unless the server is stopping.
     void Run(std::function<void()> work) {
         std::unique_lock lock(mutex);
         changed.wait(lock, [this] { return running < limit || isStopping; });
+        JoinFinished();
         ++running;
-        std::thread([this, work = std::move(work)] {
+        const auto place = threads.emplace(threads.end());
+        *place = std::thread([this, place, work = std::move(work)] {
             work();
-            // Under the lock, so that the last one is done with this before `WaitForAll` returns.
             const std::lock_guard done(mutex);
+            finished.push_back(std::move(*place));
+            threads.erase(place);
             --running;
             changed.notify_all();
-        }).detach();
+        });
     }
 
     /// From then on, `Run` waits no more.
@@ -39,17 +50,28 @@ public:
     void WaitForAll() {
         std::unique_lock lock(mutex);
         changed.wait(lock, [this] { return running == 0; });
+        JoinFinished();
     }
 
 private:
+    /// With the mutex held. Each of them has let go of it for good.
+    void JoinFinished() {
+        for (std::thread& thread : finished) thread.join();
+        finished.clear();
+    }
+
     const size_t limit;
     std::mutex mutex;
     std::condition_variable changed;
+    std::list<std::thread> threads;
+    std::vector<std::thread> finished;
     size_t running = 0;
     bool isStopping = false;
 };
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 /// Lends the workers to the library, which takes its queue for its own.
 class Lent final : public httplib::TaskQueue {
@@ -75,29 +97,135 @@ void Answer(httplib::Response& response, const std::optional<std::string>& body,
     }
 }
 
+/// One peer of the content port, that the library reads its request from and writes its answer to. The whole request
+/// has to come within `Limits::arrival` of the connection's start, however it trickles in.
+class Peer final : public httplib::Stream {
+public:
+    Peer(socket_t socket, const FileDescriptor& stopping, const Limits& limits)
+        : socket_(socket), stopping(stopping), limits(limits), deadline(Clock::now() + limits.arrival) {}
+
+    /// Reads until the request's head has come whole; false when it does not in time, when it is too large, or when
+    /// the peer hangs up or is hung up on.
+    bool ReadHead() {
+        while (received.find("\r\n\r\n") == std::string::npos) {
+            if (received.size() > limits.greetingBytes || !ReadMore()) return false;
+        }
+        return true;
+    }
+
+    bool is_readable() const override { return taken < received.size() || WaitFor(POLLIN, deadline); }
+    bool is_writable() const override { return WaitFor(POLLOUT, Clock::now() + limits.answer); }
+
+    /// Gives what `ReadHead` has read first.
+    ssize_t read(char* bytes, size_t size) override {
+        if (taken == received.size() && !ReadMore()) return -1;
+        const size_t count = received.copy(bytes, size, taken);
+        taken += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        if (!is_writable()) return -1;
+        const ssize_t count = send(socket_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        return count < 0 && IsRetryable() ? 0 : count;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = loopback;
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip = loopback;
+        port = 0;
+    }
+    socket_t socket() const override { return socket_; }
+
+private:
+    /// False when the time is up, the peer has hung up or the server stops.
+    bool ReadMore() {
+        while (WaitFor(POLLIN, deadline)) {
+            std::array<char, 4096> chunk;
+            const ssize_t count = recv(socket_, chunk.data(), chunk.size(), MSG_DONTWAIT);
+            if (count > 0) {
+                received.append(chunk.data(), static_cast<size_t>(count));
+                return true;
+            }
+            if (count == 0 || !IsRetryable()) return false;
+        }
+        return false;
+    }
+
+    /// False when the time is up or the server stops.
+    bool WaitFor(short events, Clock::time_point until) const {
+        std::array<pollfd, 2> waits{{{socket_, events, 0}, {stopping.Get(), POLLIN, 0}}};
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+        const int ready =
+            poll(waits.data(), waits.size(), static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT32_MAX)));
+        return ready > 0 && waits[1].revents == 0 && waits[0].revents != 0;
+    }
+
+    const socket_t socket_;
+    const FileDescriptor& stopping;
+    const Limits& limits;
+    const Clock::time_point deadline;
+    std::string received;
+    size_t taken = 0;
+};
+
 }  // namespace
 
+/// The library, with each connection served as `Peer` has it and given a place of its own.
+class WebServer::Library final : public httplib::Server {
+public:
+    explicit Library(const Limits& limits)
+        : limits(limits), places(limits), stopping(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "Cannot make an event") {}
+
+    socket_t ListeningSocket() const { return svr_sock_; }
+    /// Ends the waits of those that are still being read or answered.
+    void HangUpOnEveryone() { eventfd_write(stopping.Get(), 1); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        Peer peer(socket, stopping, limits);
+        bool isAnswered = false;
+        if (places.Arrive(&peer,
+                          [socket] {
+                              shutdown(socket, SHUT_RDWR);
+                              return true;
+                          }) &&
+            peer.ReadHead() && places.Admit(&peer)) {
+            bool isClosed = false;
+            isAnswered = process_request(peer, true, isClosed, nullptr);
+        }
+        // Out of the places before the socket closes, so that nobody hangs up on another that takes its number.
+        places.Leave(&peer);
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return isAnswered;
+    }
+
+    const Limits& limits;
+    Places places;
+    const FileDescriptor stopping;
+};
+
 WebServer::WebServer(uint16_t port, const Limits& limits)
-    : workers(std::make_unique<Workers>(limits.connections)), server(std::make_unique<httplib::Server>()) {
-    socket_t listening = INVALID_SOCKET;
-    // Called by the bind below, and only then. The library's default would let a second server share the port.
-    server->set_socket_options([&listening](socket_t socket) {
-        listening = socket;
+    : limits(limits),
+      // One more than the places, so that a newcomer always finds a thread to take a place in, by hanging up on
+      // another.
+      workers(std::make_unique<Workers>(limits.newcomers + limits.connections + 1)),
+      server(std::make_unique<Library>(this->limits)) {
+    // The library's default would let a second server share the port.
+    server->set_socket_options([](socket_t socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    // An idle connection would hold up the stop.
-    server->set_keep_alive_max_count(1);
-    // The wait for a request's first bytes; the library counts it in whole seconds.
-    server->set_keep_alive_timeout(std::max<time_t>(limits.request.count(), 1));
-    server->set_read_timeout(limits.request);
-    server->set_write_timeout(limits.request);
     server->new_task_queue = [this] { return new Lent(*workers); };
     const int bound = port == 0 ? server->bind_to_any_port(loopback) : server->bind_to_port(loopback, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(Format("Cannot listen on port {0}", port));
     // The library lets only a handful of connections wait to be taken. Past that, a crowd would make a newcomer wait
     // a second or more to connect.
-    listen(listening, SOMAXCONN);
+    listen(server->ListeningSocket(), SOMAXCONN);
     url = Format("http://{0}:{1}", loopback, bound);
 }
 
@@ -130,6 +258,7 @@ void WebServer::Stop() {
     if (!thread.joinable()) return;
     workers->Stop();
     server->stop();
+    server->HangUpOnEveryone();
     thread.join();
 }
 

@@ -18,9 +18,9 @@ namespace Vorlen::DevServer {
 class Workers;
 
 /// Stands in for the content storage: the packed bundles and the game server's address, for any build number, and the
-/// stored replays. Nothing else can be reached through it. Each connection is served on a thread of its own, at most
-/// `Limits::connections` at once; past that, the next waits in the system's queue, so that a crowd of silent peers
-/// holds up no one but itself.
+/// stored replays. Nothing else can be reached through it. Each connection is served on a thread of its own. It has
+/// `Limits::arrival` to send its whole request, with a place among the newcomers meanwhile, and then one among those
+/// being answered (see `Places`), so that a crowd of silent or trickling peers holds up no one but itself.
 class WebServer {
 public:
     using FindReplay = std::function<std::optional<std::string>(const std::string& name)>;
@@ -36,8 +36,11 @@ public:
     void Stop();
 
 private:
+    class Library;
+
+    const Limits limits;
     const std::unique_ptr<Workers> workers;
-    std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<Library> server;
     std::string url;
     std::thread thread;
 };

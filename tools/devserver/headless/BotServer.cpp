@@ -42,10 +42,9 @@ void BotServer::Serve(Connection& connection) {
         Bot::ToBattleBot answer;
         answer.set_type(request.type());
         if (request.type() == Bot::LOGIN && key.Matches(request.login().key())) {
+            if (!sockets.Admit(connection)) return;
             army = game.BotProfile();
             DescribeArmy(*army, *answer.mutable_login());
-            connection.AllowLargeFrames();
-            connection.AllowSilence();
         } else if (request.type() == Bot::START_BATTLE && army) {
             battle = game.BotBattle(battlesStarted++);
             battle->set_battle_id(++lastBattleId);

@@ -39,6 +39,7 @@ void ValidatorServer::Serve(Connection& connection) {
         return;
     }
 
+    if (!sockets.Admit(connection)) return;
     const auto leave = [this](Connection* leaver) {
         const std::lock_guard lock(mutex);
         if (validator == leaver) validator = nullptr;
@@ -51,8 +52,6 @@ void ValidatorServer::Serve(Connection& connection) {
         welcome.mutable_login();
         connection.Send(welcome);
     }
-    connection.AllowLargeFrames();
-    connection.AllowSilence();
 
     while (connection.Receive(received)) {
         const std::lock_guard lock(mutex);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "devserver/Server.h"
+#include "engine/base/Format.h"
 
 namespace {
 
@@ -21,6 +22,16 @@ std::optional<uint16_t> ReadPort(std::string_view text) {
     return error == std::errc() && end == text.end() ? std::optional(port) : std::nullopt;
 }
 
+/// The port `step` after `port`, which the `option` gave. Throws when it lies past the last.
+uint16_t PortAfter(uint16_t port, int step, std::string_view option) {
+    if (port + step > UINT16_MAX) {
+        throw std::out_of_range(
+            Format("{0} {1} leaves no room for the ports after it, which must lie below 65536", option, port));
+    }
+    return static_cast<uint16_t>(port + step);
+}
+
+/// Throws, naming the fault, for ports that do not fit.
 std::optional<DevServer::Options> ReadOptions(std::span<char*> arguments) {
     DevServer::Options options;
     std::map<std::string_view, std::string_view> values;
@@ -38,15 +49,18 @@ std::optional<DevServer::Options> ReadOptions(std::span<char*> arguments) {
     const auto port = ReadPort(values["--port"]);
     if (!port || values["--data"].empty()) return std::nullopt;
     // Tied to the first, so that a client finds a restarted server where it was.
-    const auto gamePort = values.contains("--game-port") ? ReadPort(values["--game-port"])
-                                                         : static_cast<uint16_t>(*port == 0 ? 0 : *port + 1);
+    const bool isGamePortGiven = values.contains("--game-port");
+    const auto gamePort = isGamePortGiven ? ReadPort(values["--game-port"])
+                          : *port == 0    ? 0
+                                          : std::optional(PortAfter(*port, 1, "--port"));
     if (!gamePort) return std::nullopt;
     options.dataFolder = values["--data"];
     options.httpPort = *port;
     options.gamePort = *gamePort;
     if (*port != 0 && *gamePort != 0) {
-        options.botPort = *gamePort + 1;
-        options.validatorPort = *gamePort + 2;
+        const auto [option, given] = isGamePortGiven ? std::pair("--game-port", *gamePort) : std::pair("--port", *port);
+        options.botPort = PortAfter(given, *gamePort + 1 - given, option);
+        options.validatorPort = PortAfter(given, *gamePort + 2 - given, option);
     }
     return options;
 }
@@ -54,7 +68,12 @@ std::optional<DevServer::Options> ReadOptions(std::span<char*> arguments) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    const auto options = ReadOptions({arguments + 1, arguments + count});
+    std::optional<DevServer::Options> options;
+    try {
+        options = ReadOptions({arguments + 1, arguments + count});
+    } catch (const std::out_of_range& error) {
+        std::cerr << "vorlen-devserver: " << error.what() << '\n';
+    }
     if (!options) {
         std::cerr << usage;
         return 2;

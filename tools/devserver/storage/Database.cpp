@@ -43,28 +43,32 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
 }
 
 void Database::InTransaction(const std::function<void()>& work) {
+    const std::lock_guard alone(transactionMutex);
+    transactionThread = std::this_thread::get_id();
+    const auto over = [this](Database*) {
+        written.clear();
+        transactionThread = std::thread::id();
+    };
+    const std::unique_ptr<Database, decltype(over)> atTheEnd(this, over);
     Run("BEGIN IMMEDIATE");
-    isInTransaction = true;
     try {
         work();
         Run("COMMIT");
     } catch (...) {
-        isInTransaction = false;
-        written.clear();
         if (!sqlite3_get_autocommit(connection.get())) Run("ROLLBACK");
         throw;
     }
-    isInTransaction = false;
     for (auto& [id, player] : written) Keep(id, std::move(player));
-    written.clear();
 }
 
 uint64_t Database::AddPlayer() {
+    const auto shared = Share();
     Run("INSERT INTO players DEFAULT VALUES");
     return static_cast<uint64_t>(sqlite3_last_insert_rowid(connection.get()));
 }
 
 std::shared_ptr<const Player> Database::LoadPlayer(uint64_t id) {
+    const auto shared = Share();
     Kept kept = Find(id);
     if (!kept) {
         auto bytes = Run("SELECT state FROM players WHERE id = ?", {id});
@@ -73,18 +77,19 @@ std::shared_ptr<const Player> Database::LoadPlayer(uint64_t id) {
         if (!player.ParseFromString(*bytes)) throw std::runtime_error("Player " + std::to_string(id) + " is damaged");
         kept = std::make_shared<const Stored>(std::move(player), std::move(*bytes));
         // Within a transaction the row may be one that it has only just added.
-        if (!isInTransaction) Keep(id, kept);
+        if (!IsInTransaction()) Keep(id, kept);
     }
     return {kept, &kept->player};
 }
 
 bool Database::SavePlayer(const Player& player) {
+    const auto shared = Share();
     const uint64_t id = player.profile().id().value();
     std::string bytes = BytesOf(player);
     if (const Kept kept = Find(id); kept && kept->bytes == bytes) return false;
     Run("UPDATE players SET state = ? WHERE id = ?", {bytes, id});
     Kept stored = std::make_shared<const Stored>(player, std::move(bytes));
-    if (isInTransaction) {
+    if (IsInTransaction()) {
         written.insert_or_assign(id, std::move(stored));
     } else {
         Keep(id, std::move(stored));
@@ -92,8 +97,21 @@ bool Database::SavePlayer(const Player& player) {
     return true;
 }
 
+void Database::Forget(uint64_t id) {
+    const auto shared = Share();
+    const std::lock_guard lock(keptMutex);
+    players.erase(id);
+}
+
+std::shared_lock<std::shared_mutex> Database::Share() {
+    if (IsInTransaction()) return {};
+    return std::shared_lock(transactionMutex);
+}
+
 Database::Kept Database::Find(uint64_t id) {
-    if (const auto found = written.find(id); found != written.end()) return found->second;
+    if (IsInTransaction()) {
+        if (const auto found = written.find(id); found != written.end()) return found->second;
+    }
     const std::shared_lock lock(keptMutex);
     const auto found = players.find(id);
     return found != players.end() ? found->second : nullptr;
@@ -105,19 +123,23 @@ void Database::Keep(uint64_t id, Kept player) {
 }
 
 std::optional<uint64_t> Database::PlayerOf(const std::string& credential) {
+    const auto shared = Share();
     const auto id = Run("SELECT player FROM credentials WHERE digest = ?", {Digest::Md5(credential)});
     return id ? std::optional<uint64_t>(std::stoull(*id)) : std::nullopt;
 }
 
 void Database::Link(const std::string& credential, uint64_t playerId) {
+    const auto shared = Share();
     Run("INSERT OR REPLACE INTO credentials VALUES (?, ?)", {Digest::Md5(credential), playerId});
 }
 
 std::optional<std::string> Database::LoadReplay(const std::string& name) {
+    const auto shared = Share();
     return Run("SELECT json FROM replays WHERE name = ?", {name});
 }
 
 void Database::SaveReplay(const std::string& name, const std::string& json) {
+    const auto shared = Share();
     Run("INSERT OR REPLACE INTO replays VALUES (?, ?)", {name, json});
 }
 

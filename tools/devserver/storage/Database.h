@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include "storage/player.pb.h"
@@ -18,11 +20,12 @@ namespace Vorlen::DevServer {
 
 /// The players and their replays, in one SQLite file. Failures are thrown.
 ///
-/// Any thread may call, but a transaction must have the database to itself: nothing else may be called meanwhile but
-/// from within `work`. Outside a transaction each write stands alone.
+/// Any thread may call. A transaction has the database to itself: calls from other threads wait until it is over.
+/// Outside a transaction each write stands alone.
 ///
-/// It keeps a copy of each player that it has stored or read outside a transaction, so that a player who has not
-/// changed is neither read nor written again. Nothing else may write the file while it is open.
+/// It keeps a copy of each player that it has stored or read outside a transaction, until it is told to forget them,
+/// so that a player who has not changed is neither read nor written again. Nothing else may write the file while it
+/// is open.
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);
@@ -35,6 +38,8 @@ public:
     std::shared_ptr<const messages::devserver::Player> LoadPlayer(uint64_t id);
     /// Writes nothing, and gives false, when the player is as stored.
     bool SavePlayer(const messages::devserver::Player& player);
+    /// Drops the copy of a player who is not playing now; the next load reads the file.
+    void Forget(uint64_t id);
 
     /// A credential is a device id or an account. Only its digest is stored.
     std::optional<uint64_t> PlayerOf(const std::string& credential);
@@ -55,17 +60,25 @@ private:
     };
     using Kept = std::shared_ptr<const Stored>;
 
+    /// Shares the database with other calls, unless this thread's transaction holds it.
+    std::shared_lock<std::shared_mutex> Share();
+    bool IsInTransaction() const { return transactionThread == std::this_thread::get_id(); }
     Kept Find(uint64_t id);
     void Keep(uint64_t id, Kept player);
 
     std::mutex statementsMutex;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 
-    std::shared_mutex keptMutex;
-    /// By id: the players as they are in the file, and those written by the transaction that is open.
-    std::map<uint64_t, Kept> players;
+    /// Held alone by a transaction, and shared by every other call.
+    std::shared_mutex transactionMutex;
+    /// The one that holds `transactionMutex` alone, if any.
+    std::atomic<std::thread::id> transactionThread;
+    /// Only the transaction's thread reads or writes it: by id, the players that it has written.
     std::map<uint64_t, Kept> written;
-    bool isInTransaction = false;
+
+    std::shared_mutex keptMutex;
+    /// By id: the players as they are in the file.
+    std::map<uint64_t, Kept> players;
 };
 
 }  // namespace Vorlen::DevServer
