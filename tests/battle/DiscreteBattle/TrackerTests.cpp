@@ -95,6 +95,22 @@ TEST_F(Tracking, ATickComesOnceItsTimeHasPassedAndTheClockNeverGoesBack) {
     EXPECT_EQ(log.Take("battle, current state is Finished"), 2);
 }
 
+TEST_F(Tracking, AFrameCatchesUpAFewTicksAndALongOneLeavesTheBattleBehind) {
+    data.enemyData.winReasons = {time_out};
+    Start();
+    IBattleTimer& timer = Tracker().BattleTimer();
+    RunFrame(0.25);
+    EXPECT_EQ(Now(), 2);
+    RunFrame(10);
+    EXPECT_EQ(Now(), 5);
+    EXPECT_FLOAT_EQ(timer.TimePassedFloat().Value(), 0.6f);
+
+    int frames = 0;
+    for (; timer.State().Value() == BattleState::Playing; ++frames) RunFrame(10);
+    EXPECT_EQ(frames, 599);
+    EXPECT_EQ(std::tuple(End().resultType, End().reason, End().timeLeft), std::tuple(Defeat, time_out, 0));
+}
+
 TEST_F(Tracking, WithoutAScreenTheStartPlaysAllButTheLastTick) {
     services.headless = true;
     data.enemyData.winReasons = {time_out};
