@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/DiscreteBattle/BattleHelper.h"
+#include "battle/DiscreteBattle/BattleRecordCheck.h"
 #include "battle/DiscreteBattle/BattleTimer.h"
 #include "battle/DiscreteBattle/FormationPresets.h"
 #include "battle/DiscreteBattle/Randomizer.h"
@@ -380,10 +381,14 @@ TEST_F(Tracking, ARecordFromOutsideIsCheckedAndOneWithoutAnEndPlaysOn) {
     const BattleRecord sound{.battlefieldLink = data.battlefieldLink,
                              .cardGeneratorLink = data.cardGeneratorLink,
                              .endBattleTick = std::numeric_limits<int>::max()};
-    std::array unsound{sound, sound, sound};
+    std::array unsound{sound, sound, sound, sound, sound};
     unsound[0].battlefieldLink = LinkToBattlefield("lost");
     unsound[1].cardGeneratorLink = LinkToCardGenerator("lost");
     unsound[2].deferredSpawns.emplace_back(1, Factions{3}, Vector3Int{}, Quaternion{}, true);
+    // One more command than the battle has ticks to carry them out in.
+    unsound[3].deferredSpawns.resize(settings.battleDurationTicks + 1, {1, Left, Vector3Int{}, Quaternion{}, true});
+    for (int tower = 0; tower < 5; ++tower) AddBuilding(Right, "Humanity/gun_tower", {tower * 4, 0, 20});
+    unsound[4].enemyData = data.enemyData;
     log.Allow("there is no asset");
     for (const BattleRecord& record : unsound) {
         battle.emplace(services).tracker.InitAndRun(record, Factions::Left);
@@ -394,6 +399,50 @@ TEST_F(Tracking, ARecordFromOutsideIsCheckedAndOneWithoutAnEndPlaysOn) {
     Start(sound);
     Tick(30);
     EXPECT_TRUE(battle->IsPlaying());
+}
+
+TEST_F(Tracking, AFortHasNoMoreBuildingsOfAKindAndABuildingNoMoreUnitsThanTheContentAllows) {
+    const auto past = [&](const std::vector<FortBuildingData>& fort, Factions side = Right) {
+        BattleStartData start = data;
+        (side == Left ? start.playerData : start.enemyData).buildings = fort;
+        return FindPastLimits(start).value_or("");
+    };
+    const auto many = [](int count, const std::string& id, const std::string& race = "frontier") {
+        return std::vector(count, FortBuildingData{.linkToUnit = LinkToUnit(id), .linkToRace = LinkToRace(race)});
+    };
+    const auto barracks = [](size_t units) {
+        return std::vector{FortBuildingData{.instanceId = "barracks_1",
+                                            .linkToUnit = LinkToUnit("Humanity/barracks"),
+                                            .units = std::vector(units, LinkToUnit("Humanity/rifleman"))}};
+    };
+    auto placedAndStored = many(4, "Humanity/gun_tower");
+    placedAndStored[0].placed = true;
+    auto twoRaces = many(4, "Humanity/gun_tower");
+    std::ranges::copy(many(4, "Humanity/gun_tower", "other"), std::back_inserter(twoRaces));
+
+    EXPECT_EQ(past(placedAndStored), "");
+    EXPECT_EQ(past(twoRaces), "");
+    EXPECT_EQ(past(barracks(4)), "");
+    EXPECT_EQ(past(many(999, "Humanity/rock")), "") << "a kind without an upgrade is limited as the fort limits it";
+    log.Allow("there is no asset");
+    EXPECT_EQ(past(many(3, "lost")), "") << "the battle leaves out what the content lacks";
+
+    EXPECT_EQ(past(many(5, "Humanity/gun_tower")),
+              "the enemy's fort has more than the 4 buildings of kind 'gun_tower' that a fort may have");
+    EXPECT_EQ(past(many(5, "Humanity/gun_tower"), Left),
+              "the player's fort has more than the 4 buildings of kind 'gun_tower' that a fort may have");
+    EXPECT_EQ(past(many(1000, "Humanity/rock")),
+              "the enemy's fort has more than the 999 buildings of kind 'Humanity/rock' that a fort may have");
+    EXPECT_EQ(past(barracks(5)), "the enemy's building 'barracks_1' holds 5 units, more than its 4 slots");
+}
+
+TEST_F(Tracking, EveryCannedFortKeepsToTheContentsLimits) {
+    for (const char* name : {"bastion", "camp", "citadel", "counter_heavy", "counter_light", "outpost", "starter",
+                             "stronghold", "tutorial"}) {
+        BattleStartData start = data;
+        start.enemyData.buildings = content.GetByLink<PlayerFortData>(LinkToPlayerFortData(name))->buildings;
+        EXPECT_EQ(FindPastLimits(start), std::nullopt) << name;
+    }
 }
 
 TEST_F(Tracking, ARestartHandsOverARecordThatOutlivesTheTracker) {

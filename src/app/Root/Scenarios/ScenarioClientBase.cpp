@@ -102,6 +102,10 @@ IPromise<> ScenarioClientBase::GoBattle(BattleStartData data) {
 
     return Register(data).Done(this, [this, data, battlefield](const BattleArguments& arguments) mutable {
         ApplyArguments(data, arguments);
+        if (const auto past = Battle::FindPastLimits(data)) {
+            Log::Error("Can't start battle {0}: {1}", data.battleId, *past);
+            return;
+        }
         TimeManager::SetPause(true);
         OpenScene(battlefield->sceneLink, GameMode::Battle).Done(this, [this, data, battlefield] {
             StartBattle(data, *battlefield);
