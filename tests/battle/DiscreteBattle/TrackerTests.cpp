@@ -489,6 +489,36 @@ TEST_F(Tracking, AUnitGoesForTheNearestEnemyThatItSeesAndForAGorlassUnseen) {
     EXPECT_EQ(Tracker().GetUnitToAggro(scout), &friendly);
 }
 
+TEST_F(Tracking, AnAggroSearchReadsTheUnitsNearTheSearcherAndNoneOfAFarFort) {
+    DefineUnit("scout", R"({"aggroRadius": 6, "aggroTargets": "targets"})");
+    // As many as a fort may have of a kind without an upgrade, across the enemy's half of the field.
+    for (int post = 0; post < 999; ++post) AddBuilding(Right, "dummy", {20 + post % 50, 0, -10 + post / 50});
+    UnitShell& scout = Place(Left, "scout", {-40, 0, 0});
+    UnitShell& near = Place(Right, "dummy", {-36, 0, 0});
+    std::vector<UnitShell*> read;
+    SpotFilter filter{.availableForAggro = true, .except = &scout};
+    filter.KeepSide(Right);
+    Tracker().Spots().Visit(filter, scout.Cell(), 6, [&](UnitShell* unit, Vector3Int, int) {
+        read.push_back(unit);
+        return true;
+    });
+    EXPECT_THAT(read, ElementsAre(&near));
+    EXPECT_EQ(Tracker().GetUnitToAggro(scout), &near);
+
+    // At the far end of the field too, a search reads hardly more than the units within its reach along each axis.
+    UnitShell& flanker = Place(Left, "scout", {70, 0, 0});
+    read.clear();
+    Tracker().Spots().Visit(filter, flanker.Cell(), 6, [&](UnitShell* unit, Vector3Int, int) {
+        read.push_back(unit);
+        return true;
+    });
+    EXPECT_THAT(read, testing::SizeIs(testing::Lt(200)));
+    EXPECT_TRUE(std::ranges::all_of(read, [&](const UnitShell* unit) {
+        const Vector3Int apart = unit->Cell() - flanker.Cell();
+        return std::abs(apart.x) <= 10 && std::abs(apart.z) <= 10;
+    }));
+}
+
 TEST_F(Tracking, AUnitThatChangesSidesIsSoughtByItsNewEnemies) {
     DefineUnit("scout", R"({"aggroRadius": 4})");
     UnitShell& scout = Place(Left, "scout", {});
