@@ -17,10 +17,10 @@ namespace Vorlen::Battle {
 
 namespace {
 
-/// As the fort counts them: the buildings of one race that share an upgrade are one kind.
+/// As the fort counts them: the buildings that share an upgrade are one kind. A side fights with one fort, of one race.
 std::optional<std::string> FindPastLimits(const BattleParticipantData& side, std::string_view whose) {
     IBundlesManager& bundles = Services::BundlesManager();
-    std::map<std::pair<std::string_view, std::string_view>, uint32_t> counts;
+    std::map<std::string_view, uint32_t> counts;
     for (const FortBuildingData& building : side.buildings) {
         // The battle leaves out a building that the content lacks.
         const auto unit = bundles.GetByLink<Unit>(building.linkToUnit);
@@ -30,7 +30,7 @@ std::optional<std::string> FindPastLimits(const BattleParticipantData& side, std
         const std::string_view kind =
             upgrade ? unit->buildingUpgrade.LinkedObjectId() : building.linkToUnit.LinkedObjectId();
         const uint32_t most = upgrade ? upgrade->GetMostAmount() : UnlimitedBuildingsAmount;
-        if (++counts[{building.linkToRace.LinkedObjectId(), kind}] > most) {
+        if (++counts[kind] > most) {
             return Format("{0} fort has more than the {1} buildings of kind '{2}' that a fort may have", whose, most,
                           kind);
         }

@@ -421,7 +421,6 @@ TEST_F(Tracking, AFortHasNoMoreBuildingsOfAKindAndABuildingNoMoreUnitsThanTheCon
     std::ranges::copy(many(4, "Humanity/gun_tower", "other"), std::back_inserter(twoRaces));
 
     EXPECT_EQ(past(placedAndStored), "");
-    EXPECT_EQ(past(twoRaces), "");
     EXPECT_EQ(past(barracks(4)), "");
     EXPECT_EQ(past(many(999, "Humanity/rock")), "") << "a kind without an upgrade is limited as the fort limits it";
     log.Allow("there is no asset");
@@ -433,6 +432,7 @@ TEST_F(Tracking, AFortHasNoMoreBuildingsOfAKindAndABuildingNoMoreUnitsThanTheCon
               "the player's fort has more than the 4 buildings of kind 'gun_tower' that a fort may have");
     EXPECT_EQ(past(many(1000, "Humanity/rock")),
               "the enemy's fort has more than the 999 buildings of kind 'Humanity/rock' that a fort may have");
+    EXPECT_EQ(past(twoRaces), past(many(8, "Humanity/gun_tower"))) << "another race's towers are no other kind";
     EXPECT_EQ(past(barracks(5)), "the enemy's building 'barracks_1' holds 5 units, more than its 4 slots");
 }
 
