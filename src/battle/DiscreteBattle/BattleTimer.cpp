@@ -7,6 +7,14 @@
 
 namespace Vorlen::Battle {
 
+namespace {
+
+/// A frame plays no more ticks than this. Once ticks cost more than their share of real time, catching up on each
+/// frame's whole time would make the next frame longer still, for good: the battle runs behind real time instead.
+constexpr int MostTicksInFrame = 3;
+
+}  // namespace
+
 VORLEN_COMPONENT(BattleTimer);
 
 void BattleTimer::OnCreate() {
@@ -25,7 +33,11 @@ void BattleTimer::TakeSettings() {
 }
 
 void BattleTimer::OnUpdate() {
-    if (state.Value() == BattleState::Playing) CallTicks(timePassedFloat.Value() + static_cast<float>(Time::Delta()));
+    if (state.Value() != BattleState::Playing) return;
+    const float newTime = timePassedFloat.Value() + static_cast<float>(Time::Delta());
+    // The time of the first tick past the bound, which waits for the next frame.
+    const float mostTime = settings->TicksToTime(tick.Value() + MostTicksInFrame + 1);
+    CallTicks(std::min(newTime, mostTime));
 }
 
 void BattleTimer::SetNewTime(float newTime) {

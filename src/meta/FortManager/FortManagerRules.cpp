@@ -18,8 +18,6 @@ namespace Vorlen::Meta {
 
 namespace {
 
-constexpr uint32_t UnlimitedAmount = 999;
-
 /// A unit that the content lacks costs and brings nothing.
 const Unit& UnitOf(const LinkToUnit& link) {
     static const Unit unknown;
@@ -100,7 +98,7 @@ uint32_t FortManager::GetTotalBuildingPointsIncome() const {
 
 uint32_t FortManager::GetMaxBuildingsAmount(const LinkToUnit& linkToUnit) const {
     const auto upgrade = FindUpgrade(linkToUnit);
-    if (!upgrade) return UnlimitedAmount;
+    if (!upgrade) return UnlimitedBuildingsAmount;
     const auto headquarters = std::ranges::find_if(
         allObjects, [](const auto& object) { return object && object->GetUnitConfig().isHeadquarters; });
     return upgrade->GetMaxAmount(headquarters == allObjects.end() ? 0 : (*headquarters)->GetFortBuildingData().level);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/DiscreteBattle/BattleHelper.h"
+#include "battle/DiscreteBattle/BattleRecordCheck.h"
 #include "battle/DiscreteBattle/BattleTimer.h"
 #include "battle/DiscreteBattle/FormationPresets.h"
 #include "battle/DiscreteBattle/Randomizer.h"
@@ -93,6 +94,22 @@ TEST_F(Tracking, ATickComesOnceItsTimeHasPassedAndTheClockNeverGoesBack) {
     clockwork.Run();
     clockwork.Finish();
     EXPECT_EQ(log.Take("battle, current state is Finished"), 2);
+}
+
+TEST_F(Tracking, AFrameCatchesUpAFewTicksAndALongOneLeavesTheBattleBehind) {
+    data.enemyData.winReasons = {time_out};
+    Start();
+    IBattleTimer& timer = Tracker().BattleTimer();
+    RunFrame(0.25);
+    EXPECT_EQ(Now(), 2);
+    RunFrame(10);
+    EXPECT_EQ(Now(), 5);
+    EXPECT_FLOAT_EQ(timer.TimePassedFloat().Value(), 0.6f);
+
+    int frames = 0;
+    for (; timer.State().Value() == BattleState::Playing; ++frames) RunFrame(10);
+    EXPECT_EQ(frames, 599);
+    EXPECT_EQ(std::tuple(End().resultType, End().reason, End().timeLeft), std::tuple(Defeat, time_out, 0));
 }
 
 TEST_F(Tracking, WithoutAScreenTheStartPlaysAllButTheLastTick) {
@@ -364,10 +381,14 @@ TEST_F(Tracking, ARecordFromOutsideIsCheckedAndOneWithoutAnEndPlaysOn) {
     const BattleRecord sound{.battlefieldLink = data.battlefieldLink,
                              .cardGeneratorLink = data.cardGeneratorLink,
                              .endBattleTick = std::numeric_limits<int>::max()};
-    std::array unsound{sound, sound, sound};
+    std::array unsound{sound, sound, sound, sound, sound};
     unsound[0].battlefieldLink = LinkToBattlefield("lost");
     unsound[1].cardGeneratorLink = LinkToCardGenerator("lost");
     unsound[2].deferredSpawns.emplace_back(1, Factions{3}, Vector3Int{}, Quaternion{}, true);
+    // One more command than the battle has ticks to carry them out in.
+    unsound[3].deferredSpawns.resize(settings.battleDurationTicks + 1, {1, Left, Vector3Int{}, Quaternion{}, true});
+    for (int tower = 0; tower < 5; ++tower) AddBuilding(Right, "Humanity/gun_tower", {tower * 4, 0, 20});
+    unsound[4].enemyData = data.enemyData;
     log.Allow("there is no asset");
     for (const BattleRecord& record : unsound) {
         battle.emplace(services).tracker.InitAndRun(record, Factions::Left);
@@ -378,6 +399,50 @@ TEST_F(Tracking, ARecordFromOutsideIsCheckedAndOneWithoutAnEndPlaysOn) {
     Start(sound);
     Tick(30);
     EXPECT_TRUE(battle->IsPlaying());
+}
+
+TEST_F(Tracking, AFortHasNoMoreBuildingsOfAKindAndABuildingNoMoreUnitsThanTheContentAllows) {
+    const auto past = [&](const std::vector<FortBuildingData>& fort, Factions side = Right) {
+        BattleStartData start = data;
+        (side == Left ? start.playerData : start.enemyData).buildings = fort;
+        return FindPastLimits(start).value_or("");
+    };
+    const auto many = [](int count, const std::string& id, const std::string& race = "frontier") {
+        return std::vector(count, FortBuildingData{.linkToUnit = LinkToUnit(id), .linkToRace = LinkToRace(race)});
+    };
+    const auto barracks = [](size_t units) {
+        return std::vector{FortBuildingData{.instanceId = "barracks_1",
+                                            .linkToUnit = LinkToUnit("Humanity/barracks"),
+                                            .units = std::vector(units, LinkToUnit("Humanity/rifleman"))}};
+    };
+    auto placedAndStored = many(4, "Humanity/gun_tower");
+    placedAndStored[0].placed = true;
+    auto twoRaces = many(4, "Humanity/gun_tower");
+    std::ranges::copy(many(4, "Humanity/gun_tower", "other"), std::back_inserter(twoRaces));
+
+    EXPECT_EQ(past(placedAndStored), "");
+    EXPECT_EQ(past(barracks(4)), "");
+    EXPECT_EQ(past(many(999, "Humanity/rock")), "") << "a kind without an upgrade is limited as the fort limits it";
+    log.Allow("there is no asset");
+    EXPECT_EQ(past(many(3, "lost")), "") << "the battle leaves out what the content lacks";
+
+    EXPECT_EQ(past(many(5, "Humanity/gun_tower")),
+              "the enemy's fort has more than the 4 buildings of kind 'gun_tower' that a fort may have");
+    EXPECT_EQ(past(many(5, "Humanity/gun_tower"), Left),
+              "the player's fort has more than the 4 buildings of kind 'gun_tower' that a fort may have");
+    EXPECT_EQ(past(many(1000, "Humanity/rock")),
+              "the enemy's fort has more than the 999 buildings of kind 'Humanity/rock' that a fort may have");
+    EXPECT_EQ(past(twoRaces), past(many(8, "Humanity/gun_tower"))) << "another race's towers are no other kind";
+    EXPECT_EQ(past(barracks(5)), "the enemy's building 'barracks_1' holds 5 units, more than its 4 slots");
+}
+
+TEST_F(Tracking, EveryCannedFortKeepsToTheContentsLimits) {
+    for (const char* name : {"bastion", "camp", "citadel", "counter_heavy", "counter_light", "outpost", "starter",
+                             "stronghold", "tutorial"}) {
+        BattleStartData start = data;
+        start.enemyData.buildings = content.GetByLink<PlayerFortData>(LinkToPlayerFortData(name))->buildings;
+        EXPECT_EQ(FindPastLimits(start), std::nullopt) << name;
+    }
 }
 
 TEST_F(Tracking, ARestartHandsOverARecordThatOutlivesTheTracker) {
@@ -422,6 +487,36 @@ TEST_F(Tracking, AUnitGoesForTheNearestEnemyThatItSeesAndForAGorlassUnseen) {
     EXPECT_EQ(Tracker().GetUnitToAggro(scout), &asNearButLater);
     scout.AddEffectFromAbility({.type = EffectOverTimeType::FriendlyFire, .duration = 9});
     EXPECT_EQ(Tracker().GetUnitToAggro(scout), &friendly);
+}
+
+TEST_F(Tracking, AnAggroSearchReadsTheUnitsNearTheSearcherAndNoneOfAFarFort) {
+    DefineUnit("scout", R"({"aggroRadius": 6, "aggroTargets": "targets"})");
+    // As many as a fort may have of a kind without an upgrade, across the enemy's half of the field.
+    for (int post = 0; post < 999; ++post) AddBuilding(Right, "dummy", {20 + post % 50, 0, -10 + post / 50});
+    UnitShell& scout = Place(Left, "scout", {-40, 0, 0});
+    UnitShell& near = Place(Right, "dummy", {-36, 0, 0});
+    std::vector<UnitShell*> read;
+    SpotFilter filter{.availableForAggro = true, .except = &scout};
+    filter.KeepSide(Right);
+    Tracker().Spots().Visit(filter, scout.Cell(), 6, [&](UnitShell* unit, Vector3Int, int) {
+        read.push_back(unit);
+        return true;
+    });
+    EXPECT_THAT(read, ElementsAre(&near));
+    EXPECT_EQ(Tracker().GetUnitToAggro(scout), &near);
+
+    // At the far end of the field too, a search reads hardly more than the units within its reach along each axis.
+    UnitShell& flanker = Place(Left, "scout", {70, 0, 0});
+    read.clear();
+    Tracker().Spots().Visit(filter, flanker.Cell(), 6, [&](UnitShell* unit, Vector3Int, int) {
+        read.push_back(unit);
+        return true;
+    });
+    EXPECT_THAT(read, testing::SizeIs(testing::Lt(200)));
+    EXPECT_TRUE(std::ranges::all_of(read, [&](const UnitShell* unit) {
+        const Vector3Int apart = unit->Cell() - flanker.Cell();
+        return std::abs(apart.x) <= 10 && std::abs(apart.z) <= 10;
+    }));
 }
 
 TEST_F(Tracking, AUnitThatChangesSidesIsSoughtByItsNewEnemies) {

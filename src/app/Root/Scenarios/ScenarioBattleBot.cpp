@@ -2,6 +2,7 @@
 
 #include "app/Root/Root.h"
 #include "app/Root/Scenarios/Headless.h"
+#include "battle/DiscreteBattle/BattleRecordCheck.h"
 #include "core/Interfaces/IBattleTracker.h"
 #include "core/Interfaces/IServerAPIBattleBot.h"
 #include "meta/BattleStartDataHelper.h"
@@ -41,6 +42,9 @@ IPromise<> ScenarioBattleBot::GoBattle(BattleStartData data) {
 
     const auto open = [this, data, battlefield](const BattleArguments& arguments) mutable {
         ApplyArguments(data, arguments);
+        if (const auto past = Battle::FindPastLimits(data)) {
+            return Headless::GiveUp(std::runtime_error(Format("Can't start battle {0}: {1}", data.battleId, *past)));
+        }
         OpenScene(battlefield->sceneLink, GameMode::Battle).Fail(this, &Headless::GiveUp).Done(this, [=, this] {
             Headless::OrGiveUp([&] { StartBattle(data, *battlefield); });
         });

@@ -106,6 +106,11 @@ IPromise<> ScenarioClientBase::GoBattle(BattleStartData data) {
         .Done(this,
               [this, data, battlefield](const BattleArguments& arguments) mutable {
                   ApplyArguments(data, arguments);
+                  if (const auto past = Battle::FindPastLimits(data)) {
+                      Log::Error("Can't start battle {0}: {1}", data.battleId, *past);
+                      isChangingScene = false;
+                      return;
+                  }
                   TimeManager::SetPause(true);
                   ChangeScene(battlefield->sceneLink, GameMode::Battle).Done(this, [this, data, battlefield] {
                       StartBattle(data, *battlefield);

@@ -63,51 +63,61 @@ UnitSpots::UnitSpots() : era(NewEra()) {
     groupAt.fill(-1);
 }
 
-int UnitSpots::StripOf(int64_t cell) {
+int UnitSpots::StripOf(int64_t cell, int strips) {
     // Rounds toward minus infinity, so that the strips either side of 0 are as wide as the others.
-    const int64_t strip = (cell >> std::countr_zero(unsigned{StripCells})) + Strips / 2;
-    return static_cast<int>(std::clamp<int64_t>(strip, 0, Strips - 1));
+    const int64_t strip = (cell >> std::countr_zero(unsigned{StripCells})) + strips / 2;
+    return static_cast<int>(std::clamp<int64_t>(strip, 0, strips - 1));
 }
 
-void UnitSpots::Shift(Strip& strips, size_t index, int from, int to) {
+void UnitSpots::Shift(std::span<Members> strips, size_t index, int from, int to) {
     for (int strip = std::min(from, to); strip < std::max(from, to); ++strip) strips[strip].Set(index, to < from);
 }
 
-UnitSpots::Members UnitSpots::Candidates(const SpotFilter& filter, Vector3Int center, std::optional<int> reach) const {
+template <size_t Words>
+std::array<uint64_t, Words> UnitSpots::Candidates(const SpotFilter& filter, Vector3Int center,
+                                                  std::optional<int> reach) const {
     const auto [alive, inFirst, inSecond] = SetsOf(filter);
     // Those up to the strip that the reach comes to, and those before the strip that it comes to the other way.
-    const auto within = [&](const Strip& strips, int middle) {
+    const auto within = [&](const auto& strips, int middle) {
         if (!reach) return std::pair(&everyone, &nobody);
-        const int first = StripOf(int64_t{middle} - *reach);
-        return std::pair(&strips[StripOf(int64_t{middle} + *reach)], first > 0 ? &strips[first - 1] : &nobody);
+        const int count = static_cast<int>(strips.size());
+        const int first = StripOf(int64_t{middle} - *reach, count);
+        return std::pair(&strips[StripOf(int64_t{middle} + *reach, count)], first > 0 ? &strips[first - 1] : &nobody);
     };
     const auto [toColumn, beforeColumn] = within(columns, center.x);
     const auto [toRow, beforeRow] = within(rows, center.z);
 
-    Members found;
-    for (size_t word = 0; word < found.words.size(); ++word) {
-        found.words[word] = alive->words[word] & inFirst->words[word] & inSecond->words[word] & toColumn->words[word] &
-                            ~beforeColumn->words[word] & toRow->words[word] & ~beforeRow->words[word];
+    std::array<uint64_t, Words> found;
+    for (size_t word = 0; word < Words; ++word) {
+        found[word] = alive->words[word] & inFirst->words[word] & inSecond->words[word] & toColumn->words[word] &
+                      ~beforeColumn->words[word] & toRow->words[word] & ~beforeRow->words[word];
     }
-    if (filter.except && static_cast<size_t>(filter.except->SpotIndex()) < UNITS_CACHE_CAPACITY) {
-        found.Set(filter.except->SpotIndex(), false);
+    if (filter.except && static_cast<size_t>(filter.except->SpotIndex()) < Words * 64) {
+        const auto index = static_cast<size_t>(filter.except->SpotIndex());
+        found[index / 64] &= ~(uint64_t{1} << (index % 64));
     }
     return found;
 }
 
+template std::array<uint64_t, UnitSpots::Few> UnitSpots::Candidates(const SpotFilter&, Vector3Int,
+                                                                    std::optional<int>) const;
+template std::array<uint64_t, UnitSpots::Capacity / 64> UnitSpots::Candidates(const SpotFilter&, Vector3Int,
+                                                                              std::optional<int>) const;
+
 void UnitSpots::Arrive(const UnitShell& unit, Vector3Int cell) {
-    auto& column = arrivals[std::countr_zero(SpotFilter::SidesOf(unit.Faction()))][StripOf(cell.x) / BlockStrips];
-    for (int row = StripOf(cell.z) / BlockStrips + 1; row <= BlocksAlong; ++row) ++column[row];
+    const int block = StripOf(cell.x, ColumnStrips) / BlockStrips;
+    auto& column = arrivals[std::countr_zero(SpotFilter::SidesOf(unit.Faction()))][block];
+    for (int row = StripOf(cell.z, RowStrips) / BlockStrips + 1; row <= RowBlocks; ++row) ++column[row];
 }
 
 UnitSpots::Vacancy UnitSpots::MarkVacant(const SpotFilter& filter, Vector3Int center, int reach) const {
     // Past the sets' capacity, a unit's step is not counted.
-    if (spots.size() > UNITS_CACHE_CAPACITY) return {};
-    const auto along = [&](int64_t middle) {
-        return std::pair(StripOf(middle - reach) / BlockStrips, StripOf(middle + reach) / BlockStrips);
+    if (spots.size() > Capacity) return {};
+    const auto along = [&](int64_t middle, int strips) {
+        return std::pair(StripOf(middle - reach, strips) / BlockStrips, StripOf(middle + reach, strips) / BlockStrips);
     };
-    const auto [firstColumn, lastColumn] = along(center.x);
-    const auto [firstRow, lastRow] = along(center.z);
+    const auto [firstColumn, lastColumn] = along(center.x, ColumnStrips);
+    const auto [firstRow, lastRow] = along(center.z, RowStrips);
     const Blocks blocks{firstColumn, lastColumn, firstRow, lastRow};
     return {filter, center, reach, era, blocks, ArrivalsIn(filter.sides, blocks)};
 }
@@ -117,7 +127,7 @@ const UnitSpots::GroupMembers& UnitSpots::Learn(const UnitGroup& group) const {
     auto known = std::ranges::find(groups, &group, &GroupMembers::group);
     if (known == groups.end()) {
         known = groups.insert(known, {&group, {}});
-        for (size_t index = 0; index < std::min(spots.size(), UNITS_CACHE_CAPACITY); ++index) Enlist(*known, index);
+        for (size_t index = 0; index < std::min(spots.size(), Capacity); ++index) Enlist(*known, index);
     }
     if (numbered && known - groups.begin() <= std::numeric_limits<int8_t>::max()) {
         groupAt[group.memberBit] = static_cast<int8_t>(known - groups.begin());
@@ -133,7 +143,7 @@ void UnitSpots::Enlist(GroupMembers& group, size_t index) const {
 }
 
 bool UnitSpots::MayHoldBuilding(Factions side) const {
-    return spots.size() > UNITS_CACHE_CAPACITY || livingBuildings[std::countr_zero(SpotFilter::SidesOf(side))] > 0;
+    return spots.size() > Capacity || livingBuildings[std::countr_zero(SpotFilter::SidesOf(side))] > 0;
 }
 
 void UnitSpots::CountBuilding(size_t index, int change) {
@@ -165,10 +175,10 @@ void UnitSpots::Add(UnitShell& unit) {
     spots.push_back({&unit, unit.Cell(), unit.Width()});
     widest = std::max(widest, unit.Width());
     if (unit.HasEffect(EffectOverTimeType::VisibilityMask)) ++maskedUnits;
-    if (index >= UNITS_CACHE_CAPACITY) return;
+    if (index >= Capacity) return;
     buildings.Set(index, unit.IsBuilding());
-    Shift(columns, index, Strips, StripOf(unit.Cell().x));
-    Shift(rows, index, Strips, StripOf(unit.Cell().z));
+    Shift(columns, index, ColumnStrips, StripOf(unit.Cell().x, ColumnStrips));
+    Shift(rows, index, RowStrips, StripOf(unit.Cell().z, RowStrips));
     for (GroupMembers& group : groups) Enlist(group, index);
     Refresh(unit);
 }
@@ -180,17 +190,17 @@ void UnitSpots::Remove(UnitShell& unit) {
     const size_t used = std::min((spots.size() + 63) / 64, Members{}.words.size());
     spots.erase(spots.begin() + static_cast<ptrdiff_t>(index));
     for (size_t later = index; later < spots.size(); ++later) --spots[later].unit->SpotIndex();
-    if (index < UNITS_CACHE_CAPACITY) {
+    if (index < Capacity) {
         CountBuilding(index, -1);
         ForEachSet([&](Members& set) { set.Erase(index, used); });
     }
     // The unit that now fills the last place had none in the sets.
-    if (spots.size() >= UNITS_CACHE_CAPACITY) {
-        UnitShell& moved = *spots[UNITS_CACHE_CAPACITY - 1].unit;
-        buildings.Set(UNITS_CACHE_CAPACITY - 1, moved.IsBuilding());
-        Shift(columns, UNITS_CACHE_CAPACITY - 1, Strips, StripOf(moved.Cell().x));
-        Shift(rows, UNITS_CACHE_CAPACITY - 1, Strips, StripOf(moved.Cell().z));
-        for (GroupMembers& group : groups) Enlist(group, UNITS_CACHE_CAPACITY - 1);
+    if (spots.size() >= Capacity) {
+        UnitShell& moved = *spots[Capacity - 1].unit;
+        buildings.Set(Capacity - 1, moved.IsBuilding());
+        Shift(columns, Capacity - 1, ColumnStrips, StripOf(moved.Cell().x, ColumnStrips));
+        Shift(rows, Capacity - 1, RowStrips, StripOf(moved.Cell().z, RowStrips));
+        for (GroupMembers& group : groups) Enlist(group, Capacity - 1);
         Refresh(moved);
     }
 }
@@ -199,11 +209,11 @@ void UnitSpots::Move(const UnitShell& unit) {
     const auto index = static_cast<size_t>(unit.SpotIndex());
     Spot& spot = spots[index];
     const Vector3Int from = std::exchange(spot.cell, unit.Cell());
-    if (index >= UNITS_CACHE_CAPACITY) return;
+    if (index >= Capacity) return;
     // Most steps stay inside both strips.
-    const auto shift = [&](Strip& strips, int64_t before, int64_t after) {
-        const int fromStrip = StripOf(before);
-        const int toStrip = StripOf(after);
+    const auto shift = [&](auto& strips, int64_t before, int64_t after) {
+        const int fromStrip = StripOf(before, static_cast<int>(strips.size()));
+        const int toStrip = StripOf(after, static_cast<int>(strips.size()));
         if (fromStrip != toStrip) Shift(strips, index, fromStrip, toStrip);
         return fromStrip != toStrip;
     };
@@ -215,7 +225,7 @@ void UnitSpots::Move(const UnitShell& unit) {
 
 void UnitSpots::Refresh(const UnitShell& unit) {
     const auto index = static_cast<size_t>(unit.SpotIndex());
-    if (index >= UNITS_CACHE_CAPACITY) return;
+    if (index >= Capacity) return;
     Arrive(unit, spots[index].cell);
     CountBuilding(index, -1);
     const uint8_t side = SpotFilter::SidesOf(unit.Faction());

@@ -128,7 +128,7 @@ public:
     /// Whether the vacancies still hold for searches that ask as theirs did: no unit of their sides came into the
     /// blocks, joined the list or changed its state there, and none wider than any before joined the list.
     bool StaysQuiet(const Quiet& quiet) const {
-        return quiet.era == era && spots.size() <= UNITS_CACHE_CAPACITY && quiet.widest == widest &&
+        return quiet.era == era && spots.size() <= Capacity && quiet.widest == widest &&
                quiet.arrivals == ArrivalsIn(quiet.sides, quiet.blocks);
     }
     /// How many searches have read the list's units, so far in all its eras.
@@ -207,9 +207,8 @@ public:
     /// Whether the same search would find no unit again: it does while no unit that it could let by came into a block
     /// of strips that its area touches, or joined the list or changed its state there.
     bool StillVacant(const Vacancy& vacancy, const SpotFilter& filter, Vector3Int center, int reach) const {
-        return vacancy.center == center && vacancy.era == era && spots.size() <= UNITS_CACHE_CAPACITY &&
-               vacancy.reach == reach && vacancy.filter == filter &&
-               vacancy.arrivals == ArrivalsIn(filter.sides, vacancy.blocks);
+        return vacancy.center == center && vacancy.era == era && spots.size() <= Capacity && vacancy.reach == reach &&
+               vacancy.filter == filter && vacancy.arrivals == ArrivalsIn(filter.sides, vacancy.blocks);
     }
 
     /// Calls `each` with the unit, cell and width of every unit that the filter lets by, in the order of the list,
@@ -217,21 +216,15 @@ public:
     /// few others.
     void Visit(const SpotFilter& filter, Vector3Int center, std::optional<int> reach, auto each) const {
         ++visits;
-        if (spots.size() > UNITS_CACHE_CAPACITY) {
+        if (spots.size() > Capacity) {
             for (const Spot& spot : spots) {
                 if (filter.Admits(*spot.unit) && !each(spot.unit, spot.cell, spot.width)) return;
             }
             return;
         }
-        const Members near = Candidates(filter, center, reach);
-        // No set holds an index past the list.
-        const size_t used = (spots.size() + 63) / 64;
-        for (size_t word = 0; word < used; ++word) {
-            for (uint64_t bits = near.words[word]; bits; bits &= bits - 1) {
-                const Spot& spot = spots[word * 64 + std::countr_zero(bits)];
-                if (!each(spot.unit, spot.cell, spot.width)) return;
-            }
-        }
+        // No set holds an index past the list, and most lists fit in the fewest words.
+        if (spots.size() <= Few * 64) return VisitAmong(Candidates<Few>(filter, center, reach), each);
+        VisitAmong(Candidates<Capacity / 64>(filter, center, reach), each);
     }
 
 private:
@@ -241,9 +234,15 @@ private:
         int width;
     };
 
+    /// Past as many units, a search reads every unit. The battles that the content allows stay below it.
+    static constexpr size_t Capacity = 4096;
+
+    /// The words that most battles' lists fit in.
+    static constexpr size_t Few = 4;
+
     /// A set of indices into the spots.
     struct Members {
-        std::array<uint64_t, UNITS_CACHE_CAPACITY / 64> words{};
+        std::array<uint64_t, Capacity / 64> words{};
 
         void Set(size_t index, bool value);
         bool Has(size_t index) const { return (words[index / 64] >> (index % 64)) & 1; }
@@ -267,18 +266,23 @@ private:
     };
 
     static constexpr int StripCells = 2;  ///< A power of 2.
-    static constexpr int Strips = 32;     ///< The outermost take in every cell beyond them.
+    /// Along x and along z, as wide as a battlefield, as the outermost take in every cell beyond them.
+    static constexpr int ColumnStrips = 72;
+    static constexpr int RowStrips = 32;
     /// For each strip, the units in it and in every strip before it.
-    using Strip = std::array<Members, Strips>;
+    template <int Count>
+    using Strips = std::array<Members, Count>;
 
     static constexpr int BlockStrips = 8;
-    static constexpr int BlocksAlong = Strips / BlockStrips;  ///< Each ground axis.
+    static constexpr int ColumnBlocks = ColumnStrips / BlockStrips;
+    static constexpr int RowBlocks = RowStrips / BlockStrips;
     /// For each column of blocks, how many came into each block and into every one before it in the column. A 0 before
     /// the first spares a test at the edge.
-    using Arrivals = std::array<std::array<uint32_t, BlocksAlong + 1>, BlocksAlong>;
+    using Arrivals = std::array<std::array<uint32_t, RowBlocks + 1>, ColumnBlocks>;
 
     Vacancy MarkVacant(const SpotFilter& filter, Vector3Int center, int reach) const;
-    static int StripOf(int64_t cell);
+    /// Of as many strips.
+    static int StripOf(int64_t cell, int strips);
     /// Counts that a unit came into the block of its cell, joined the list there, or changed its state there.
     void Arrive(const UnitShell& unit, Vector3Int cell);
     /// Of the units on the sides, into the blocks. Counted, never falling, so that the same sum tells that none came.
@@ -294,8 +298,8 @@ private:
     }
     /// Adds `change` to the count of living buildings of each side on which the sets hold the unit at the index as one.
     void CountBuilding(size_t index, int change);
-    /// Moves the unit at the index from one strip to another; `Strips` stands for none.
-    static void Shift(Strip& strips, size_t index, int from, int to);
+    /// Moves the unit at the index from one strip to another; the number of strips stands for none.
+    static void Shift(std::span<Members> strips, size_t index, int from, int to);
     /// The sets whose common members the filter lets by, but for its `except`: the living or those open to aggro on its
     /// sides, and its groups.
     std::array<const Members*, 3> SetsOf(const SpotFilter& filter) const {
@@ -310,7 +314,7 @@ private:
     }
     /// Whether the same search would give each of the units. Past the sets' capacity it says no.
     bool GivesAll(const auto& test, const SpotFilter& filter, std::span<UnitShell* const> units) const {
-        if (spots.size() > UNITS_CACHE_CAPACITY) return false;
+        if (spots.size() > Capacity) return false;
         const auto [alive, inFirst, inSecond] = SetsOf(filter);
         // The unit is read where the search is made, as this header knows no more of it than its name.
         return std::ranges::all_of(units, [&](const auto* unit) {
@@ -322,8 +326,19 @@ private:
                    test(spots[index].cell, spots[index].width);
         });
     }
-    /// Those that the filter lets by and, with a reach, whose strips lie within it along both ground axes.
-    Members Candidates(const SpotFilter& filter, Vector3Int center, std::optional<int> reach) const;
+    /// Those that the filter lets by and, with a reach, whose strips lie within it along both ground axes: the first
+    /// words of the set.
+    template <size_t Words>
+    std::array<uint64_t, Words> Candidates(const SpotFilter& filter, Vector3Int center, std::optional<int> reach) const;
+    template <size_t Words>
+    void VisitAmong(const std::array<uint64_t, Words>& near, auto each) const {
+        for (size_t word = 0; word < Words; ++word) {
+            for (uint64_t bits = near[word]; bits; bits &= bits - 1) {
+                const Spot& spot = spots[word * 64 + std::countr_zero(bits)];
+                if (!each(spot.unit, spot.cell, spot.width)) return;
+            }
+        }
+    }
     const Members& MembersOf(const UnitGroup& group) const { return GroupOf(group).members; }
     const GroupMembers& GroupOf(const UnitGroup& group) const {
         if (group.memberBit >= 0 && group.memberBit < std::ssize(groupAt)) {
@@ -349,8 +364,8 @@ private:
     void ForEachSet(F each);
 
     std::vector<Spot> spots;
-    Strip columns;  ///< By x.
-    Strip rows;     ///< By z.
+    Strips<ColumnStrips> columns;  ///< By x.
+    Strips<RowStrips> rows;        ///< By z.
     /// For each set of `SpotFilter::sides`, the living on those sides, and those of them open to aggro.
     std::array<Members, 8> living;
     std::array<Members, 8> available;

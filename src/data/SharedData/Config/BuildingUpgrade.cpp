@@ -1,5 +1,6 @@
 #include "data/SharedData/Config/BuildingUpgrade.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/base/Log.h"
@@ -37,6 +38,16 @@ uint32_t BuildingUpgrade::GetMaxAmount(uint32_t headquartersLevel) const {
     }
     Log::Error("Amounts for building of type {0} not defined, using {1}", assetName, amountLimits.size() - 1);
     return amountLimits.back().maxAmount;
+}
+
+uint32_t BuildingUpgrade::GetMostBarrackSlots() const {
+    if (barrackSlotsAmount.empty()) return defaultBarrackSlotsAmount;
+    return std::ranges::max(barrackSlotsAmount, {}, &BarrackSlotsAmount::slotsAmount).slotsAmount;
+}
+
+uint32_t BuildingUpgrade::GetMostAmount() const {
+    if (amountLimits.empty()) return defaultAmountLimit;
+    return std::ranges::max(amountLimits, {}, &BuildingAmountLimit::maxAmount).maxAmount;
 }
 
 void LevelRequirement::Describe(Fields& fields) {

@@ -37,6 +37,9 @@ struct BarrackSlotsAmount {
     void Describe(Fields& fields);
 };
 
+/// How many a fort may have of a kind of building that has no upgrade.
+inline constexpr uint32_t UnlimitedBuildingsAmount = 999;
+
 /// What the levels of one kind of building cost, and how many of it a fort may have. A look-up that matches no row is
 /// logged and has the last one.
 struct BuildingUpgrade {
@@ -51,6 +54,9 @@ struct BuildingUpgrade {
     BuildingUpgradeStage GetNextUpgradeStage(uint32_t level) const;
     uint32_t GetBarrackSlotsAmount(uint32_t level) const;
     uint32_t GetMaxAmount(uint32_t headquartersLevel) const;
+    /// At any level of the building or of the headquarters.
+    uint32_t GetMostBarrackSlots() const;
+    uint32_t GetMostAmount() const;
 
     void Describe(Fields& fields);
 };
