@@ -206,7 +206,7 @@ TEST_F(QuestShots, AMissionLeadsToADailyBattleWhoseRewardIsThenClaimed) {
     driver.Tap("Battles/Battle#0");
     driver.Tap("Difficulties/Difficulty#2");
     Shoot("SelectDailyBattleDifficulty");
-    EXPECT_EQ(driver.TextOf("Briefing/Drop"), "1 000");
+    EXPECT_EQ(driver.TextOf("Briefing/Drop"), "1000");
     // Each difficulty shows the enemy's defences, in the enemy's colour.
     for (const char* difficulty : {"Difficulty#0", "Difficulty#1", "Difficulty#2"})
         EXPECT_EQ(SideOf(*driver.Get<Image>(Format("Difficulties/{0}/Emblem", difficulty)).GetSprite()), "red")
