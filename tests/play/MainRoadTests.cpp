@@ -7,6 +7,7 @@
 #include "core/Interfaces/IProfileUnits.h"
 #include "devserver/support/Program.h"
 #include "engine/base/Files.h"
+#include "engine/canvas/Widgets/InputField.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "net/Protobuf/Namespaces.h"
@@ -162,7 +163,7 @@ protected:
     }
 };
 
-TEST_F(RealWindow, TheNameFieldKeepsKeysThatComeTogetherAndEnterConfirmsIt) {
+TEST_F(RealWindow, TheNameFieldKeepsKeysThatComeTogetherAndOnlyOkConfirmsIt) {
     StartGame();
     Services::MetaUI().ShowPlayerProfile(Services::ProfileManager().PlayerInfo().Value().id);
     Click("PlayerProfile/ChangeName", "EnterName");
@@ -177,9 +178,17 @@ TEST_F(RealWindow, TheNameFieldKeepsKeysThatComeTogetherAndEnterConfirmsIt) {
     display.Press("BackSpace", 20);
     display.Type("Tester");
     display.Press("Return");
+    display.Type("s");
     WaitForNetwork([&] {
         window.ReadEvents();
-        return Services::ProfileManager().PlayerInfo().Value().displayName == "Tester";
+        return driver.Get<InputField>("EnterName/Name").GetText() == "Testers";
+    });
+    Settle();
+    EXPECT_EQ(TopWindow(), "EnterName") << "Enter gives no answer";
+    display.Click(driver.Reach("EnterName/Ok"));
+    WaitForNetwork([&] {
+        window.ReadEvents();
+        return Services::ProfileManager().PlayerInfo().Value().displayName == "Testers";
     });
     EXPECT_EQ(TopWindow(), "PlayerProfile");
 }
