@@ -7,6 +7,7 @@
 #include "core/Interfaces/IProfileUnits.h"
 #include "devserver/support/Program.h"
 #include "engine/base/Files.h"
+#include "engine/canvas/Widgets/InputField.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "net/Protobuf/Namespaces.h"
@@ -162,7 +163,7 @@ protected:
     }
 };
 
-TEST_F(RealWindow, TheNameFieldKeepsKeysThatComeTogetherAndEnterConfirmsIt) {
+TEST_F(RealWindow, TheNameFieldKeepsKeysThatComeTogetherAndOnlyOkConfirmsIt) {
     StartGame();
     Services::MetaUI().ShowPlayerProfile(Services::ProfileManager().PlayerInfo().Value().id);
     Click("PlayerProfile/ChangeName", "EnterName");
@@ -177,9 +178,17 @@ TEST_F(RealWindow, TheNameFieldKeepsKeysThatComeTogetherAndEnterConfirmsIt) {
     display.Press("BackSpace", 20);
     display.Type("Tester");
     display.Press("Return");
+    display.Type("s");
     WaitForNetwork([&] {
         window.ReadEvents();
-        return Services::ProfileManager().PlayerInfo().Value().displayName == "Tester";
+        return driver.Get<InputField>("EnterName/Name").GetText() == "Testers";
+    });
+    Settle();
+    EXPECT_EQ(TopWindow(), "EnterName") << "Enter gives no answer";
+    display.Click(driver.Reach("EnterName/Ok"));
+    WaitForNetwork([&] {
+        window.ReadEvents();
+        return Services::ProfileManager().PlayerInfo().Value().displayName == "Testers";
     });
     EXPECT_EQ(TopWindow(), "PlayerProfile");
 }
@@ -233,25 +242,22 @@ TEST_F(RealWindow, AMailThatCannotBeWrittenShowsItsAddressWhileTheGameGoesOn) {
 class SmallDisplay : protected OnAVirtualDisplay, public GameTest {
 protected:
     SmallDisplay() : OnAVirtualDisplay({1024, 768}), GameTest(Window::Kind::OnScreen) {}
-
-    Vector2 AfterPressing(std::string_view key) {
-        const Vector2 before = Screen::Size();
-        display.Press(key);
-        WaitForNetwork([&] {
-            window.ReadEvents();
-            return Screen::Size() != before;
-        });
-        return Screen::Size();
-    }
 };
 
-TEST_F(SmallDisplay, TheWindowFitsTheDisplayAndF11FillsIt) {
+TEST_F(SmallDisplay, TheWindowFitsTheDisplayAndKeepsItsSize) {
     window.ReadEvents();
     const Vector2 fitted = Screen::Size();
     EXPECT_LE(fitted.x, 1024);
     EXPECT_NEAR(fitted.x / fitted.y, 16.0f / 9, 0.01f);
-    EXPECT_EQ(AfterPressing("F11"), Vector2(1024, 768));
-    EXPECT_EQ(AfterPressing("F11"), fitted);
+    // F11 is no key of the game's. The back key after it shows that both have been read.
+    display.Press("F11");
+    display.Press("Escape");
+    WaitForNetwork([&] {
+        window.ReadEvents();
+        return Input::Current().WasPressed(Key::Back);
+    });
+    window.ReadEvents();
+    EXPECT_EQ(Screen::Size(), fitted);
 }
 
 TEST_F(RealWindow, TheMouseLeadsFromTheMenuToThePreparation) {

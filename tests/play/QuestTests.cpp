@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IProfileQuests.h"
 #include "core/Interfaces/IServerAPIClient.h"
 #include "core/Services.h"
-#include "data/SharedData/Config/LootBox.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphics/Image.h"
 #include "engine/canvas/Widgets/Button.h"
@@ -97,7 +95,7 @@ TEST_F(QuestShots, TheDailyRewardIsClaimedOnceHoweverOftenItIsTapped) {
     driver.WaitUntilGone("DailyRewards");
 }
 
-TEST_F(QuestShots, WhatTheDailyRewardBringsAtTheStartIsShownOnceTheServerHasGivenIt) {
+TEST_F(QuestShots, TheDailyRewardAtTheStartGoesOnceTheServerHasGivenItAndOpensNoChest) {
     server.options.onNewPlayer = [](Profile& profile) { profile.mutable_daily_rewards()->set_claim_counter(4); };
     Launch();
     AgreeToTheTermsAtTheLogin();
@@ -110,19 +108,12 @@ TEST_F(QuestShots, WhatTheDailyRewardBringsAtTheStartIsShownOnceTheServerHasGive
     EXPECT_EQ(TopWindow(), "DailyRewards");
     EXPECT_TRUE(Services::ProfileManager().DailyRewardsInfo().canClaim);
 
+    // The fifth claim brings a chest besides the day's reward, and the window only redraws itself for it.
     driver.Tap("DailyRewards/Claim");
     driver.WaitUntil([] { return TopWindow() != "DailyRewards"; }, "the fifth claim");
-    ASSERT_EQ(TopWindow(), "OpenLootBox") << "the menu, which presents new units at once, stays covered";
-    EXPECT_EQ(driver.Get<Image>("OpenLootBox/Opened").GetSprite(), nullptr)
-        << "the day's reward and the fifth claim's chest come together, and neither is the other's";
-    for (const char* effect : {"OpenLootBox/Halo", "OpenLootBox/Sparkles"})
-        EXPECT_FALSE(Driver::TryFind(effect)) << effect << " lights no spot where no chest is";
-    EXPECT_GE(std::ranges::count_if(driver.Find("OpenLootBox/Rewards").Children(), &SceneObject::ActiveSelf), 2);
-    Shoot("OpenLootBoxDailyReward");
-    driver.Tap("OpenLootBox/Collect");
-    driver.WaitUntilGone("OpenLootBox");
     for (Settle(); TopWindow() == "UnitPresentation"; Settle()) driver.Tap("UnitPresentation/Continue");
     EXPECT_EQ(TopWindow(), "MainMenu");
+    EXPECT_FALSE(Driver::TryFind("OpenLootBox"));
     EXPECT_FALSE(Services::ProfileManager().DailyRewardsInfo().canClaim);
 }
 
@@ -206,7 +197,7 @@ TEST_F(QuestShots, AMissionLeadsToADailyBattleWhoseRewardIsThenClaimed) {
     driver.Tap("Battles/Battle#0");
     driver.Tap("Difficulties/Difficulty#2");
     Shoot("SelectDailyBattleDifficulty");
-    EXPECT_EQ(driver.TextOf("Briefing/Drop"), "1 000");
+    EXPECT_EQ(driver.TextOf("Briefing/Drop"), "1000");
     // Each difficulty shows the enemy's defences, in the enemy's colour.
     for (const char* difficulty : {"Difficulty#0", "Difficulty#1", "Difficulty#2"})
         EXPECT_EQ(SideOf(*driver.Get<Image>(Format("Difficulties/{0}/Emblem", difficulty)).GetSprite()), "red")

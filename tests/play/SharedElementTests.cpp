@@ -191,6 +191,13 @@ TEST_F(SharedElementShots, TheSmallElementsSideBySide) {
     float x = -550;
     for (const DropConfig& slot : chest->slots)
         Place<UI::DropRangeInfo>("DropRangeInfo", {x += 150, 0}).SetUp(slot, true);
+    // A reward's amount is the whole number, where a counter's would read " 12.3k".
+    auto& goldDrop = Place<UI::DropIcon>("DropIcon", {-850, 0});
+    goldDrop.GetObject().SetName("GoldDrop");
+    goldDrop.Init({.linkToResource = gold, .quantity = 12345});
+    EXPECT_EQ(driver.TextOf("GoldDrop"), "12345");
+    EXPECT_EQ(UI::DropRangeInfo::GetAmountString(1500, 1500), "1500");
+    EXPECT_EQ(UI::DropRangeInfo::GetAmountString(1500, 12000), "1500-12000");
 
     auto& buy = Place<UI::BuyButton>("BuyButton", {-400, -240});
     std::string presses;

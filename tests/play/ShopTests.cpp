@@ -54,7 +54,7 @@ TEST_F(ShopShots, AnOfferIsBoughtOnceThePlayerCanPayAndOnlyOnce) {
     Give(Gems, 69);
     Services::MetaUI().ShowShopWindow(1);
     Shoot("ShopWindow.gold");
-    EXPECT_THAT(driver.TextsOf("ShopWindow/Lot#1"), Contains("2 000")) << "grouped, as every amount is";
+    EXPECT_THAT(driver.TextsOf("ShopWindow/Lot#1"), Contains("2000")) << "the quantity in decimal";
     driver.Tap("ShopWindow/Lot#1/Buy");
     EXPECT_FALSE(Driver::TryFind("Confirmation"));
 

@@ -49,10 +49,6 @@ SDL_Window* CreateWindow(const std::string& title, glm::ivec2 size) {
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
 }
 
-bool IsFullScreenKey(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat;
-}
-
 }  // namespace
 
 Window::Video::Video(Kind kind) {
@@ -112,32 +108,7 @@ void Window::ReadEvents() {
     glm::ivec2 sizeInPoints;
     SDL_GetWindowSize(window.get(), &sizeInPoints.x, &sizeInPoints.y);
     Screen::SetSize(SizeInPixels().x, SizeInPixels().y);
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        IsFullScreenKey(event) ? ToggleFullScreen() : ReportEvent(event, Vector2(sizeInPoints));
-    }
-}
-
-void Window::ToggleFullScreen() {
-    // The desktop's own resolution, as a phone's whole screen; the window comes back as it was. Without a window
-    // manager nothing else moves it to the screen's corner and back, and it moves only while it is not full screen.
-    SDL_Window* const shown = window.get();
-    const bool full = SDL_GetWindowFlags(shown) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (!full) {
-        SDL_GetWindowPosition(shown, &windowed.x, &windowed.y);
-        SDL_GetWindowSize(shown, &windowed.w, &windowed.h);
-        SDL_Rect screen;
-        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(shown), &screen) == 0) {
-            SDL_SetWindowPosition(shown, screen.x, screen.y);
-            SDL_SetWindowSize(shown, screen.w, screen.h);
-        }
-    }
-    const bool switched = SDL_SetWindowFullscreen(shown, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
-    if (!switched) Log::Warning("The window cannot switch to full screen: {0}", SDL_GetError());
-    // Out of full screen, or still out of it after a switch that failed.
-    if (full == switched) {
-        SDL_SetWindowSize(shown, windowed.w, windowed.h);
-        SDL_SetWindowPosition(shown, windowed.x, windowed.y);
-    }
+    for (SDL_Event event; SDL_PollEvent(&event);) ReportEvent(event, Vector2(sizeInPoints));
 }
 
 FrameCost Window::Present() {

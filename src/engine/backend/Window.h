@@ -20,8 +20,8 @@ public:
     /// An offscreen window needs no display, opens no URL, and draws only the frames that are asked for.
     enum class Kind { OnScreen, Offscreen };
 
-    /// On screen, a size too big for the display shrinks to fit it. F11 switches between the window and the whole
-    /// screen. Throws `std::runtime_error`, with a message for the player, when there is no display or no OpenGL ES 3.
+    /// On screen, a size too big for the display shrinks to fit it. Throws `std::runtime_error`, with a message for the
+    /// player, when there is no display or no OpenGL ES 3.
     Window(const std::string& title, int width, int height, Kind kind = Kind::OnScreen);
     ~Window();
 
@@ -42,7 +42,6 @@ private:
         ~Video();
     };
 
-    void ToggleFullScreen();
     glm::ivec2 SizeInPixels() const;
     void WaitForFrameEnd();
 
@@ -52,10 +51,6 @@ private:
     std::unique_ptr<void, void (*)(void*)> context;
     std::unique_ptr<GlDevice> device;
     double frameEnd = 0;
-    /// In points, while the window fills the screen.
-    struct {
-        int x = 0, y = 0, w = 0, h = 0;
-    } windowed;
     DesktopUrlOpener urlOpener;
 };
 

@@ -53,17 +53,14 @@ void InputField::OnUpdate() {
     SetKeyboard(IsFocused());
     if (hasKeyboard) {
         const std::u32string before = characters;
-        bool submitted = false;
         for (const Keystroke& keystroke : Input::Current().Keystrokes()) {
             if (const Key* key = std::get_if<Key>(&keystroke)) {
-                submitted |= *key == Key::Enter && !multiline;
                 Press(*key);
             } else {
                 Insert(DecodeUtf8(std::get<std::string>(keystroke)));
             }
         }
         Announce(before);
-        if (submitted) OnSubmit.Raise(GetText());
     } else {
         Show();
     }

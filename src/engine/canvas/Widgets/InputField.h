@@ -11,8 +11,6 @@ enum class Key;
 class InputField final : public Selectable {
 public:
     Event<std::string> OnValueChanged;
-    /// Enter in a field of one line, with the text as it stands.
-    Event<std::string> OnSubmit;
 
     void Describe(Fields& fields) override;
 

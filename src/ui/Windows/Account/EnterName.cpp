@@ -27,7 +27,6 @@ void EnterName::Describe(Fields& fields) {
 
 void EnterName::OnLoad() {
     okButton->OnClick.Add(this, &EnterName::Submit);
-    inputField->OnSubmit.Add(this, [this](const std::string&) { Submit(); });
     cancelButton->OnClick.Add(this, [this] { answer.Cancel(); });
 }
 

@@ -1,7 +1,6 @@
 #include "ui/Windows/Daily/DailyRewards.h"
 
 #include "core/Interfaces/IBundlesManager.h"
-#include "core/Interfaces/ICommonUI.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IServerAPIClient.h"
 #include "core/Timers/Timers.h"
@@ -37,15 +36,12 @@ void DailyRewards::OnLoad() {
     });
 }
 
-/// The window goes once the server has answered, so that a claim that fails can be tried again. What the claim
-/// brought is shown before the menu is uncovered, which would otherwise present its new units first. The answer does
-/// not tell which of its drops came from a chest, so they are shown together, under none.
+/// The window goes once the server has answered, so that a claim that fails can be tried again.
 void DailyRewards::Claim() {
     Services::ProfileManager()
         .ClaimDailyRewards()
         .Done(this,
-              [this](const std::vector<Drop>& drops) {
-                  if (!drops.empty()) Services::CommonUI().ShowOpenLootBoxWindow(drops, {});
+              [this] {
                   StackingHide();
                   Refresh();
               })

@@ -17,7 +17,6 @@ void OpenLootBox::Describe(Fields& fields) {
     fields.Required("chestAnimator", chestAnimator);
     fields.Required("lootboxClosedImage", lootboxClosedImage);
     fields.Required("lootboxOpenedImage", lootboxOpenedImage);
-    fields.Required("chestEffects", chestEffects);
     fields.Required("skipButton", skipButton);
     fields.Required("closeButton", closeButton);
     fields.Required("lootBoxRewards", lootBoxRewards);
@@ -42,13 +41,9 @@ void OpenLootBox::OnInit() {
             reward.GetObject().SetActive(false);
         }
     }
-    // Drops that came from no one chest are shown under none.
-    const auto lootBox = initData.linkToLootBox.HasValue()
-                             ? Services::BundlesManager().GetByLink<LootBox>(initData.linkToLootBox)
-                             : nullptr;
+    const auto lootBox = Services::BundlesManager().GetByLink<LootBox>(initData.linkToLootBox);
     lootboxClosedImage->SetSprite(lootBox ? lootBox->lootBoxClosedImage : nullptr);
     lootboxOpenedImage->SetSprite(lootBox ? lootBox->lootBoxOpenedImage : nullptr);
-    for (const auto& effect : chestEffects) effect->SetActive(lootBox != nullptr);
 }
 
 void OpenLootBox::OnHiding() {

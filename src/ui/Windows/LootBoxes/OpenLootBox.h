@@ -47,8 +47,6 @@ private:
     Handle<Animator> chestAnimator;
     Handle<Image> lootboxClosedImage;
     Handle<Image> lootboxOpenedImage;
-    /// The glow and sparkles of the chest, which would light an empty spot when there is none.
-    std::vector<Handle<SceneObject>> chestEffects;
     Handle<Button> skipButton;
     Handle<Button> closeButton;
     std::vector<Handle<LootBoxReward>> lootBoxRewards;

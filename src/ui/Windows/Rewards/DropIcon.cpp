@@ -1,6 +1,5 @@
 #include "ui/Windows/Rewards/DropIcon.h"
 
-#include "core/Helpers/UI/FormatUtil.h"
 #include "ui/Windows/Rewards/RewardLook.h"
 
 namespace Vorlen::UI {
@@ -17,7 +16,7 @@ void DropIcon::Describe(Fields& fields) {
 
 void DropIcon::Init(const Drop& drop) {
     bool asLootBox = false;
-    countLabel->SetText(NumbersUtil::FormatUINumber(drop.quantity));
+    countLabel->SetText(ToText(drop.quantity));
     if (drop.IsResource()) {
         RewardLook::Of(drop.linkToResource).ShowOn(*iconImage);
     } else if (drop.IsAbility()) {

@@ -1,6 +1,5 @@
 #include "ui/Windows/Rewards/DropInfo.h"
 
-#include "core/Helpers/UI/FormatUtil.h"
 #include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IProfileUnits.h"
@@ -40,7 +39,7 @@ bool DropInfo::SetUp(const Drop& newDrop) {
 
 void DropInfo::Show(const RewardLook& look, uint32_t quantity) {
     look.ShowOn(*icon, titleText);
-    amountText->SetText(NumbersUtil::FormatUINumber(quantity));
+    amountText->SetText(ToText(quantity));
 }
 
 bool ResourceDropInfo::TrySetUp(const Drop& drop) {

@@ -1,6 +1,5 @@
 #include "ui/Windows/Rewards/DropRangeInfo.h"
 
-#include "core/Helpers/UI/FormatUtil.h"
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Services.h"
 #include "data/SharedData/Config/CardGroup.h"
@@ -21,8 +20,7 @@ void DropRangeInfo::Describe(Fields& fields) {
 }
 
 std::string DropRangeInfo::GetAmountString(int32_t min, int32_t max) {
-    const auto number = [](int32_t amount) { return NumbersUtil::FormatUINumber(amount); };
-    return min == max ? number(min) : Format("{0}-{1}", number(min), number(max));
+    return min == max ? ToText(min) : Format("{0}-{1}", min, max);
 }
 
 void DropRangeInfo::SetUp(const DropConfig& dropConfig, bool showAmounts) {

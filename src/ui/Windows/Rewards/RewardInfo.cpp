@@ -1,7 +1,5 @@
 #include "ui/Windows/Rewards/RewardInfo.h"
 
-#include "core/Helpers/UI/FormatUtil.h"
-
 namespace Vorlen::UI {
 
 VORLEN_COMPONENT(RewardInfo);
@@ -15,7 +13,7 @@ void RewardInfo::Describe(Fields& fields) {
 
 void RewardInfo::SetUp(const RewardInstance& instance) {
     instance.look.ShowOn(*iconImage, titleLabel);
-    amountLabel->SetText(NumbersUtil::FormatUINumber(instance.quantity));
+    amountLabel->SetText(ToText(instance.quantity));
 }
 
 }  // namespace Vorlen::UI
