@@ -4,6 +4,7 @@
 #include "core/Interfaces/IBattleUnit.h"
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/IConfigManager.h"
+#include "core/Interfaces/IEventSystemControl.h"
 #include "core/Interfaces/IFortManager.h"
 #include "core/Interfaces/IMetaUI.h"
 #include "core/Interfaces/IProfileCampaign.h"
@@ -12,10 +13,12 @@
 #include "data/SharedData/Config/GameSettings.h"
 #include "data/SharedData/Config/Unit.h"
 #include "engine/base/Serialisation.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphics/Image.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "meta/CampaignMap/CampaignMap.h"
 #include "net/Protobuf/client.pb.h"
@@ -258,16 +261,23 @@ TEST_F(CampaignTest, IsWonThroughEveryKindOfBattleAndEachReplaysToItsResult) {
     ExpectEachToReplayToItsResult(battles);
 }
 
-/// How much of the screen is black: a backdrop that shows nothing.
-float BlackShare(const Texture& shot) {
-    int black = 0;
+/// How much of the screen is of a colour.
+float ShareOf(const Texture& shot, const std::function<bool(Color)>& isOfIt) {
+    int counted = 0;
     for (int y = 0; y < shot.Height(); ++y) {
-        for (int x = 0; x < shot.Width(); ++x) {
-            const Color color = shot.GetPixel(x, y);
-            black += std::max({color.r, color.g, color.b}) < 0.03f;
-        }
+        for (int x = 0; x < shot.Width(); ++x) counted += isOfIt(shot.GetPixel(x, y));
     }
-    return static_cast<float>(black) / static_cast<float>(shot.Width() * shot.Height());
+    return static_cast<float>(counted) / static_cast<float>(shot.Width() * shot.Height());
+}
+
+/// A backdrop that shows nothing.
+bool IsBlack(Color color) {
+    return std::max({color.r, color.g, color.b}) < 0.03f;
+}
+
+/// Magenta, however dark the backdrop's blur makes it.
+bool IsMagenta(Color color) {
+    return std::min(color.r, color.b) > 0.3f && color.g < 0.1f;
 }
 
 TEST_F(CampaignTest, AfterAWinAndANewLevelTheMenusStandBeforeTheFort) {
@@ -289,17 +299,45 @@ TEST_F(CampaignTest, AfterAWinAndANewLevelTheMenusStandBeforeTheFort) {
     driver.WaitUntilGone("NewLevelWindow");
     Settle();
     ASSERT_EQ(TopWindow(), "MainMenu");
-    EXPECT_LT(BlackShare(Shoot("MainMenuAfterANewLevel")), 0.05f) << "the main menu";
+    EXPECT_LT(ShareOf(Shoot("MainMenuAfterANewLevel"), IsBlack), 0.05f) << "the main menu";
     for (const auto& [window, open] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
              {"SelectDailyBattle", [] { Services::MetaUI().ShowSelectDailyBattle(); }},
              {"ShopWindow", [] { Services::MetaUI().ShowShopWindow(); }}}) {
         open();
         Settle();
         ASSERT_EQ(TopWindow(), window);
-        EXPECT_LT(BlackShare(Shoot(window)), 0.05f) << window;
+        EXPECT_LT(ShareOf(Shoot(window), IsBlack), 0.05f) << window;
         driver.Press(Key::Back);
         Settle();
     }
+}
+
+TEST_F(CampaignTest, AfterTheLoadingScreenTheMapStandsBeforeTheFortAndNotBeforeTheBattle) {
+    StartGame();
+    OpenMap();
+    Pick(4);
+    driver.Tap("ProvincePanel/Conquer");
+    driver.Tap("BattlePrepare/Fight");
+    BattlePlayer player(driver);
+    player.Fight();
+    // From here on the battle's camera sees magenta, and so does any picture caught of it. The mark leaves with the
+    // battle's scene.
+    const std::string battle = World::Current().SceneName();
+    SceneObject& mark = *ReadTemplate(R"({"name": "BattleMark", "components": {"Canvas": {"sortingOrder": -10}},
+        "children": [{"name": "Magenta", "components": {"Panel": {"color": "#ff00ff", "raycastTarget": false}}}]})")
+                             .Clone();
+    mark.GetComponent<Canvas>()->SetCamera(Camera::Main());
+    player.AwaitResults();
+    driver.Tap("BattleResults/Continue");
+
+    int frame = 0;
+    const auto showsTheMap = [&] {
+        if (World::Current().SceneName() == battle) return false;
+        EXPECT_LT(ShareOf(window.Capture(), IsMagenta), 0.01f) << "frame " << frame << " after the battle";
+        ++frame;
+        return TopWindow() == "CampaignWindow" && !Services::EventSystemControl().IsBlocked();
+    };
+    driver.WaitUntil(showsTheMap, "the map");
 }
 
 TEST_F(CampaignTest, EveryMapAgreesWithItsRecordAndTheSeriesBarStartsOver) {

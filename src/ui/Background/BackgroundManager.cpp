@@ -59,13 +59,18 @@ IPromise<> BackgroundManager::SetInternal(BackgroundType requiredBackgroundType)
 }
 
 IPromise<> BackgroundManager::GoBackground(BackgroundType type) {
+    showViewWhenCaught = false;
     if (type == BackgroundType::None) {
         FreeUpCamera();
         return textureHolder->Hide();
     }
     if (type == BackgroundType::BlurredCameraView) {
-        GrabCamera();
-        textureHolder->ShowNow(cameraView);
+        // Until a picture on its way lands, the view holds another scene's, or another moment's: what shows now stays.
+        if (GrabCamera()) {
+            showViewWhenCaught = true;
+        } else {
+            textureHolder->ShowNow(cameraView);
+        }
         return Deferred<>::Resolved();
     }
     const auto picture = type == BackgroundType::LoadingScreen ? RollSplashScreen() : blurredDarkTexture;
@@ -77,21 +82,29 @@ std::shared_ptr<const Texture> BackgroundManager::RollSplashScreen() const {
     return splashScreens[Random::Range(0, static_cast<int>(splashScreens.size()))];
 }
 
-void BackgroundManager::GrabCamera() {
+bool BackgroundManager::GrabCamera() {
     if (!cameraView) {
         cameraView = Texture::Target("camera view render texture", std::max(Screen::Width() / BlurredViewShrink, 1),
                                      std::max(Screen::Height() / BlurredViewShrink, 1));
     }
-    if (grabbedCamera && grabbedInScene != World::Current().SceneName()) return GrabAgain();
-    if (grabbedCamera) return;
+    if (grabbedCamera && grabbedInScene != World::Current().SceneName()) {
+        GrabAgain();
+        return true;
+    }
+    if (grabbedCamera) return false;
     grabbedCamera = Camera::Main();
-    if (!grabbedCamera) return SwitchBackgroundCamera(true);
+    if (!grabbedCamera) {
+        SwitchBackgroundCamera(true);
+        return false;
+    }
     grabbedInScene = World::Current().SceneName();
 
     GetOrAddComponent<CameraGrabber>(grabbedCamera->GetObject()).GrabOne(cameraView).Done(this, [this] {
         if (grabbedCamera) SwitchBackgroundCamera(true);
         blurer->Blur(cameraView);
+        if (std::exchange(showViewWhenCaught, false)) textureHolder->ShowNow(cameraView);
     });
+    return true;
 }
 
 /// The camera that follows the player outlives scenes, and its picture would show the last one, or the empty scene of

@@ -29,7 +29,8 @@ private:
 
     IPromise<> GoBackground(BackgroundType type);
     std::shared_ptr<const Texture> RollSplashScreen() const;
-    void GrabCamera();
+    /// Answers whether a new picture of the scene is on its way.
+    bool GrabCamera();
     void GrabAgain();
     Routine GrabOnceFree(RoutineHandle before);
     void FreeUpCamera();
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<const Texture> cameraView;
     Handle<Camera> grabbedCamera;
     std::string grabbedInScene;
+    bool showViewWhenCaught = false;
     BackgroundType transitionEndType = BackgroundType::None;
     StepChain transitions;
     RoutineHandle onOffCycle;
