@@ -143,10 +143,15 @@ IPromise<> UIManager::RefreshStackVisibility(bool openingNewWindow) {
 
     transitions.clear();
     ShowVisibleItems();
-    BackgroundManager::Set(background);
+    // The loading picture would replace another backdrop at once, under the windows that go as they fade. Over the
+    // scene it fades in as they fade out.
+    const bool pictureLater = background == BackgroundType::LoadingScreen && lastBackground != BackgroundType::None;
+    lastBackground = background;
+    if (!pictureLater) BackgroundManager::Set(background);
     HideTheRest(openingNewWindow);
     Log::Guard([this] { OnStackChanged.Raise(); });
-    return Deferred<>::All(transitions).Always(this, [this] {
+    return Deferred<>::All(transitions).Always(this, [this, pictureLater] {
+        if (pictureLater) BackgroundManager::Set(BackgroundType::LoadingScreen);
         eventSystemControl->Release(EventSystemClient::UIManager);
     });
 }

@@ -73,6 +73,7 @@ private:
     std::vector<CreatedWindow> windows;
     StepChain transitionQueue;
     std::optional<ErrorType> lastShownErrorType;
+    BackgroundType lastBackground = BackgroundType::None;  ///< The one that the last refresh asked for.
 
     // Reused by every refresh.
     std::vector<WindowStackItem> visibleItems;
