@@ -4,6 +4,7 @@
 #include "data/support/FakeBundles.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphics/RawImage.h"
 #include "engine/render/Camera.h"
 #include "presentation/support/HeardAudio.h"
 #include "ui/Background/BackgroundManager.h"
@@ -136,6 +137,22 @@ TEST_F(WindowManagerTest, TheStackDecidesWhatIsSeenCoveredAndGivenTheBackKey) {
     EXPECT_FALSE(click || drag);
 }
 
+TEST_F(WindowManagerTest, AWindowThatOpensComesInFrontOfThoseThatGoAndOneThatClosesLeavesInFront) {
+    Show<HudProbe>();
+    Show<PopupProbe>();
+    const IPromise<> opened = uiManager.StackingShow<ScreenProbe>(std::string());
+    RunFrame();
+    EXPECT_EQ(Seen(), "HudProbe PopupProbe ScreenProbe ") << "those that go keep their order behind";
+    ASSERT_TRUE(Await(opened));
+
+    Show<PopupProbe>();
+    const IPromise<> closed = uiManager.WarmUp<PopupProbe>()->StackingHide();
+    RunFrame();
+    EXPECT_EQ(Seen(), "ScreenProbe PopupProbe ");
+    ASSERT_TRUE(Await(closed));
+    EXPECT_EQ(Seen(), "ScreenProbe ");
+}
+
 TEST_F(WindowManagerTest, AWindowOpenedUnderAPriorityWindowGetsItsOwnData) {
     auto& popup = Show<PopupProbe>("old");
     ASSERT_TRUE(Await(popup.StackingHide()));
@@ -192,6 +209,28 @@ TEST_F(WindowManagerTest, TheSceneCameraIsOffBehindABackdropAndComesBack) {
 
     for (int twice = 0; twice < 2; ++twice) BackgroundManager::Set(BackgroundType{5});
     EXPECT_EQ(log.Take("unknown background type: 5"), 1);
+}
+
+TEST_F(WindowManagerTest, TheLoadingPictureReplacesAnotherBackdropOnlyOnceTheWindowsThatGoHaveGone) {
+    auto& screen = Show<ScreenProbe>();
+    const auto& picture = driver.Get<RawImage>("Backdrop/Picture");
+    const std::string cameraView = picture.GetTexture()->Name();
+    uiManager.ClearStack();
+    const IPromise<> emptied = screen.StackingHide();
+    ASSERT_TRUE(RunUntil([&] {
+        EXPECT_EQ(picture.GetTexture()->Name(), cameraView) << "while the window is still seen";
+        return !screen.GetObject().ActiveSelf();
+    }));
+    ASSERT_TRUE(Await(emptied));
+    EXPECT_NE(picture.GetTexture()->Name(), cameraView);
+
+    auto& hud = Show<HudProbe>();
+    ASSERT_TRUE(RunUntil([&] { return !picture.GetTexture(); }));
+    uiManager.ClearStack();
+    hud.StackingHide();
+    RunFrame();
+    EXPECT_TRUE(hud.GetObject().ActiveSelf() && picture.GetTexture())
+        << "over the scene it fades in as the window goes";
 }
 
 TEST_F(WindowManagerTest, ACameraThatOutlivesItsSceneIsCaughtAgainInTheNext) {

@@ -113,7 +113,7 @@ IPromise<IWindow*> UIManager::ShowWindow(const WindowType& type, IWindow::InitAc
     transitionQueue
         .Append([this, &type, initAction = std::move(initAction)] {
             windowsStack.insert(windowsStack.begin(), {&type, initAction, true});
-            return RefreshStackVisibility();
+            return RefreshStackVisibility(true);
         })
         .Done(this,
               [this, &type, result] {
@@ -132,26 +132,26 @@ IPromise<> UIManager::StackingHide(const WindowType& type) {
     return transitionQueue.Append([this, &type] {
         const auto item = std::ranges::find(windowsStack, &type, &WindowStackItem::type);
         if (item != windowsStack.end()) windowsStack.erase(item);
-        return RefreshStackVisibility();
+        return RefreshStackVisibility(false);
     });
 }
 
-IPromise<> UIManager::RefreshStackVisibility() {
+IPromise<> UIManager::RefreshStackVisibility(bool openingNewWindow) {
     eventSystemControl->Block(EventSystemClient::UIManager);
     std::ranges::stable_partition(windowsStack, &WindowType::priority, &WindowStackItem::type);
     const BackgroundType background = TakeVisibleItems();
 
     transitions.clear();
     ShowVisibleItems();
-    BackgroundManager::Set(background);
-    for (auto index = std::ssize(windows) - 1; index >= 0; --index) {
-        const CreatedWindow created = windows[index];
-        if (created.window && std::ranges::count(visibleItems, created.type, &WindowStackItem::type) == 0) {
-            transitions.push_back(created.window->HideFromUIManager());
-        }
-    }
+    // The loading picture would replace another backdrop at once, under the windows that go as they fade. Over the
+    // scene it fades in as they fade out.
+    const bool pictureLater = background == BackgroundType::LoadingScreen && lastBackground != BackgroundType::None;
+    lastBackground = background;
+    if (!pictureLater) BackgroundManager::Set(background);
+    HideTheRest(openingNewWindow);
     Log::Guard([this] { OnStackChanged.Raise(); });
-    return Deferred<>::All(transitions).Always(this, [this] {
+    return Deferred<>::All(transitions).Always(this, [this, pictureLater] {
+        if (pictureLater) BackgroundManager::Set(BackgroundType::LoadingScreen);
         eventSystemControl->Release(EventSystemClient::UIManager);
     });
 }
@@ -193,6 +193,22 @@ void UIManager::ShowVisibleItems() {
         }
     }
     if (!coverUsed) windowCover->SetMode(false);
+}
+
+/// Windows that go stay in front of those that they uncover, as they fade, but a window that opens comes in front of
+/// them. Each group keeps its own order.
+void UIManager::HideTheRest(bool openingNewWindow) {
+    leaving.clear();
+    for (auto index = std::ssize(windows) - 1; index >= 0; --index) {
+        const CreatedWindow created = windows[index];
+        if (created.window && std::ranges::count(visibleItems, created.type, &WindowStackItem::type) == 0) {
+            leaving.push_back(&created.window->GetObject());
+            transitions.push_back(created.window->HideFromUIManager());
+        }
+    }
+    if (!openingNewWindow) return;
+    std::ranges::sort(leaving, std::ranges::greater(), &SceneObject::SiblingIndex);
+    for (SceneObject* window : leaving) window->SetAsFirstSibling();
 }
 
 void UIManager::OnUpdate() {

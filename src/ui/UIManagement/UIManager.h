@@ -54,9 +54,10 @@ private:
 
     /// Null, with an error logged, when there is no template for it.
     BaseWindow* GetOrCreateWindowInstance(const WindowType& type);
-    IPromise<> RefreshStackVisibility();
+    IPromise<> RefreshStackVisibility(bool openingNewWindow);
     BackgroundType TakeVisibleItems();
     void ShowVisibleItems();
+    void HideTheRest(bool openingNewWindow);
     void OnWindowCoverClick();
     void HandleEscapeButton();
     void WaitingForResponseStateValueChanged(bool waiting);
@@ -72,10 +73,12 @@ private:
     std::vector<CreatedWindow> windows;
     StepChain transitionQueue;
     std::optional<ErrorType> lastShownErrorType;
+    BackgroundType lastBackground = BackgroundType::None;  ///< The one that the last refresh asked for.
 
     // Reused by every refresh.
     std::vector<WindowStackItem> visibleItems;
     std::vector<IPromise<>> transitions;
+    std::vector<SceneObject*> leaving;
 };
 
 }  // namespace Vorlen::UI
