@@ -378,12 +378,14 @@ TEST_F(ClientScenarioTest, ALadderBattleIsRegisteredFoughtReportedAndReplayed) {
 
 TEST_F(ClientScenarioTest, AnEnemyFortPastTheContentsLimitsIsRefusedAndTheFortStays) {
     EnterFort();
-    Services::Scenario().GoBattle(WithDeck(GetBattleStartData_PVP({.nickname = "Bob"})));
+    const auto started = Services::Scenario().GoBattle(WithDeck(GetBattleStartData_PVP({.nickname = "Bob"})));
     const std::vector towers(3000, FortBuildingData{.linkToUnit = LinkToUnit("Humanity/gun_tower"), .placed = true});
     Server().Answer(BattleArguments{.enemyBuild = EnemyBuild{towers}, .battleId = 12});
     EXPECT_EQ(log.Take("Can't start battle 12: the enemy's fort has more than the 4 buildings of kind 'gun_tower'"), 1);
     EXPECT_EQ(NextScreens(), "");
     EXPECT_FALSE(TimeManager::IsPaused());
+    // The window that asked for the battle hears that it will not come.
+    EXPECT_TRUE(started.IsRejected());
 }
 
 TEST_F(ClientScenarioTest, EachKindOfBattleLeadsBackToItsWindow) {

@@ -102,21 +102,29 @@ IPromise<> ScenarioClientBase::GoBattle(BattleStartData data) {
     }
 
     isChangingScene = true;
-    return Register(data)
+    // Settled once the battle's scene is on its way, or refused: a caller acts on the one or the other.
+    const auto started = Deferred<>::GetFromPool();
+    Register(data)
         .Done(this,
-              [this, data, battlefield](const BattleArguments& arguments) mutable {
+              [this, data, battlefield, started](const BattleArguments& arguments) mutable {
                   ApplyArguments(data, arguments);
                   if (const auto past = Battle::FindPastLimits(data)) {
                       Log::Error("Can't start battle {0}: {1}", data.battleId, *past);
                       isChangingScene = false;
+                      started.Reject("Battle {0} is past the content's limits: {1}", data.battleId, *past);
                       return;
                   }
                   TimeManager::SetPause(true);
                   ChangeScene(battlefield->sceneLink, GameMode::Battle).Done(this, [this, data, battlefield] {
                       StartBattle(data, *battlefield);
                   });
+                  started.Resolve();
               })
-        .Fail(this, [this] { isChangingScene = false; });
+        .Fail(this, [this, started](const Failure& failure) {
+            isChangingScene = false;
+            started.Reject(failure);
+        });
+    return started;
 }
 
 bool ScenarioClientBase::IsChangingScene(std::string_view asked) const {
