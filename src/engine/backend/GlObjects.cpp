@@ -124,7 +124,7 @@ void GlTexture::Bind(const Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, texture.Alpha().data());
     } else {
         // Multiplied by alpha, clear pixels lend no colour to their neighbours when filtered.
-        std::vector<Pixel> pixels(texture.Pixels().begin(), texture.Pixels().end());
+        std::vector<Pixel> pixels = texture.CopyPixels();
         for (Pixel& pixel : pixels) {
             pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255),
                      uint8_t(pixel.b * pixel.a / 255), pixel.a};
@@ -132,7 +132,6 @@ void GlTexture::Bind(const Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
     if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
-    texture.ReleasePixels();
 }
 
 size_t GlTexture::Bytes() const {
