@@ -82,6 +82,11 @@ std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view byt
     return texture;
 }
 
+size_t Texture::DecodedBytes(std::string_view bytes) {
+    const std::optional<Header> header = ReadHeader(bytes);
+    return header ? size_t(header->width) * size_t(header->height) * sizeof(Pixel) : 0;
+}
+
 std::string Texture::ToPng() const {
     std::string bytes;
     if (IsTarget()) return bytes;

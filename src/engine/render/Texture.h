@@ -37,6 +37,8 @@ public:
     /// Reads only the file's header, and throws `std::runtime_error` for bytes that are no picture or one too large.
     /// A file damaged past its header gives a clear picture, after an error line, when its pixels are first needed.
     static std::shared_ptr<Texture> FromPng(std::string name, std::string_view bytes);
+    /// What the pixels of a picture file of these bytes take once decoded; 0 for bytes that are no picture.
+    static size_t DecodedBytes(std::string_view bytes);
     std::string ToPng() const;
 
     const std::string& Name() const { return name; }
