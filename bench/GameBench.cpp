@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -76,9 +77,12 @@ public:
         CopyContent(content, ContentFolder());
 
         playedSeconds = 0;
+        // Under callgrind, the instructions of the start go to a file of their own.
+        CALLGRIND_ZERO_STATS;
         Launch();
         AgreeToTheTermsAtTheLogin();
         driver.WaitUntil([] { return IsUsable(TopWindow()); }, "the main menu");
+        CALLGRIND_DUMP_STATS_AT("start_to_main_menu");
         figures.startSeconds = playedSeconds;
         EnterMainMenu();
         MeasureRoundTrips(figures);
