@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -50,6 +51,7 @@ void CopyContent(const std::filesystem::path& from, const std::filesystem::path&
 }
 
 struct Figures {
+    double firstStartSeconds = 0;
     double startSeconds = 0;
     double meanRoundTripFrames = 0;
     double worstRoundTripFrames = 0;
@@ -65,7 +67,17 @@ public:
 
     std::filesystem::path ContentFolder() const { return Device::DataFolder() / "Bundles"; }
 
-    using GameTest::StartGame;
+    /// On a new device, from the launch to the terms, which it then agrees to.
+    double FirstStart() {
+        playedSeconds = 0;
+        Launch();
+        driver.WaitUntil([] { return IsUsable(TopWindow(), "TermsOfService"); }, "the terms");
+        const double seconds = playedSeconds;
+        driver.Tap("TermsOfService/Agree");
+        driver.Tap("TermsOfService/Ok");
+        EnterMainMenu();
+        return seconds;
+    }
 
     Figures Measure(const std::filesystem::path& content) {
         Figures figures;
@@ -76,9 +88,12 @@ public:
         CopyContent(content, ContentFolder());
 
         playedSeconds = 0;
+        // Under callgrind, the instructions of the start go to a file of their own.
+        CALLGRIND_ZERO_STATS;
         Launch();
         AgreeToTheTermsAtTheLogin();
         driver.WaitUntil([] { return IsUsable(TopWindow()); }, "the main menu");
+        CALLGRIND_DUMP_STATS_AT("start_to_main_menu");
         figures.startSeconds = playedSeconds;
         EnterMainMenu();
         MeasureRoundTrips(figures);
@@ -102,9 +117,12 @@ public:
 private:
     void TestBody() override {}
 
+    static bool IsUsable(const std::string& window, std::string_view awaited) {
+        return window == awaited && !Services::EventSystemControl().IsBlocked();
+    }
     /// The daily rewards open over the main menu at the start.
     static bool IsUsable(const std::string& window) {
-        return (window == "MainMenu" || window == "DailyRewards") && !Services::EventSystemControl().IsBlocked();
+        return IsUsable(window, "MainMenu") || IsUsable(window, "DailyRewards");
     }
 
     /// As the game does in each frame on a screen.
@@ -178,22 +196,24 @@ Figures InAProcessOfItsOwn(const std::function<Figures()>& work) {
     return figures;
 }
 
-/// From the launch to the main menu with the content in place, a request's round trip on loopback, and the memory
-/// above that of a bare window, also over many battles.
+/// From the first launch to the terms, from a later launch to the main menu with the content in place, a request's
+/// round trip on loopback, and the memory above that of a bare window, also over many battles.
 void WholeGame(benchmark::State& state) {
     const TemporaryFolder content;
     const std::filesystem::path kept = content / "Bundles";
     Log::SetConsoleLevel(std::nullopt);
     Figures figures;
     for (auto _ : state) {
-        InAProcessOfItsOwn([&kept] {
+        const Figures first = InAProcessOfItsOwn([&kept] {
             Game game;
-            game.StartGame();
+            const Figures figures{.firstStartSeconds = game.FirstStart()};
             CopyContent(game.ContentFolder(), kept);
-            return Figures();
+            return figures;
         });
         figures = InAProcessOfItsOwn([&kept] { return Game().Measure(kept); });
+        figures.firstStartSeconds = first.firstStartSeconds;
     }
+    state.counters["first_start_to_terms_s"] = figures.firstStartSeconds;
     state.counters["start_to_main_menu_s"] = figures.startSeconds;
     state.counters["round_trip_frames"] = figures.meanRoundTripFrames;
     state.counters["round_trip_frames_at_most"] = figures.worstRoundTripFrames;

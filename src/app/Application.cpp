@@ -44,7 +44,7 @@ int RunHeadless(Role role, int argc, char** argv) try {
     while (!world.ExitStatus()) {
         if (QuitSignals::Requested()) world.Quit();
         world.RunFrame();
-        std::this_thread::sleep_for(HeadlessFramePause);
+        if (world.WasIdle()) std::this_thread::sleep_for(HeadlessFramePause);
     }
     return *world.ExitStatus();
 } catch (const std::exception& error) {

@@ -5,11 +5,13 @@
 #include "app/support/ClientTest.h"
 #include "core/Helpers/TimeManager.h"
 #include "core/Interfaces/IBattleTracker.h"
+#include "core/Interfaces/IConfigManager.h"
 #include "core/Interfaces/IProfileBattle.h"
 #include "core/Interfaces/IProfileManager.h"
 #include "core/Interfaces/IScenario.h"
 #include "data/SharedData/Battle/BattleRecord.h"
 #include "data/SharedData/Bundles/BundlesStorageIndex.h"
+#include "data/SharedData/Config/GameSettings.h"
 #include "devserver/Server.h"
 #include "devserver/headless/BotServer.h"
 #include "devserver/headless/ValidatorServer.h"
@@ -172,7 +174,7 @@ TEST_F(ProgramsTest, AProgramThatCannotDoItsJobSaysWhyAndFails) {
 }
 
 struct HeadlessReplayTest : ClientTest {
-    std::optional<int> StatusAfterStalemate(std::vector<BattleObjectives> enemyWinReasons) {
+    void LaunchStalemate(std::vector<BattleObjectives> enemyWinReasons) {
         const BattleRecord record{.battlefieldLink = LinkToBattlefield("meadow"),
                                   .cardGeneratorLink = LinkToCardGenerator("standard"),
                                   .enemyData = {.winReasons = enemyWinReasons},
@@ -180,10 +182,22 @@ struct HeadlessReplayTest : ClientTest {
         Files::Replace(Device::DataFolder() / Format("{0}.json", BattleRecord::TypeName), ToJson(record).Compact());
         build->deploy.buildType = BuildType::Validator;
         Launch(R"("ScenarioHeadlessBase": {})");
+    }
+
+    std::optional<int> StatusAfterStalemate(std::vector<BattleObjectives> enemyWinReasons) {
+        LaunchStalemate(std::move(enemyWinReasons));
         RunUntil([&] { return world.ExitStatus().has_value(); });
         return world.ExitStatus();
     }
 };
+
+TEST_F(HeadlessReplayTest, WithoutAScreenTheBattleSceneOpensWithoutTheLoadingScreensLeastTime) {
+    LaunchStalemate({BattleObjectives::time_out});
+    RunUntil([] { return Services::ConfigManager().GameSettings() != nullptr; });
+    const float leastSeconds = Services::ConfigManager().GameSettings()->ui->minLoadingVisibility;
+    EXPECT_TRUE(RunUntil([&] { return world.ExitStatus().has_value(); }, leastSeconds / 2));
+    EXPECT_EQ(world.ExitStatus(), 0);
+}
 
 TEST_F(HeadlessReplayTest, ABattleThatRunsOutOfTimeHasItsResult) {
     EXPECT_EQ(StatusAfterStalemate({BattleObjectives::time_out}), 0);

@@ -80,6 +80,19 @@ TEST_F(TimersTest, ActionsFromOtherThreadsRunBeforeTheWaits) {
     EXPECT_EQ(notes, "abc");
 }
 
+TEST_F(TimersTest, AWaitThatEndsOrAnActionThatRunsIsTheFramesWork) {
+    timers.Wait(1);
+    RunFrame(0.5);
+    EXPECT_TRUE(World::Current().WasIdle());
+    RunFrame(0.5);
+    EXPECT_FALSE(World::Current().WasIdle());
+    RunFrame();
+    EXPECT_TRUE(World::Current().WasIdle());
+    std::thread([&] { timers.WaitForMainThread(this, [] {}); }).join();
+    RunFrame();
+    EXPECT_FALSE(World::Current().WasIdle());
+}
+
 TEST_F(TimersTest, DestroyedInsideTheirOwnPassTheyDropTheRest) {
     timers.Wait(0).Done(this, [&] { rootObject->DestroyNow(); });
     const auto later = timers.Wait(0);

@@ -4,6 +4,7 @@
 #include "data/SharedData/Config/UnitGroup.h"
 #include "data/support/ContentTest.h"
 #include "engine/base/Files.h"
+#include "engine/render/Sprite.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -120,6 +121,31 @@ TEST_F(BundlesLookupTest, AnEntryMayInflateOnlySoFar) {
     Place("Templates/Swollen", ".template", entry + std::string(Bundle::MaxJsonEntryBytes, ' '));
     EXPECT_FALSE(bundles.GetAsset<Signpost>("Templates/Swollen"));
     EXPECT_EQ(log.Take("inflates to more than 4194304 bytes"), 1);
+}
+
+TEST_F(BundlesLookupTest, WhatABundlesPicturesDecodeToIsBoundInTotal) {
+    // A picture's header alone claims its size: four of 64 MiB fill the bound, which even one more pixel passes.
+    const auto picture = [](uint32_t width, uint32_t height) {
+        std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (const uint32_t side : {width, height}) {
+            for (const int shift : {24, 16, 8, 0}) bytes.push_back(char(side >> shift));
+        }
+        return bytes.append("\x08\x06\0\0\0\0\0\0\0", 9);
+    };
+    std::map<std::string, std::string> entries;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        entries.emplace(Format("Assets/BundlesSrc/Audio/Huge/{0}.png", name), picture(8192, 2048));
+    }
+    entries.emplace("Assets/BundlesSrc/Audio/Huge/E.png", picture(1, 1));
+    Files::Replace(FileOf("Audio/Huge/A"), Bundle::Write(entries));
+
+    for (const char* path : {"Audio/Huge/A", "Audio/Huge/B", "Audio/Huge/C", "Audio/Huge/D"}) {
+        const auto read = bundles.GetAsset<Sprite>(path);
+        ASSERT_TRUE(read) << path;
+        EXPECT_FALSE(read->GetTexture()->HoldsPixels()) << "nothing is decoded before it is drawn";
+    }
+    EXPECT_FALSE(bundles.GetAsset<Sprite>("Audio/Huge/E"));
+    EXPECT_EQ(log.Take("pictures and sounds decode to more than 268435456 bytes"), 1);
 }
 
 TEST_F(BundlesLookupTest, ASceneBundleHoldsExactlyOneScene) {

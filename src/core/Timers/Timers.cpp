@@ -1,5 +1,7 @@
 #include "core/Timers/Timers.h"
 
+#include "engine/scene/World.h"
+
 namespace Vorlen::inline Core {
 
 VORLEN_COMPONENT(Timers);
@@ -74,6 +76,7 @@ void Timers::RunActions() {
     while (IsAlive() && !mainThreadActionsQueue.empty()) {
         const std::function<void()> action = std::move(mainThreadActionsQueue.front());
         mainThreadActionsQueue.pop_front();
+        World::Current().NoteWork();
         action();
     }
 }
@@ -101,6 +104,7 @@ Timers::Outcome Timers::Visit(Awaiters::iterator entry) {
 
     const Awaiter ended = std::move(*entry);
     awaiters.erase(entry);
+    World::Current().NoteWork();
     if (ended.progressCallback) ended.progressCallback(1);
     ended.resolver.Resolve();
     return Outcome::Removed;

@@ -121,7 +121,7 @@ void GlDevice::Blit(const Image& source, const Image& target, const Material* bl
     Cover();
 }
 
-void GlDevice::PrepareCover(const Image& source, const Image& target, const GlProgram& program) {
+void GlDevice::PrepareCover(const Image& source, const Image& target, GlProgram& program) {
     GlTexture& copy = CopyOf(source);
     FramebufferOf(target).Bind();
     copy.Bind(*source);

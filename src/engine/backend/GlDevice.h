@@ -50,7 +50,7 @@ private:
     void DrawTriangles(const DrawList& list, const Matrix4& viewProjection);
     void Apply(const DrawStyle& style, const Matrix4& viewProjection);
     /// Binds the target and the source, and puts the program in use for its settings to be given before `Cover`.
-    void PrepareCover(const Image& source, const Image& target, const GlProgram& program);
+    void PrepareCover(const Image& source, const Image& target, GlProgram& program);
     /// Runs the program in use over the whole target.
     void Cover();
 

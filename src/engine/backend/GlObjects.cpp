@@ -17,25 +17,29 @@ void Attach(GLuint program, GLenum stage, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) : program(glCreateProgram()) {
-    Attach(program, GL_VERTEX_SHADER, vertexSource);
-    Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
-    glLinkProgram(program);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) return;
-    char message[1024] = {};
-    glGetProgramInfoLog(program, sizeof message, nullptr, message);
-    glDeleteProgram(program);
-    throw std::runtime_error(std::string("The graphics driver refused a shader: ") + message);
-}
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource)
+    : vertexSource(vertexSource), fragmentSource(fragmentSource) {}
 
 GlProgram::~GlProgram() {
-    glDeleteProgram(program);
+    if (program) glDeleteProgram(program);
 }
 
-void GlProgram::Use() const {
+void GlProgram::Use() {
+    if (!program) {
+        const GLuint made = glCreateProgram();
+        Attach(made, GL_VERTEX_SHADER, vertexSource);
+        Attach(made, GL_FRAGMENT_SHADER, fragmentSource);
+        glLinkProgram(made);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(made, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            char message[1024] = {};
+            glGetProgramInfoLog(made, sizeof message, nullptr, message);
+            glDeleteProgram(made);
+            throw std::runtime_error(std::string("The graphics driver refused a shader: ") + message);
+        }
+        program = made;
+    }
     glUseProgram(program);
 }
 
@@ -124,7 +128,7 @@ void GlTexture::Bind(const Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, texture.Alpha().data());
     } else {
         // Multiplied by alpha, clear pixels lend no colour to their neighbours when filtered.
-        std::vector<Pixel> pixels(texture.Pixels().begin(), texture.Pixels().end());
+        std::vector<Pixel> pixels = texture.CopyPixels();
         for (Pixel& pixel : pixels) {
             pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255),
                      uint8_t(pixel.b * pixel.a / 255), pixel.a};
@@ -132,7 +136,6 @@ void GlTexture::Bind(const Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
     if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
-    texture.ReleasePixels();
 }
 
 size_t GlTexture::Bytes() const {

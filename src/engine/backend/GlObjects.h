@@ -22,15 +22,16 @@ private:
     Delete destroy;
 };
 
+/// Compiled when first put in use, so that a start compiles only what its first screens draw with.
 class GlProgram {
 public:
-    /// Throws `std::runtime_error` with the compiler's message.
     GlProgram(const char* vertexSource, const char* fragmentSource);
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();
 
-    void Use() const;
+    /// Throws `std::runtime_error` with the compiler's message.
+    void Use();
 
     /// The program must be in use.
     void Set(const char* uniform, int value) const;
@@ -41,7 +42,9 @@ public:
     void Set(const char* uniform, const Matrix4& value) const;
 
 private:
-    uint32_t program;
+    const char* vertexSource;
+    const char* fragmentSource;
+    uint32_t program = 0;
 };
 
 /// Colour, and depth where a view is drawn, to draw into.

@@ -9,7 +9,7 @@ AnyAsset DecodePicture(std::string_view path, std::string_view bytes) {
     return std::make_shared<Sprite>(Texture::FromPng(std::string(path.substr(path.rfind('/') + 1)), bytes));
 }
 
-const bool registered = RegisterAssetFormat(".png", &DecodePicture);
+const bool registered = RegisterAssetFormat(".png", &DecodePicture, &Texture::DecodedBytes);
 
 }  // namespace
 

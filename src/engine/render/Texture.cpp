@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 
 namespace Vorlen::inline Engine {
 namespace {
@@ -11,25 +12,36 @@ namespace {
 /// Far above any picture of the game. A damaged file of a few bytes may claim gigabytes of pixels.
 constexpr int maxSide = 8192;
 
-struct Decoded {
+struct Header {
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;  ///< Bottom row first; empty for bytes that are no picture.
 };
 
-Decoded Decode(std::string_view bytes) {
-    Decoded result;
+/// Nothing for bytes that are no picture.
+std::optional<Header> ReadHeader(std::string_view bytes) {
+    Header header;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                               &header.width, &header.height, nullptr)) {
+        return std::nullopt;
+    }
+    return header;
+}
+
+/// Bottom row first. Clear, after an error line, where the file is damaged.
+std::vector<Pixel> Decode(const std::string& name, std::string_view bytes, int width, int height) {
+    std::vector<Pixel> pixels(static_cast<size_t>(width) * height);
+    Header decodedSize;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                              &result.width, &result.height, nullptr, sizeof(Pixel)),
+                              &decodedSize.width, &decodedSize.height, nullptr, sizeof(Pixel)),
         stbi_image_free);
-    if (!decoded) return result;
-    result.pixels.resize(static_cast<size_t>(result.width) * result.height);
-    const auto* row = reinterpret_cast<const Pixel*>(decoded.get());
-    for (int y = result.height - 1; y >= 0; --y, row += result.width) {
-        std::copy_n(row, result.width, &result.pixels[size_t(y) * result.width]);
+    if (!decoded || decodedSize.width != width || decodedSize.height != height) {
+        Log::Error("'{0}' is damaged, and shows as clear", name);
+        return pixels;
     }
-    return result;
+    const auto* row = reinterpret_cast<const Pixel*>(decoded.get());
+    for (int y = height - 1; y >= 0; --y, row += width) std::copy_n(row, width, &pixels[size_t(y) * width]);
+    return pixels;
 }
 
 }  // namespace
@@ -56,23 +68,23 @@ std::shared_ptr<Texture> Texture::Mask(std::string name, int width, int height) 
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view bytes) {
-    int width = 0;
-    int height = 0;
-    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, nullptr) &&
-        (width > maxSide || height > maxSide)) {
+    const std::optional<Header> header = ReadHeader(bytes);
+    if (!header) throw std::runtime_error(Format("'{0}' is not a picture", name));
+    if (header->width > maxSide || header->height > maxSide) {
         throw std::runtime_error(Format("'{0}' is larger than {1} pixels a side", name, maxSide));
     }
-    // Decoded here only to refuse a damaged file. Most pictures are never read by the processor, and one that is never
-    // drawn would keep its pixels for good, so they are decoded again when first asked for.
-    const Decoded decoded = Decode(bytes);
-    if (decoded.pixels.empty()) throw std::runtime_error(Format("'{0}' is not a picture", name));
-
+    // Most pictures are never read by the processor, and the bundle's digest has vouched for the file already, so it
+    // is decoded only when its pixels are first needed.
     auto texture = std::make_shared<Texture>(std::move(name), 0, 0);
-    texture->width = decoded.width;
-    texture->height = decoded.height;
+    texture->width = header->width;
+    texture->height = header->height;
     texture->png = bytes;
     return texture;
+}
+
+size_t Texture::DecodedBytes(std::string_view bytes) {
+    const std::optional<Header> header = ReadHeader(bytes);
+    return header ? size_t(header->width) * size_t(header->height) * sizeof(Pixel) : 0;
 }
 
 std::string Texture::ToPng() const {
@@ -97,12 +109,13 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 std::span<const Pixel> Texture::Pixels() const {
-    if (pixels.empty() && !png.empty()) pixels = Decode(png).pixels;
+    if (pixels.empty() && !png.empty()) pixels = Decode(name, png, width, height);
     return pixels;
 }
 
-void Texture::ReleasePixels() const {
-    if (!png.empty()) pixels = std::vector<Pixel>();
+std::vector<Pixel> Texture::CopyPixels() const {
+    if (!pixels.empty() || png.empty()) return pixels;
+    return Decode(name, png, width, height);
 }
 
 std::span<uint8_t> Texture::EditAlpha() {

@@ -23,8 +23,8 @@ private:
 };
 
 /// A picture that the processor can read, or a target that only the graphics device fills. Row 0 is the bottom row.
-/// A picture read from a file holds only the file until its pixels are asked for, and lets the device's copy stand in
-/// for them once there is one. Used on the main thread only.
+/// A picture read from a file holds only the file until the processor asks for its pixels; the graphics device's copy
+/// is made from the file without keeping them. Used on the main thread only.
 class Texture {
 public:
     /// Clear all over.
@@ -34,8 +34,11 @@ public:
     /// White all over and clear at first, with only its alpha to tell: a byte a pixel, here and on the device.
     static std::shared_ptr<Texture> Mask(std::string name, int width, int height);
 
-    /// Throws `std::runtime_error` for bytes that are no picture.
+    /// Reads only the file's header, and throws `std::runtime_error` for bytes that are no picture or one too large.
+    /// A file damaged past its header gives a clear picture, after an error line, when its pixels are first needed.
     static std::shared_ptr<Texture> FromPng(std::string name, std::string_view bytes);
+    /// What the pixels of a picture file of these bytes take once decoded; 0 for bytes that are no picture.
+    static size_t DecodedBytes(std::string_view bytes);
     std::string ToPng() const;
 
     const std::string& Name() const { return name; }
@@ -49,10 +52,10 @@ public:
 
     /// Clear outside the picture, and everywhere in a target.
     Color GetPixel(int x, int y) const;
-    /// Empty for a mask.
+    /// Empty for a mask. A picture read from a file decodes them once and keeps them from then on.
     std::span<const Pixel> Pixels() const;
-    /// Frees the pixels of a picture read from a file, once the graphics device holds a copy of them.
-    void ReleasePixels() const;
+    /// What the graphics device's copy is made from: the pixels held, or else those of the file, decoded and not kept.
+    std::vector<Pixel> CopyPixels() const;
     bool HoldsPixels() const { return !pixels.empty() || !alpha.empty(); }
 
     /// The next frame shows what is written here.
@@ -70,7 +73,7 @@ private:
     bool target = false;
     bool mask = false;
     bool shrunkWhenDrawn = true;
-    /// Empty while released.
+    /// Empty until asked for, in a picture read from a file.
     mutable std::vector<Pixel> pixels;
     std::vector<uint8_t> alpha;
     /// The file that the pixels come from, until they are edited.

@@ -11,9 +11,19 @@ namespace {
 constexpr zip_uint16_t FirstOfJanuary1980 = 1 << 5 | 1;
 constexpr zip_uint32_t FastestCompression = 1;
 
-std::map<std::string_view, AssetDecoder>& Formats() {
-    static std::map<std::string_view, AssetDecoder> formats;
+struct AssetFormat {
+    AssetDecoder decoder;
+    DecodedSize decodedSize;
+};
+
+std::map<std::string_view, AssetFormat>& Formats() {
+    static std::map<std::string_view, AssetFormat> formats;
     return formats;
+}
+
+const AssetFormat* FindFormat(std::string_view extension) {
+    const auto found = Formats().find(extension);
+    return found != Formats().end() ? &found->second : nullptr;
 }
 
 std::string_view ExtensionOf(std::string_view name) {
@@ -60,7 +70,7 @@ private:
 };
 
 AnyAsset Decode(std::string_view path, std::string_view name, const std::string& bytes, IAssetSource& others) {
-    if (const AssetDecoder decoder = FindAssetFormat(ExtensionOf(name))) return decoder(path, bytes);
+    if (const AssetFormat* format = FindFormat(ExtensionOf(name))) return format->decoder(path, bytes);
     Json entry = Json::Parse(bytes);
     const std::string type = entry["asset"].AsText();
     const AssetReader reader = FindAssetType(type);
@@ -134,7 +144,16 @@ AnyAsset Bundle::ReadAsset(std::string_view path, IAssetSource& others) const {
 
     beingRead.push_back(name);
     try {
-        AnyAsset asset = Decode(path, name, ReadEntry(name), others);
+        const std::string bytes = ReadEntry(name);
+        if (const AssetFormat* format = FindFormat(ExtensionOf(name))) {
+            const size_t size = format->decodedSize ? format->decodedSize(bytes) : bytes.size();
+            if (size > MaxDecodedBytes - decodedBytes) {
+                throw std::runtime_error(
+                    Format("the bundle's pictures and sounds decode to more than {0} bytes", MaxDecodedBytes));
+            }
+            decodedBytes += size;
+        }
+        AnyAsset asset = Decode(path, name, bytes, others);
         beingRead.pop_back();
         return asset;
     } catch (const std::exception& error) {
@@ -143,13 +162,13 @@ AnyAsset Bundle::ReadAsset(std::string_view path, IAssetSource& others) const {
     }
 }
 
-bool RegisterAssetFormat(std::string_view extension, AssetDecoder decoder) {
-    return Formats().emplace(extension, decoder).second;
+bool RegisterAssetFormat(std::string_view extension, AssetDecoder decoder, DecodedSize decodedSize) {
+    return Formats().emplace(extension, AssetFormat{decoder, decodedSize}).second;
 }
 
 AssetDecoder FindAssetFormat(std::string_view extension) {
-    const auto found = Formats().find(extension);
-    return found != Formats().end() ? found->second : nullptr;
+    const AssetFormat* format = FindFormat(extension);
+    return format ? format->decoder : nullptr;
 }
 
 }  // namespace Vorlen::inline Engine

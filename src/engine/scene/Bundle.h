@@ -32,6 +32,9 @@ public:
     /// its size, and so has a lower bound.
     static constexpr size_t MaxEntryBytes = 64 << 20;
     static constexpr size_t MaxJsonEntryBytes = 4 << 20;
+    /// What all of a bundle's pictures and sounds may decode to, so that many small entries that each inflate a great
+    /// deal cannot fill the memory either. Room for one picture of the largest size.
+    static constexpr size_t MaxDecodedBytes = size_t{256} << 20;
 
     /// Throws when the entry is missing, damaged or too long.
     std::string ReadEntry(const std::string& name) const;
@@ -44,12 +47,17 @@ private:
     zip* archive;
     std::map<std::string, std::string, std::less<>> namesByPath;
     mutable std::vector<std::string> beingRead;
+    /// By the assets read so far.
+    mutable size_t decodedBytes = 0;
 };
 
 /// Makes an asset from the bytes of a binary entry. Throws when they are damaged.
 using AssetDecoder = AnyAsset (*)(std::string_view path, std::string_view bytes);
+/// What an asset of these bytes takes once decoded, told before it is decoded.
+using DecodedSize = size_t (*)(std::string_view bytes);
 
-bool RegisterAssetFormat(std::string_view extension, AssetDecoder decoder);
+/// Without a size, the asset is taken to be no larger than its bytes.
+bool RegisterAssetFormat(std::string_view extension, AssetDecoder decoder, DecodedSize decodedSize = nullptr);
 /// Null for an unknown extension.
 AssetDecoder FindAssetFormat(std::string_view extension);
 

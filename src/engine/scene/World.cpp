@@ -51,6 +51,7 @@ World& World::Current() {
 
 void World::RunFrame() {
     Time::BeginFrame();
+    idle = sceneLoads.empty();
     for (const auto& load : std::exchange(sceneLoads, {})) OpenScene(*load);
     RaiseGuarded(OnFrameStart);
     RunFixedSteps();
@@ -113,7 +114,9 @@ void World::RunFixedSteps() {
 
 void World::RunRoutines(bool atEndOfFrame) {
     for (size_t index = 0, count = routines.size(); index < count; ++index) {
-        if (routines[index]->IsDue(atEndOfFrame)) routines[index]->Step();
+        if (!routines[index]->IsDue(atEndOfFrame)) continue;
+        idle = false;
+        routines[index]->Step();
     }
 }
 

@@ -74,6 +74,12 @@ public:
     void SetFocus(bool focus);
     void NotifyLowMemory();
 
+    /// Whether the last frame opened no scene, resumed no routine and was told of no other work. A program without a
+    /// screen rests before the next frame only then, since it waits on the world outside.
+    bool WasIdle() const { return idle; }
+    /// Tells the frame that something it waited for has come, such as the end of a wait.
+    void NoteWork() { idle = false; }
+
     /// Components hear of it when the frame ends; the program's loop then stops. The first status stands.
     void Quit(int status = 0);
     std::optional<int> ExitStatus() const { return exitStatus; }
@@ -115,6 +121,7 @@ private:
     bool sceneOpened = false;
 
     bool focused = true;
+    bool idle = false;
     std::optional<int> exitStatus;
     bool quitTold = false;
 };

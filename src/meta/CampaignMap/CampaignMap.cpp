@@ -53,17 +53,17 @@ void CampaignMap::FillSectors() {
     const Texture& texture = *config->sectorsTexture;
     allSpaceHexesRowWidth = texture.Width();
     allSpaceHexes.assign(static_cast<size_t>(texture.Width()) * texture.Height(), std::nullopt);
+    // The hexes hold all that the map needs of the picture, so its pixels are not kept.
+    const std::vector<Pixel> pixels = texture.CopyPixels();
     for (int row = 0; row < texture.Height(); ++row) {
         for (int col = 0; col < texture.Width(); ++col) {
-            const Color pixel = texture.GetPixel(col, row);
+            const Color pixel = pixels[static_cast<size_t>(row) * texture.Width() + col].ToColor();
             if (!MarksSector(pixel)) continue;
             const HexCoord coord = HexCoord::FromOffset(col, row);
             GetSector(pixel).AddHex(allSpaceHexes[GetAllSpaceHexesIndex(coord)].emplace(SpaceHex{.hexCoord = coord}));
         }
     }
     LinkSpaceHexes();
-    // The hexes hold all that the map needs of the picture.
-    texture.ReleasePixels();
 }
 
 MapImage& CampaignMap::GetSector(Color color) {

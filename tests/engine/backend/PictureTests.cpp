@@ -293,6 +293,14 @@ TEST_F(PictureTest, APictureFromAFileIsKeptOnlyByTheDeviceOnceDrawn) {
     EXPECT_FALSE(picture->HoldsPixels());
     EXPECT_THAT(At(25, 25), IsRgb(1, 0, 0));
     EXPECT_THAT(picture->GetPixel(4, 4), IsRgb(1, 0, 0));
+
+    // Pixels that the processor has asked for stay while the picture lives, though the device copies it again.
+    const std::shared_ptr<const Texture> other = Texture::FromPng("other", red.ToPng());
+    const std::span<const Pixel> asked = other->Pixels();
+    AddOverlay({.texture = other}, {50, 50, 50, 50}, {});
+    EXPECT_THAT(At(75, 75), IsRgb(1, 0, 0));
+    EXPECT_TRUE(other->HoldsPixels());
+    EXPECT_THAT(asked, testing::Each(Pixel{255, 0, 0, 255}));
 }
 
 TEST_F(PictureTest, APictureNotDrawnForAWhileLeavesTheDeviceAndATargetKeepsWhatWasDrawnIntoIt) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/support/LogCatcher.h"
 #include "engine/render/Texture.h"
 
 namespace Vorlen::Testing {
@@ -17,7 +18,7 @@ TEST(TextureTest, PngKeepsEveryPixelAndTheBottomRow) {
     EXPECT_THAT(read->Pixels(), testing::ElementsAreArray(texture.Pixels()));
 }
 
-TEST(TextureTest, APictureFromAFileDecodesItsPixelsWhenAskedAndLetsGoOfThem) {
+TEST(TextureTest, APictureFromAFileDecodesItsPixelsOnlyWhenAskedAndKeepsThemOnceAsked) {
     Texture drawn("drawn", 2, 2);
     const auto pixels = drawn.EditPixels();
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = {uint8_t(50 * i), 9, uint8_t(255 - i), 200};
@@ -25,19 +26,33 @@ TEST(TextureTest, APictureFromAFileDecodesItsPixelsWhenAskedAndLetsGoOfThem) {
     const auto read = Texture::FromPng("read", drawn.ToPng());
     EXPECT_FALSE(read->HoldsPixels()) << "a picture that is never drawn keeps only its file";
     EXPECT_EQ(std::tuple(read->Width(), read->Height()), std::tuple(2, 2));
+    EXPECT_THAT(read->CopyPixels(), testing::ElementsAreArray(pixels));
+    EXPECT_FALSE(read->HoldsPixels()) << "the device's copy is made without keeping them";
+
+    const std::span<const Pixel> kept = read->Pixels();
     EXPECT_EQ(read->GetPixel(1, 1), pixels[3].ToColor());
     EXPECT_TRUE(read->HoldsPixels());
-    read->ReleasePixels();
-    EXPECT_FALSE(read->HoldsPixels());
-    EXPECT_THAT(read->Pixels(), testing::ElementsAreArray(pixels));
+    EXPECT_EQ(read->CopyPixels().size(), 4u);
+    EXPECT_THAT(kept, testing::ElementsAreArray(pixels)) << "what was handed out stays";
 
-    // Nothing else could give back pixels that were drawn or edited.
     read->EditPixels()[0] = {1, 2, 3, 4};
-    for (const Texture* texture : {&drawn, read.get()}) {
-        texture->ReleasePixels();
-        EXPECT_TRUE(texture->HoldsPixels()) << texture->Name();
-    }
-    EXPECT_EQ(read->Pixels()[0], (Pixel{1, 2, 3, 4}));
+    EXPECT_EQ(read->CopyPixels()[0], (Pixel{1, 2, 3, 4}));
+}
+
+TEST(TextureTest, APictureDamagedPastItsHeaderIsClearWhenItsPixelsAreFirstNeeded) {
+    Texture red("red", 4, 3);
+    std::ranges::fill(red.EditPixels(), Pixel{255, 0, 0, 255});
+    std::string bytes = red.ToPng();
+    bytes.resize(bytes.size() - 20);
+    bytes[bytes.size() - 8] ^= 0x55;
+
+    LogCatcher log;
+    const auto read = Texture::FromPng("cut", bytes);
+    EXPECT_EQ(std::tuple(read->Width(), read->Height()), std::tuple(4, 3));
+    EXPECT_EQ(log.Take("'cut' is damaged"), 0) << "nothing is decoded before it is needed";
+    EXPECT_THAT(read->CopyPixels(), testing::Each(Pixel{}));
+    EXPECT_EQ(read->GetPixel(0, 0), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(log.Take("'cut' is damaged"), 2);
 }
 
 TEST(TextureTest, AMaskIsWhiteWithItsAlphaAndKeepsThatInAPng) {

@@ -50,6 +50,26 @@ TEST_F(RoutineTest, WaitsFollowTheirClocks) {
     EXPECT_EQ(told, "nap real scaled end after");
 }
 
+TEST_F(RoutineTest, AFrameIsIdleWhenItOpensNoSceneAndResumesNoRoutine) {
+    RunFrame();
+    EXPECT_TRUE(world.WasIdle());
+    owner->StartRoutine(Nap());
+    RunFrame(0.5);
+    EXPECT_TRUE(world.WasIdle()) << "a routine that waits on is no work";
+    RunFrame(0.5);
+    EXPECT_FALSE(world.WasIdle());
+    RunFrame();
+    EXPECT_TRUE(world.WasIdle());
+
+    ReadTemplate("{}");
+    world.AddScene("Empty", templates.back());
+    world.LoadScene("Empty");
+    RunFrame();
+    EXPECT_FALSE(world.WasIdle());
+    world.NoteWork();
+    EXPECT_FALSE(world.WasIdle());
+}
+
 TEST_F(RoutineTest, EndsByHandleByDeactivationAndWithItsOwner) {
     owner->StartRoutine(Count()).Stop();
     owner->StartRoutine(Count());

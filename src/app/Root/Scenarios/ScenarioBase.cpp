@@ -68,8 +68,10 @@ void ScenarioBase::ApplyArguments(BattleStartData& data, const BattleArguments& 
 }
 
 IPromise<> ScenarioBase::OpenScene(const LinkToScene& scene, GameMode mode) {
-    const auto shownLongEnough =
-        Timers::Instance().WaitUnscaled(Services::ConfigManager().GameSettings()->ui->minLoadingVisibility);
+    // Without a screen there is no loading screen to keep in view.
+    const float leastSeconds =
+        Services::HeadlessBuild() ? 0 : Services::ConfigManager().GameSettings()->ui->minLoadingVisibility;
+    const auto shownLongEnough = Timers::Instance().WaitUnscaled(leastSeconds);
     const auto opened = Deferred<>::GetFromPool();
     const auto enterMode = [mode] {
         Root::Instance().NotifyAboutNewGameMode(mode);
