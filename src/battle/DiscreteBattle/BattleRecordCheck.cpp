@@ -1,7 +1,9 @@
 #include "battle/DiscreteBattle/BattleRecordCheck.h"
 
+#include <algorithm>
 #include <map>
 
+#include "battle/DiscreteBattle/Units/UnitSpots.h"
 #include "core/Interfaces/IBundlesManager.h"
 #include "core/Interfaces/IConfigManager.h"
 #include "core/Services.h"
@@ -25,6 +27,10 @@ std::optional<std::string> FindPastLimits(const BattleParticipantData& side, std
         // The battle leaves out a building that the content lacks.
         const auto unit = bundles.GetByLink<Unit>(building.linkToUnit);
         if (!unit) continue;
+        // A soldier, a hero or a rock has no place in a fort, and no limit of its own there.
+        if (!IsBuilding(GetUnitTypeGroup(unit->unitType))) {
+            return Format("{0} fort holds '{1}', which is no building", whose, building.linkToUnit.LinkedObjectId());
+        }
         const auto upgrade =
             unit->buildingUpgrade.HasValue() ? bundles.GetByLink<BuildingUpgrade>(unit->buildingUpgrade) : nullptr;
         const std::string_view kind =
@@ -45,7 +51,17 @@ std::optional<std::string> FindPastLimits(const BattleParticipantData& side, std
 
 std::optional<std::string> FindPastLimits(const BattleParticipantData& player, const BattleParticipantData& enemy) {
     if (auto past = FindPastLimits(player, "the player's")) return past;
-    return FindPastLimits(enemy, "the enemy's");
+    if (auto past = FindPastLimits(enemy, "the enemy's")) return past;
+    // Kinds without an upgrade may each have many; the battle must still hold them all.
+    const auto placed = [](const BattleParticipantData& side) {
+        return std::ranges::count(side.buildings, true, &FortBuildingData::placed);
+    };
+    const auto buildings = static_cast<size_t>(placed(player) + placed(enemy));
+    if (buildings > UnitSpots::Capacity) {
+        return Format("the forts place {0} buildings, more than the {1} units that a battle holds", buildings,
+                      UnitSpots::Capacity);
+    }
+    return std::nullopt;
 }
 
 }  // namespace

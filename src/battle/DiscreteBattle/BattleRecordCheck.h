@@ -10,9 +10,10 @@ struct BattleStartData;
 
 namespace Vorlen::Battle {
 
-/// What of a battle's start from outside lies past what the content allows, or nothing. A side's fort holds no more
-/// buildings of a kind than the kind's upgrade allows at any level of the headquarters, and a building no more units
-/// than its upgrade's barracks slots at any level.
+/// What of a battle's start from outside lies past what the content allows, or nothing. A side's fort holds buildings
+/// alone, no more of a kind than the kind's upgrade allows at any level of the headquarters, and a building no more
+/// units than its upgrade's barracks slots at any level. The forts together place no more buildings than a battle
+/// holds units.
 std::optional<std::string> FindPastLimits(const BattleStartData& data);
 
 /// Whether a record from outside can be replayed: its battlefield and card generator exist, its forts keep to the

@@ -17,6 +17,11 @@ constexpr UnitTypeGroup GetUnitTypeGroup(UnitType type) {
     return static_cast<UnitTypeGroup>(static_cast<int32_t>(type) & static_cast<int32_t>(UnitTypeGroup::Mask));
 }
 
+/// Of the groups that a fort holds, and that a side's base is made of.
+constexpr bool IsBuilding(UnitTypeGroup group) {
+    return group == UnitTypeGroup::PlayerBuildingMovable || group == UnitTypeGroup::PlayerBuildingFixed;
+}
+
 std::string GetL10nKey(UnitType type);
 
 }  // namespace Vorlen::inline Data

@@ -422,7 +422,7 @@ TEST_F(Tracking, AFortHasNoMoreBuildingsOfAKindAndABuildingNoMoreUnitsThanTheCon
 
     EXPECT_EQ(past(placedAndStored), "");
     EXPECT_EQ(past(barracks(4)), "");
-    EXPECT_EQ(past(many(999, "Humanity/rock")), "") << "a kind without an upgrade is limited as the fort limits it";
+    EXPECT_EQ(past(many(999, "keep")), "") << "a kind without an upgrade is limited as the fort limits it";
     log.Allow("there is no asset");
     EXPECT_EQ(past(many(3, "lost")), "") << "the battle leaves out what the content lacks";
 
@@ -430,8 +430,29 @@ TEST_F(Tracking, AFortHasNoMoreBuildingsOfAKindAndABuildingNoMoreUnitsThanTheCon
               "the enemy's fort has more than the 4 buildings of kind 'gun_tower' that a fort may have");
     EXPECT_EQ(past(many(5, "Humanity/gun_tower"), Left),
               "the player's fort has more than the 4 buildings of kind 'gun_tower' that a fort may have");
-    EXPECT_EQ(past(many(1000, "Humanity/rock")),
-              "the enemy's fort has more than the 999 buildings of kind 'Humanity/rock' that a fort may have");
+    EXPECT_EQ(past(many(1000, "keep")),
+              "the enemy's fort has more than the 999 buildings of kind 'keep' that a fort may have");
+    // As a record from outside had them: 999 of each unit without an upgrade, each within the limit of its own kind.
+    std::vector<FortBuildingData> crowd;
+    for (const char* unit : {"Humanity/rock", "Humanity/rifleman", "Humanity/stormcaller"}) {
+        EXPECT_EQ(past(many(1, unit)), Format("the enemy's fort holds '{0}', which is no building", unit));
+        std::ranges::copy(many(999, unit), std::back_inserter(crowd));
+    }
+    EXPECT_EQ(past(crowd), "the enemy's fort holds 'Humanity/rock', which is no building");
+    // Kinds without an upgrade, each within its limit, placed past what the battle holds.
+    std::vector<FortBuildingData> posts;
+    for (int kind = 0; kind < 5; ++kind) {
+        const std::string post = Format("post_{0}", kind);
+        DefineUnit(post, R"({"unitType": "MachineGun"})");
+        std::ranges::copy(many(820, post), std::back_inserter(posts));
+    }
+    for (FortBuildingData& building : posts) building.placed = true;
+    EXPECT_EQ(past(posts), "the forts place 4100 buildings, more than the 4096 units that a battle holds");
+    posts.resize(2048);
+    data.playerData.buildings = posts;
+    EXPECT_EQ(past(posts), "") << "both forts fill the battle";
+    posts.push_back(posts.back());
+    EXPECT_EQ(past(posts), "the forts place 4097 buildings, more than the 4096 units that a battle holds");
     EXPECT_EQ(past(twoRaces), past(many(8, "Humanity/gun_tower"))) << "another race's towers are no other kind";
     EXPECT_EQ(past(barracks(5)), "the enemy's building 'barracks_1' holds 5 units, more than its 4 slots");
 }

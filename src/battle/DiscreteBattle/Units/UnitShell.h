@@ -89,9 +89,7 @@ public:
     IStatefulEvent<Vector3Int>& Position() override { return position; }
     IStatefulEvent<Data::RetreatState>& RetreatState() override { return retreatingState; }
     const UnitFull& Config() const override { return *unitFullCfg; }
-    bool IsBuilding() const override {
-        return typeGroup == UnitTypeGroup::PlayerBuildingMovable || typeGroup == UnitTypeGroup::PlayerBuildingFixed;
-    }
+    bool IsBuilding() const override { return Data::IsBuilding(typeGroup); }
     bool IsMovable() const override {
         return typeGroup == UnitTypeGroup::SquadUnitRegular || typeGroup == UnitTypeGroup::SquadUnitGorlass;
     }

@@ -70,6 +70,9 @@ private:
 /// names, and not the many that it would drop.
 class UnitSpots {
 public:
+    /// Past as many units, a search reads every unit. The battles that the content allows stay below it.
+    static constexpr size_t Capacity = 4096;
+
     UnitSpots();
 
     /// After the unit joined the end of the battle's list.
@@ -233,9 +236,6 @@ private:
         Vector3Int cell;
         int width;
     };
-
-    /// Past as many units, a search reads every unit. The battles that the content allows stay below it.
-    static constexpr size_t Capacity = 4096;
 
     /// The words that most battles' lists fit in.
     static constexpr size_t Few = 4;
