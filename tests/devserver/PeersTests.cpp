@@ -31,12 +31,12 @@ int ThreadCount() {
     return 0;
 }
 
-/// Asks the content port for a path, on a connection of its own, and gives the whole answer. Throws when it does not
+/// Sends a request to the content port, on a connection of its own, and gives the whole answer. Throws when it does not
 /// come within a wire peer's patience.
-std::string FetchFrom(uint16_t port, const std::string& path) {
+std::string Exchange(uint16_t port, const std::string& request) {
     TcpSocket socket;
     socket.Connect("127.0.0.1", port);
-    socket.Write(Format("GET {0} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path));
+    socket.Write(request);
     const auto deadline = std::chrono::steady_clock::now() + WirePeer::patience;
     std::string answer;
     std::array<char, 65'536> chunk;
@@ -52,9 +52,16 @@ std::string FetchFrom(uint16_t port, const std::string& path) {
     }
 }
 
-std::string FirstLineFrom(uint16_t port, const std::string& path) {
-    const std::string answer = FetchFrom(port, path);
+std::string FetchFrom(uint16_t port, const std::string& path) {
+    return Exchange(port, Format("GET {0} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path));
+}
+
+std::string FirstLine(const std::string& answer) {
     return answer.substr(0, answer.find("\r\n"));
+}
+
+std::string FirstLineFrom(uint16_t port, const std::string& path) {
+    return FirstLine(FetchFrom(port, path));
 }
 
 /// Holds connections to a port that never log in: some silent, some that send a byte of a request every 2 s, as long
@@ -338,6 +345,25 @@ TEST_F(PeersTest, TheContentPortHangsUpOnRequestsThatTrickleAndPastItsPlacesOnTh
     EXPECT_EQ(hungUp(), 3);
     EXPECT_EQ(FirstLineFrom(ContentPort(), "/7/server.json"), "HTTP/1.1 200 OK");
     EXPECT_EQ(hungUp(), 4);
+}
+
+TEST_F(PeersTest, TheContentPortRefusesAtOnceARequestThatWouldBringABody) {
+    // Longer than a fetch's patience: no refusal may wait for a body to come.
+    server.options.limits.arrival = 30s;
+    server.Start();
+    const std::string head = " /7/server.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string body(65'536, 'b');
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"POST" + head + "Content-Length: 4294967296\r\n\r\n" + body, "HTTP/1.1 405 Method Not Allowed"},
+        {"POST" + head + "\r\n" + body, "HTTP/1.1 405 Method Not Allowed"},
+        {"PUT" + head + "Transfer-Encoding: chunked\r\n\r\n10000\r\n" + body, "HTTP/1.1 405 Method Not Allowed"},
+        {"GET" + head + "Content-Length: 4294967296\r\n\r\n" + body, "HTTP/1.1 413 Payload Too Large"},
+        {"GET" + head + "Transfer-Encoding: chunked\r\n\r\n10000\r\n" + body, "HTTP/1.1 413 Payload Too Large"},
+        {"GET" + head + "Content-Length: 0\r\n\r\n", "HTTP/1.1 200 OK"},
+    };
+    for (const auto& [request, status] : cases) {
+        EXPECT_EQ(FirstLine(Exchange(ContentPort(), request)), status) << request.substr(0, request.find("\r\n\r\n"));
+    }
 }
 
 }  // namespace

@@ -89,6 +89,21 @@ constexpr const char* loopback = "127.0.0.1";
 /// No slash and no leading dot, so it cannot lead out of its folder.
 const std::string fileName = R"((\w[\w.-]*))";
 
+/// The port only serves files, and reads no request's body: a method that would bring one, or a request that comes with
+/// one, is refused before any of it is read.
+httplib::Server::HandlerResponse RefuseBodies(const httplib::Request& request, httplib::Response& response) {
+    const std::string length = request.get_header_value("Content-Length");
+    if (request.method != "GET" && request.method != "HEAD") {
+        response.status = 405;
+        response.set_header("Allow", "GET, HEAD");
+    } else if (request.has_header("Transfer-Encoding") || length.find_first_not_of('0') != std::string::npos) {
+        response.status = 413;
+    } else {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 void Answer(httplib::Response& response, const std::optional<std::string>& body, const char* type) {
     if (body) {
         response.set_content(*body, type);
@@ -235,6 +250,7 @@ WebServer::~WebServer() {
 
 void WebServer::Start(const std::filesystem::path& contentFolder, const ServerAddress& gameAddress,
                       std::string_view replayFolder, FindReplay findReplay, RequestWatch onRequest) {
+    server->set_pre_routing_handler(RefuseBodies);
     server->Get(R"(/\d+/server\.json)", [address = ToJson(gameAddress).Compact()](const auto&, auto& response) {
         Answer(response, address, "application/json");
     });
