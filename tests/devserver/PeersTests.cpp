@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "devserver/support/WirePeer.h"
 #include "engine/base/Files.h"
 #include "engine/base/support/LogCatcher.h"
+#include "engine/base/support/TemporaryFolder.h"
 #include "net/Protobuf/battlebot.pb.h"
 #include "net/Protobuf/client.pb.h"
 #include "net/Protobuf/validator.pb.h"
@@ -31,12 +33,12 @@ int ThreadCount() {
     return 0;
 }
 
-/// Asks the content port for a path, on a connection of its own, and gives the whole answer. Throws when it does not
+/// Sends a request to the content port, on a connection of its own, and gives the whole answer. Throws when it does not
 /// come within a wire peer's patience.
-std::string FetchFrom(uint16_t port, const std::string& path) {
+std::string Exchange(uint16_t port, const std::string& request) {
     TcpSocket socket;
     socket.Connect("127.0.0.1", port);
-    socket.Write(Format("GET {0} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path));
+    socket.Write(request);
     const auto deadline = std::chrono::steady_clock::now() + WirePeer::patience;
     std::string answer;
     std::array<char, 65'536> chunk;
@@ -52,9 +54,16 @@ std::string FetchFrom(uint16_t port, const std::string& path) {
     }
 }
 
-std::string FirstLineFrom(uint16_t port, const std::string& path) {
-    const std::string answer = FetchFrom(port, path);
+std::string FetchFrom(uint16_t port, const std::string& path) {
+    return Exchange(port, Format("GET {0} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path));
+}
+
+std::string FirstLine(const std::string& answer) {
     return answer.substr(0, answer.find("\r\n"));
+}
+
+std::string FirstLineFrom(uint16_t port, const std::string& path) {
+    return FirstLine(FetchFrom(port, path));
 }
 
 /// Holds connections to a port that never log in: some silent, some that send a byte of a request every 2 s, as long
@@ -338,6 +347,66 @@ TEST_F(PeersTest, TheContentPortHangsUpOnRequestsThatTrickleAndPastItsPlacesOnTh
     EXPECT_EQ(hungUp(), 3);
     EXPECT_EQ(FirstLineFrom(ContentPort(), "/7/server.json"), "HTTP/1.1 200 OK");
     EXPECT_EQ(hungUp(), 4);
+}
+
+TEST_F(PeersTest, TheContentPortRefusesAtOnceARequestThatWouldBringABody) {
+    // Longer than a fetch's patience: no refusal may wait for a body to come.
+    server.options.limits.arrival = 30s;
+    server.Start();
+    const std::string head = " /7/server.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string body(65'536, 'b');
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"POST" + head + "Content-Length: 4294967296\r\n\r\n" + body, "HTTP/1.1 405 Method Not Allowed"},
+        {"POST" + head + "\r\n" + body, "HTTP/1.1 405 Method Not Allowed"},
+        {"PUT" + head + "Transfer-Encoding: chunked\r\n\r\n10000\r\n" + body, "HTTP/1.1 405 Method Not Allowed"},
+        {"GET" + head + "Content-Length: 4294967296\r\n\r\n" + body, "HTTP/1.1 413 Payload Too Large"},
+        {"GET" + head + "Transfer-Encoding: chunked\r\n\r\n10000\r\n" + body, "HTTP/1.1 413 Payload Too Large"},
+        {"GET" + head + "Content-Length: 0\r\n\r\n", "HTTP/1.1 200 OK"},
+    };
+    for (const auto& [request, status] : cases) {
+        EXPECT_EQ(FirstLine(Exchange(ContentPort(), request)), status) << request.substr(0, request.find("\r\n\r\n"));
+    }
+}
+
+TEST_F(PeersTest, TheContentPortHangsUpOnAPeerThatTakesItsAnswerMoreSlowlyThanTheLeastRate) {
+    // The game's content, and a file so large that what the system holds for a peer is a small part of it.
+    const TemporaryFolder application;
+    create_directory_symlink(ApplicationFolder() / "content", application / "packed");
+    create_directory(application / "content");
+    for (const auto& file : std::filesystem::directory_iterator(application / "packed")) {
+        create_symlink(file.path(), application / "content" / file.path().filename());
+    }
+    create_symlink(ApplicationFolder() / BuiltInResources::FileName, application / BuiltInResources::FileName);
+    constexpr size_t size = 64 << 20;
+    std::ofstream(application / "content" / "large.bin").put('x');
+    resize_file(application / "content" / "large.bin", size);
+    server.options.applicationFolder = application.Path();
+    server.options.limits.answer = 500ms;
+    server.options.limits.answerRate = 64 << 20;
+    server.Start();
+
+    TcpSocket slow;
+    slow.Connect("127.0.0.1", ContentPort());
+    // Else the system would hold tens of megabytes for it.
+    const int buffer = 1 << 20;
+    setsockopt(slow.Descriptor().Get(), SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+    slow.Write("GET /7/large.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    std::array<char, 65'536> chunk;
+    const auto take = [&] {
+        pollfd wait{slow.Descriptor().Get(), POLLIN, 0};
+        if (poll(&wait, 1, 1000) != 1) throw std::runtime_error("The content port neither sent nor hung up");
+        return slow.Read(chunk);
+    };
+    // Some 6 MB a second, which keeps each write well within `answer`, for longer than the whole answer may take.
+    const auto started = std::chrono::steady_clock::now();
+    size_t received = 0;
+    while (std::chrono::steady_clock::now() - started < 2s) {
+        received += take();
+        std::this_thread::sleep_for(10ms);
+    }
+    while (const size_t count = take()) received += count;
+    EXPECT_LT(received, size / 2) << received;
+    EXPECT_GT(FetchFrom(ContentPort(), "/7/large.bin").size(), size);
 }
 
 }  // namespace

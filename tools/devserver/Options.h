@@ -40,6 +40,9 @@ struct Limits {
     /// On the content port, which answers one request for each connection: the longest the peer may take to take
     /// each next part of the answer.
     std::chrono::milliseconds answer = std::chrono::seconds(5);
+    /// On the content port, the least rate in bytes a second at which a peer must take a whole answer, after its first
+    /// `answer`: the one that the game's downloads expect.
+    uint64_t answerRate = 4 << 10;
 };
 
 struct Options {

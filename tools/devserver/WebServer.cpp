@@ -89,6 +89,21 @@ constexpr const char* loopback = "127.0.0.1";
 /// No slash and no leading dot, so it cannot lead out of its folder.
 const std::string fileName = R"((\w[\w.-]*))";
 
+/// The port only serves files, and reads no request's body: a method that would bring one, or a request that comes with
+/// one, is refused before any of it is read.
+httplib::Server::HandlerResponse RefuseBodies(const httplib::Request& request, httplib::Response& response) {
+    const std::string length = request.get_header_value("Content-Length");
+    if (request.method != "GET" && request.method != "HEAD") {
+        response.status = 405;
+        response.set_header("Allow", "GET, HEAD");
+    } else if (request.has_header("Transfer-Encoding") || length.find_first_not_of('0') != std::string::npos) {
+        response.status = 413;
+    } else {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 void Answer(httplib::Response& response, const std::optional<std::string>& body, const char* type) {
     if (body) {
         response.set_content(*body, type);
@@ -110,11 +125,12 @@ public:
         while (received.find("\r\n\r\n") == std::string::npos) {
             if (received.size() > limits.greetingBytes || !ReadMore()) return false;
         }
+        answered = Clock::now();
         return true;
     }
 
     bool is_readable() const override { return taken < received.size() || WaitFor(POLLIN, deadline); }
-    bool is_writable() const override { return WaitFor(POLLOUT, Clock::now() + limits.answer); }
+    bool is_writable() const override { return WaitFor(POLLOUT, Until(0)); }
 
     /// Gives what `ReadHead` has read first.
     ssize_t read(char* bytes, size_t size) override {
@@ -125,8 +141,9 @@ public:
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        if (!is_writable()) return -1;
+        if (!WaitFor(POLLOUT, Until(size))) return -1;
         const ssize_t count = send(socket_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count > 0) sent += static_cast<size_t>(count);
         return count < 0 && IsRetryable() ? 0 : count;
     }
 
@@ -141,6 +158,14 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
+    /// The end of the wait for the peer to take more, with `offered` more bytes to send: `Limits::answer` from now, and
+    /// no later than the whole answer's deadline. That deadline counts what is offered and not what the peer has taken,
+    /// so that what the system holds for it gives a slow peer no more time.
+    Clock::time_point Until(size_t offered) const {
+        const auto whole = std::chrono::milliseconds(static_cast<int64_t>((sent + offered) * 1000 / limits.answerRate));
+        return std::min(Clock::now() + limits.answer, answered + limits.answer + whole);
+    }
+
     /// False when the time is up, the peer has hung up or the server stops.
     bool ReadMore() {
         while (WaitFor(POLLIN, deadline)) {
@@ -170,6 +195,9 @@ private:
     const Clock::time_point deadline;
     std::string received;
     size_t taken = 0;
+    /// When the request had come whole.
+    Clock::time_point answered;
+    size_t sent = 0;
 };
 
 }  // namespace
@@ -235,6 +263,7 @@ WebServer::~WebServer() {
 
 void WebServer::Start(const std::filesystem::path& contentFolder, const ServerAddress& gameAddress,
                       std::string_view replayFolder, FindReplay findReplay, RequestWatch onRequest) {
+    server->set_pre_routing_handler(RefuseBodies);
     server->Get(R"(/\d+/server\.json)", [address = ToJson(gameAddress).Compact()](const auto&, auto& response) {
         Answer(response, address, "application/json");
     });

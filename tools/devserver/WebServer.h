@@ -20,7 +20,8 @@ class Workers;
 /// Stands in for the content storage: the packed bundles and the game server's address, for any build number, and the
 /// stored replays. Nothing else can be reached through it. Each connection is served on a thread of its own. It has
 /// `Limits::arrival` to send its whole request, with a place among the newcomers meanwhile, and then one among those
-/// being answered (see `Places`), so that a crowd of silent or trickling peers holds up no one but itself.
+/// being answered (see `Places`), which it must take at `Limits::answerRate` at least, so that a crowd of silent or
+/// trickling peers holds up no one but itself.
 class WebServer {
 public:
     using FindReplay = std::function<std::optional<std::string>(const std::string& name)>;
