@@ -105,7 +105,13 @@ void KeepDeviceId(const std::filesystem::path& path, const std::string& id) {
 
 std::filesystem::path DataFolder() {
     std::filesystem::path folder = UserFolder("XDG_DATA_HOME", ".local/share");
-    Files::MakeFolder(folder);
+    try {
+        Files::MakeFolder(folder);
+    } catch (const std::system_error& error) {
+        // A full disk, for one. The server holds what matters, so the game plays on: what is read there reads as
+        // nothing, and what is written there fails with its own cause.
+        Log::Warning("Can't make the data folder: {0}", error.what());
+    }
     return folder;
 }
 
