@@ -12,6 +12,7 @@
 #include "engine/base/Files.h"
 #include "engine/device/TcpSocket.h"
 #include "engine/device/support/LoopbackHttpServer.h"
+#include "engine/device/support/NoRoomForFolders.h"
 #include "engine/scene/BuiltInResources.h"
 #include "meta/BattleStartDataHelper.h"
 #include "net/Protobuf/client.pb.h"
@@ -255,6 +256,20 @@ TEST_F(ClientScenarioTest, ContentWithoutItsGameSettingsIsAContentErrorAndLosesN
     publish(full);
     storage.Serve("/" + settings, {Files::Read(packed / settings)});
     storage.Serve("/7/server.json", {R"({"serverAddress": "game.example", "serverPort": 9})"});
+    answer.Resolve(true);
+    WaitForNetwork([] { return Server().address.has_value(); });
+}
+
+TEST_F(ClientScenarioTest, AFirstStartWithoutRoomIsAContentErrorUntilThereIsRoom) {
+    log.Allow("cannot create directories");
+    std::optional<NoRoomForFolders> full(std::in_place);
+    Launch();
+    WaitForNetwork([&] { return !screens.empty(); });
+    EXPECT_EQ(TakeScreens(), "#bundles_download_error");
+    EXPECT_GE(log.Take("cannot create directories"), 1);
+    EXPECT_FALSE(Server().address.has_value());
+
+    full.reset();
     answer.Resolve(true);
     WaitForNetwork([] { return Server().address.has_value(); });
 }

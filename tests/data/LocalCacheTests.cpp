@@ -1,6 +1,7 @@
 #include "data/support/ContentTest.h"
 #include "engine/base/Files.h"
 #include "engine/base/support/FileSizeLimit.h"
+#include "engine/device/support/NoRoomForFolders.h"
 
 namespace Vorlen::Testing {
 namespace {
@@ -52,6 +53,23 @@ TEST_F(LocalCacheTest, ASaveWithoutRoomIsLoggedAndKeepsTheOldFile) {
     EXPECT_EQ(log.Take("Can't save a.json: Cannot write"), 2);
     EXPECT_EQ(localCache.Load<Note>().page, 1);
     EXPECT_EQ(localCache.LoadFromTypedFolder<Note>("a").page, 0);
+}
+
+TEST_F(LocalCacheTest, WithoutRoomForItsFoldersASaveIsLoggedAndALoadGivesNothing) {
+    EXPECT_TRUE(localCache.Save(Note{1}, false));
+    {
+        const NoRoomForFolders full;
+        EXPECT_FALSE(localCache.Save(Note{2}, true));
+        EXPECT_FALSE(localCache.SaveInTypedFolder(Note{2}, "a", true));
+        EXPECT_FALSE(localCache.FileExists<Note>());
+        EXPECT_FALSE(localCache.TryLoad<Note>());
+        EXPECT_EQ(localCache.LoadFromTypedFolder<Note>("a").page, 0);
+        EXPECT_THAT(localCache.ListTypedFolder<Note>(), testing::IsEmpty());
+        EXPECT_EQ(log.Take("Can't save Vorlen.Diary+Note.json: filesystem error: cannot create directories"), 1);
+        EXPECT_EQ(log.Take("Can't save a.json: filesystem error: cannot create directories"), 1);
+        EXPECT_GE(log.Take("Can't make the data folder: filesystem error: cannot create directories"), 1);
+    }
+    EXPECT_EQ(localCache.Load<Note>().page, 1);
 }
 
 TEST_F(LocalCacheTest, AFileFarLongerThanAnyRecordIsSetAside) {

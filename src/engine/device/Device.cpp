@@ -87,8 +87,8 @@ std::optional<std::string> ReadDeviceId(const std::filesystem::path& path) {
     return text ? std::optional<std::string>(idOf(*text)) : std::nullopt;
 }
 
-/// A device id that cannot be written still serves this run.
-void KeepDeviceId(const std::filesystem::path& path, const std::string& id) {
+/// Whether the copy holds the id now.
+bool KeepDeviceId(const std::filesystem::path& path, const std::string& id) {
     const std::string text = id + "\n";
     try {
         Files::MakeFolder(path.parent_path());
@@ -96,8 +96,10 @@ void KeepDeviceId(const std::filesystem::path& path, const std::string& id) {
         if (!is_regular_file(path, unreachable) || Files::Read(path, MaxDeviceIdFileBytes) != text) {
             Files::Replace(path, text, Files::Access::OwnerOnly);
         }
+        return true;
     } catch (const std::system_error& error) {
         Log::Error("The device id is not kept: {0}", error.what());
+        return false;
     }
 }
 
@@ -105,7 +107,13 @@ void KeepDeviceId(const std::filesystem::path& path, const std::string& id) {
 
 std::filesystem::path DataFolder() {
     std::filesystem::path folder = UserFolder("XDG_DATA_HOME", ".local/share");
-    Files::MakeFolder(folder);
+    try {
+        Files::MakeFolder(folder);
+    } catch (const std::system_error& error) {
+        // A full disk, for one. The server holds what matters, so the game plays on: what is read there reads as
+        // nothing, and what is written there fails with its own cause.
+        Log::Warning("Can't make the data folder: {0}", error.what());
+    }
     return folder;
 }
 
@@ -125,11 +133,17 @@ std::string UniqueId() {
             return *id;
         }
     }
+    // An id that could not be kept, on a full disk for one, still serves the rest of the run: every login of the run
+    // is then the same player's.
+    static std::pair<std::filesystem::path, std::string> unkept;
+    if (!id && unkept.first == folder) id = unkept.second;
     if (!id) {
         std::random_device random;
         id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
     }
-    for (const std::filesystem::path& copy : copies) KeepDeviceId(copy, *id);
+    bool kept = false;
+    for (const std::filesystem::path& copy : copies) kept = KeepDeviceId(copy, *id) || kept;
+    if (!kept) unkept = {folder, *id};
     return *id;
 }
 

@@ -27,7 +27,8 @@ public:
 /// What the game knows of the device that it runs on.
 namespace Device {
 
-/// The folder whose files last from run to run; made when it is missing, and a file in its place is set aside.
+/// The folder whose files last from run to run; made when it is missing, and a file in its place is set aside. When it
+/// cannot be made, that is logged, and the path is given all the same.
 std::filesystem::path DataFolder();
 
 /// A random identifier, made on first use and kept apart from the data folder, so that it outlasts a wipe.

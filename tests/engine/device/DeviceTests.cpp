@@ -5,6 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/support/LogCatcher.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/support/NoRoomForFolders.h"
 #include "engine/device/support/TemporaryDevice.h"
 
 namespace Vorlen::Testing {
@@ -98,6 +99,21 @@ TEST(Device, AFileWhereItsFoldersBelongIsSetAside) {
     EXPECT_EQ(Device::UniqueId(), id);
     for (const fs::path& folder : folders) EXPECT_EQ(Files::Read(folder.string() + ".damaged"), "not a folder");
     EXPECT_EQ(log.Take("vorlen was damaged, and is set aside as vorlen.damaged"), 2);
+}
+
+TEST(Device, WithoutRoomForItsFoldersTheDeviceServesTheRun) {
+    const TemporaryDevice device;
+    LogCatcher log;
+    log.Allow("The device id is not kept");
+    const NoRoomForFolders full;
+    const fs::path folder = Device::DataFolder();
+    EXPECT_EQ(folder, fs::path(std::getenv("XDG_DATA_HOME")) / "vorlen");
+    EXPECT_EQ(log.Take("Can't make the data folder: filesystem error: cannot create directories"), 1);
+
+    const std::string id = Device::UniqueId();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(Device::UniqueId(), id);
+    EXPECT_EQ(log.Take("The device id is not kept: filesystem error: cannot create directories"), 4);
 }
 
 TEST(Device, LanguageFollowsTheLocale) {
