@@ -382,7 +382,7 @@ TEST_F(PeersTest, TheContentPortHangsUpOnAPeerThatTakesItsAnswerMoreSlowlyThanTh
     resize_file(application / "content" / "large.bin", size);
     server.options.applicationFolder = application.Path();
     server.options.limits.answer = 500ms;
-    server.options.limits.answerRate = 64 << 20;
+    server.options.limits.answerRate = 16 << 20;
     server.Start();
 
     TcpSocket slow;
@@ -394,15 +394,16 @@ TEST_F(PeersTest, TheContentPortHangsUpOnAPeerThatTakesItsAnswerMoreSlowlyThanTh
     std::array<char, 65'536> chunk;
     const auto take = [&] {
         pollfd wait{slow.Descriptor().Get(), POLLIN, 0};
-        if (poll(&wait, 1, 1000) != 1) throw std::runtime_error("The content port neither sent nor hung up");
+        if (poll(&wait, 1, 10'000) != 1) throw std::runtime_error("The content port neither sent nor hung up");
         return slow.Read(chunk);
     };
-    // Some 6 MB a second, which keeps each write well within `answer`, for longer than the whole answer may take.
+    // Some 3 MB a second, which keeps each write well within `answer`, for longer than the whole answer may take (4.5 s
+    // from the request, however long the server takes to start it).
     const auto started = std::chrono::steady_clock::now();
     size_t received = 0;
-    while (std::chrono::steady_clock::now() - started < 2s) {
+    while (std::chrono::steady_clock::now() - started < 5s) {
         received += take();
-        std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(20ms);
     }
     while (const size_t count = take()) received += count;
     EXPECT_LT(received, size / 2) << received;
