@@ -289,6 +289,15 @@ TEST_F(PeersTest, PlayersWhoHaveLeftAreKeptInTheStoreAlone) {
               Client::GET_PERSONAL_DATA);
 }
 
+// A new player's way in takes well under 2 s, and a sanitizer slows every step of it; either bound is short of the 5 s
+// that a crowd's peers have to log in, so that a newcomer who waited for them to be cut would not pass. The build
+// takes the thread sanitizer's own mark away for protobuf's sake and leaves the standard library's.
+#if defined(__SANITIZE_ADDRESS__) || defined(_GLIBCXX_TSAN)
+constexpr auto wayIn = 4s;
+#else
+constexpr auto wayIn = 2s;
+#endif
+
 TEST_F(PeersTest, WhileCrowdsThatNeverLogInHoldEveryPortANewPlayerLogsInAndFetchesTheContentAtOnce) {
     server.Start();
     const std::string frame = Net::MakeFrame(Quests());
@@ -312,7 +321,7 @@ TEST_F(PeersTest, WhileCrowdsThatNeverLogInHoldEveryPortANewPlayerLogsInAndFetch
         const std::string answer = FetchFrom(ContentPort(), "/7/" + file.path().filename().string());
         EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, file.file_size()) << file.path();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, wayIn);
     EXPECT_TRUE(Ask(*player, Quests()).has_get_quests());
 }
 
