@@ -406,15 +406,15 @@ TEST_F(PeersTest, TheContentPortHangsUpOnAPeerThatTakesItsAnswerMoreSlowlyThanTh
         if (poll(&wait, 1, 10'000) != 1) throw std::runtime_error("The content port neither sent nor hung up");
         return slow.Read(chunk);
     };
-    // Some 3 MB a second, which keeps each write well within `answer`, for longer than the whole answer may take (4.5 s
-    // from the request, however long the server takes to start it).
-    const auto started = std::chrono::steady_clock::now();
+    // Some 3 MB a second, which keeps each write well within `answer`, until the server hangs up: the whole answer may
+    // take 4.5 s from the request, however late the server reads it, and half the file would take 10 s.
     size_t received = 0;
-    while (std::chrono::steady_clock::now() - started < 5s) {
-        received += take();
+    while (received < size / 2) {
+        const size_t count = take();
+        if (count == 0) break;
+        received += count;
         std::this_thread::sleep_for(20ms);
     }
-    while (const size_t count = take()) received += count;
     EXPECT_LT(received, size / 2) << received;
     EXPECT_GT(FetchFrom(ContentPort(), "/7/large.bin").size(), size);
 }
