@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -356,6 +357,22 @@ TEST_F(PeersTest, TheContentPortHangsUpOnRequestsThatTrickleAndPastItsPlacesOnTh
     EXPECT_EQ(hungUp(), 3);
     EXPECT_EQ(FirstLineFrom(ContentPort(), "/7/server.json"), "HTTP/1.1 200 OK");
     EXPECT_EQ(hungUp(), 4);
+}
+
+TEST_F(PeersTest, TheContentPortsThreadsHaveEndedWhenItStops) {
+    // What a request's thread leaves to be undone at its end, as its thread-local state is, is undone slowly here.
+    static std::atomic<bool> hasEnded = false;
+    struct Lingering {
+        ~Lingering() {
+            std::this_thread::sleep_for(500ms);
+            hasEnded = true;
+        }
+    };
+    server.options.onRequest = [](const std::string&) { thread_local const Lingering lingering; };
+    server.Start();
+    EXPECT_EQ(FirstLineFrom(ContentPort(), "/7/storage_index.json"), "HTTP/1.1 200 OK");
+    server.Stop();
+    EXPECT_TRUE(hasEnded);
 }
 
 TEST_F(PeersTest, TheContentPortRefusesAtOnceARequestThatWouldBringABody) {
