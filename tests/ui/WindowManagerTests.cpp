@@ -137,22 +137,6 @@ TEST_F(WindowManagerTest, TheStackDecidesWhatIsSeenCoveredAndGivenTheBackKey) {
     EXPECT_FALSE(click || drag);
 }
 
-TEST_F(WindowManagerTest, AWindowThatOpensComesInFrontOfThoseThatGoAndOneThatClosesLeavesInFront) {
-    Show<HudProbe>();
-    Show<PopupProbe>();
-    const IPromise<> opened = uiManager.StackingShow<ScreenProbe>(std::string());
-    RunFrame();
-    EXPECT_EQ(Seen(), "HudProbe PopupProbe ScreenProbe ") << "those that go keep their order behind";
-    ASSERT_TRUE(Await(opened));
-
-    Show<PopupProbe>();
-    const IPromise<> closed = uiManager.WarmUp<PopupProbe>()->StackingHide();
-    RunFrame();
-    EXPECT_EQ(Seen(), "ScreenProbe PopupProbe ");
-    ASSERT_TRUE(Await(closed));
-    EXPECT_EQ(Seen(), "ScreenProbe ");
-}
-
 TEST_F(WindowManagerTest, AWindowOpenedUnderAPriorityWindowGetsItsOwnData) {
     auto& popup = Show<PopupProbe>("old");
     ASSERT_TRUE(Await(popup.StackingHide()));

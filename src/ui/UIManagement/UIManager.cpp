@@ -113,7 +113,7 @@ IPromise<IWindow*> UIManager::ShowWindow(const WindowType& type, IWindow::InitAc
     transitionQueue
         .Append([this, &type, initAction = std::move(initAction)] {
             windowsStack.insert(windowsStack.begin(), {&type, initAction, true});
-            return RefreshStackVisibility(true);
+            return RefreshStackVisibility();
         })
         .Done(this,
               [this, &type, result] {
@@ -132,11 +132,11 @@ IPromise<> UIManager::StackingHide(const WindowType& type) {
     return transitionQueue.Append([this, &type] {
         const auto item = std::ranges::find(windowsStack, &type, &WindowStackItem::type);
         if (item != windowsStack.end()) windowsStack.erase(item);
-        return RefreshStackVisibility(false);
+        return RefreshStackVisibility();
     });
 }
 
-IPromise<> UIManager::RefreshStackVisibility(bool openingNewWindow) {
+IPromise<> UIManager::RefreshStackVisibility() {
     eventSystemControl->Block(EventSystemClient::UIManager);
     std::ranges::stable_partition(windowsStack, &WindowType::priority, &WindowStackItem::type);
     const BackgroundType background = TakeVisibleItems();
@@ -148,7 +148,7 @@ IPromise<> UIManager::RefreshStackVisibility(bool openingNewWindow) {
     const bool pictureLater = background == BackgroundType::LoadingScreen && lastBackground != BackgroundType::None;
     lastBackground = background;
     if (!pictureLater) BackgroundManager::Set(background);
-    HideTheRest(openingNewWindow);
+    HideTheRest();
     Log::Guard([this] { OnStackChanged.Raise(); });
     return Deferred<>::All(transitions).Always(this, [this, pictureLater] {
         if (pictureLater) BackgroundManager::Set(BackgroundType::LoadingScreen);
@@ -171,44 +171,44 @@ BackgroundType UIManager::TakeVisibleItems() {
     return BackgroundType::LoadingScreen;
 }
 
-/// Each window, and the cover behind the first that wants it, goes behind those before it. That is done as each is met,
-/// so that a window whose template is missing leaves the others in order.
+/// Each window, and the cover just behind the first that wants it, goes behind those before it, unless a window could
+/// not be made.
 void UIManager::ShowVisibleItems() {
+    visibleObjects.clear();
     bool coverUsed = false;
+    bool allMade = true;
     for (const WindowStackItem& item : visibleItems) {
         const WindowType& type = *item.type;
         if (BaseWindow* window = GetOrCreateWindowInstance(type)) {
             const bool first = &item == &visibleItems.front();
             const bool needsData = item.opening || !window->Initialized();
-            window->GetObject().SetAsFirstSibling();
+            visibleObjects.push_back(&window->GetObject());
             transitions.push_back(window->ShowFromUIManager(first, needsData ? item.initAction : nullptr));
         } else {
+            allMade = false;
             transitions.push_back(Deferred<>::Rejected(MissingTemplate(type)));
         }
 
         const bool wantsCover = type.background == BackgroundType::None && type.visibility && type.visibility != Hud;
         if (wantsCover && !std::exchange(coverUsed, true)) {
             windowCover->SetMode(true, type.visibility == TintedRaycastBlocker);
-            windowCover->GetObject().SetAsFirstSibling();
+            visibleObjects.push_back(&windowCover->GetObject());
         }
     }
     if (!coverUsed) windowCover->SetMode(false);
+    if (allMade) {
+        for (SceneObject* object : visibleObjects) object->SetAsFirstSibling();
+    }
 }
 
-/// Windows that go stay in front of those that they uncover, as they fade, but a window that opens comes in front of
-/// them. Each group keeps its own order.
-void UIManager::HideTheRest(bool openingNewWindow) {
-    leaving.clear();
+/// The windows that are no longer seen go, the last made first.
+void UIManager::HideTheRest() {
     for (auto index = std::ssize(windows) - 1; index >= 0; --index) {
         const CreatedWindow created = windows[index];
         if (created.window && std::ranges::count(visibleItems, created.type, &WindowStackItem::type) == 0) {
-            leaving.push_back(&created.window->GetObject());
             transitions.push_back(created.window->HideFromUIManager());
         }
     }
-    if (!openingNewWindow) return;
-    std::ranges::sort(leaving, std::ranges::greater(), &SceneObject::SiblingIndex);
-    for (SceneObject* window : leaving) window->SetAsFirstSibling();
 }
 
 void UIManager::OnUpdate() {
@@ -243,7 +243,7 @@ bool UIManager::IsFullscreenWindowShown() const {
 void UIManager::IsPointHandledByUI(Vector2 screenPosition, bool& handlesClick, bool& handlesDrag) {
     handlesClick = handlesDrag = IsFullscreenWindowShown();
     if (handlesDrag) return;
-    std::vector<CanvasHit> hits;
+    hits.clear();
     canvas->Raycast(screenPosition, hits);
     handlesDrag = std::ranges::any_of(hits, &CanvasHit::handlesDrag);
     handlesClick = handlesDrag || std::ranges::any_of(hits, &CanvasHit::handlesClick);

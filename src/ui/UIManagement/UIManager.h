@@ -54,10 +54,10 @@ private:
 
     /// Null, with an error logged, when there is no template for it.
     BaseWindow* GetOrCreateWindowInstance(const WindowType& type);
-    IPromise<> RefreshStackVisibility(bool openingNewWindow);
+    IPromise<> RefreshStackVisibility();
     BackgroundType TakeVisibleItems();
     void ShowVisibleItems();
-    void HideTheRest(bool openingNewWindow);
+    void HideTheRest();
     void OnWindowCoverClick();
     void HandleEscapeButton();
     void WaitingForResponseStateValueChanged(bool waiting);
@@ -78,7 +78,8 @@ private:
     // Reused by every refresh.
     std::vector<WindowStackItem> visibleItems;
     std::vector<IPromise<>> transitions;
-    std::vector<SceneObject*> leaving;
+    std::vector<SceneObject*> visibleObjects;
+    std::vector<CanvasHit> hits;
 };
 
 }  // namespace Vorlen::UI
