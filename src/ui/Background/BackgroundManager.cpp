@@ -15,9 +15,6 @@ namespace {
 
 Handle<BackgroundManager> instance;
 
-/// The blurred view shows no detail that half its pixels a side would lose, and costs a quarter of the memory.
-constexpr int BlurredViewShrink = 2;
-
 }  // namespace
 
 BackgroundManager& BackgroundManager::GetInstance() {
@@ -84,8 +81,8 @@ std::shared_ptr<const Texture> BackgroundManager::RollSplashScreen() const {
 
 bool BackgroundManager::GrabCamera() {
     if (!cameraView) {
-        cameraView = Texture::Target("camera view render texture", std::max(Screen::Width() / BlurredViewShrink, 1),
-                                     std::max(Screen::Height() / BlurredViewShrink, 1));
+        cameraView =
+            Texture::Target("camera view render texture", std::max(Screen::Width(), 1), std::max(Screen::Height(), 1));
     }
     if (grabbedCamera && grabbedInScene != World::Current().SceneName()) {
         GrabAgain();
