@@ -151,8 +151,8 @@ IPromise<> UIManager::RefreshStackVisibility() {
     HideTheRest();
     Log::Guard([this] { OnStackChanged.Raise(); });
     return Deferred<>::All(transitions).Always(this, [this, pictureLater] {
-        if (pictureLater) BackgroundManager::Set(BackgroundType::LoadingScreen);
         eventSystemControl->Release(EventSystemClient::UIManager);
+        if (pictureLater) BackgroundManager::Set(BackgroundType::LoadingScreen);
     });
 }
 
