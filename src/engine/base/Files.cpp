@@ -31,24 +31,29 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
 std::string Read(const std::filesystem::path& path, uint64_t maxBytes) {
     const std::string action = "Cannot read " + path.string();
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC), action);
-    std::string bytes;
-    std::array<char, 65536> chunk;
     // One byte past the bound is enough to know that the file is too long.
-    const auto wanted = [&] {
-        const uint64_t room = maxBytes - bytes.size();
-        return room < chunk.size() ? room + 1 : chunk.size();
-    };
-    while (const ssize_t count = read(file.Get(), chunk.data(), wanted())) {
+    const uint64_t enough = maxBytes < UINT64_MAX ? maxBytes + 1 : maxBytes;
+    // A regular file is read straight into place, at the size that it has, and a byte more to see its end.
+    struct stat status {};
+    const bool sized = fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode);
+    std::string bytes(std::min<uint64_t>(sized ? static_cast<uint64_t>(status.st_size) + 1 : 65536, enough), '\0');
+    size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) bytes.resize(std::min<uint64_t>(2 * used, enough));
+        const ssize_t count = read(file.Get(), bytes.data() + used, bytes.size() - used);
         if (count > 0) {
-            if (bytes.size() + static_cast<size_t>(count) > maxBytes) {
+            used += static_cast<size_t>(count);
+            if (used > maxBytes) {
                 throw std::system_error(std::make_error_code(std::errc::file_too_large),
                                         Format("{0}, which holds more than {1} bytes", action, maxBytes));
             }
-            bytes.append(chunk.data(), static_cast<size_t>(count));
+        } else if (count == 0) {
+            break;
         } else if (errno != EINTR) {
             ThrowSystemError(action);
         }
     }
+    bytes.resize(used);
     return bytes;
 }
 

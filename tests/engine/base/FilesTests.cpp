@@ -27,6 +27,10 @@ TEST(Files, ReplaceMakesFoldersAndKeepsEveryByte) {
     Files::Replace(path, "secret", Files::Access::OwnerOnly);
     EXPECT_EQ(Files::Read(path), "secret");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // The system's own files say that they are empty, and are not.
+    EXPECT_EQ(fs::file_size("/proc/self/status"), 0u);
+    EXPECT_THAT(Files::Read("/proc/self/status"), testing::HasSubstr("\nThreads:"));
 }
 
 TEST(Files, FailuresThrowAndLeaveNoDraft) {
