@@ -81,7 +81,9 @@ public:
 
     Figures Measure(const std::filesystem::path& content) {
         Figures figures;
-        // The local server runs in this process too, and holds the content and the players.
+        // A window that has shown a picture, as any program on a screen has before it shows its own. The local
+        // server runs in this process too, and holds the content and the players.
+        Graphics::Current().Blit(std::make_shared<Texture>("bare", 1, 1), nullptr, nullptr);
         window.Present();
         server.Start();
         const double bareWindowAndServer = MegabytesInUse();

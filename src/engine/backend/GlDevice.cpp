@@ -44,8 +44,9 @@ void ForgetIfStale(Copies& copies, const Original* original) {
 
 }  // namespace
 
-GlDevice::GlDevice()
-    : meshProgram(Shaders::MeshVertex, Shaders::MeshFragment),
+GlDevice::GlDevice(bool intoWindow)
+    : intoWindow(intoWindow),
+      meshProgram(Shaders::MeshVertex, Shaders::MeshFragment),
       imageProgram(Shaders::ListVertex, Shaders::ImageFragment),
       sectorProgram(Shaders::ListVertex, Shaders::SectorFragment),
       blurProgram(Shaders::BlitVertex, Shaders::BlurFragment),
@@ -73,12 +74,14 @@ void GlDevice::Clear(const Image& target, Color color) {
 }
 
 void GlDevice::DrawView(const Image& target, Color background, const View& view) {
-    const Image& result = OrScreen(target);
+    GlFramebuffer& result = FramebufferOf(target);
     const bool smooth = Screen::QualityLevel() >= SmoothEdgesLevel;
-    if (smooth && (!rough || rough->Width() != result->Width() || rough->Height() != result->Height())) {
-        rough = Texture::Target("rough", result->Width(), result->Height());
+    // The window has no depth of its own, so a view of it is drawn aside first, as one with smooth edges is.
+    const bool aside = smooth || (!target && intoWindow);
+    if (aside && (!rough || rough->Width() != result.size.x || rough->Height() != result.size.y)) {
+        rough = Texture::Target("rough", result.size.x, result.size.y);
     }
-    FramebufferOf(smooth ? rough : result).BindWithDepth();
+    FramebufferOf(aside ? rough : target).BindWithDepth();
 
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
@@ -92,12 +95,12 @@ void GlDevice::DrawView(const Image& target, Color background, const View& view)
     DrawTriangles(view.glows, view.viewProjection);
     glDisable(GL_DEPTH_TEST);
 
+    if (!aside) return;
+    FramebufferOf(rough).CopyTo(result.name, result.size);
     if (!smooth) return;
     // Four samples a pixel would cost a software renderer nearly half the frame again; smoothing the edges of the
     // finished picture costs far less.
-    const GlFramebuffer& resultBuffer = FramebufferOf(result);
-    FramebufferOf(rough).CopyTo(resultBuffer.name, resultBuffer.size);
-    PrepareCover(rough, result, smoothProgram);
+    PrepareCover(rough, target, smoothProgram);
     smoothProgram.Set("texel", Vector2(1.0f / rough->Width(), 1.0f / rough->Height()));
     Cover();
 }
@@ -113,7 +116,7 @@ void GlDevice::DrawOverlay(const Image& target, const DrawList& list) {
 }
 
 void GlDevice::Blit(const Image& source, const Image& target, const Material* blur) {
-    const Image& picture = OrScreen(source);
+    const Image& picture = source ? source : ScreenPicture();
     PrepareCover(picture, target, blurProgram);
     const float reach = blur ? blur->GetFloat("_Distance") : 0;
     blurProgram.Set("reach", Vector2(reach * picture->Height() / picture->Width(), reach));
@@ -135,8 +138,7 @@ void GlDevice::Cover() {
     ++cost.drawCalls;
 }
 
-FrameCost GlDevice::EndFrame(glm::ivec2 windowSize) {
-    FramebufferOf(nullptr).CopyTo(0, windowSize);
+FrameCost GlDevice::EndFrame() {
     std::erase_if(meshes, [](const auto& entry) { return entry.second.original.expired(); });
     const double now = Time::Real();
     std::erase_if(textures, [now](const auto& entry) {
@@ -159,11 +161,25 @@ Texture GlDevice::ReadScreen() {
     return picture;
 }
 
-const GlDevice::Image& GlDevice::OrScreen(const Image& image) {
-    if (image) return image;
+GlFramebuffer& GlDevice::FramebufferOf(const Image& target) {
+    if (target || !intoWindow) return CopyOf(target ? target : ScreenTexture()).Framebuffer();
+    const glm::ivec2 size(Screen::Width(), Screen::Height());
+    if (!window || window->size != size) window.emplace(size);
+    return *window;
+}
+
+const GlDevice::Image& GlDevice::ScreenTexture() {
     if (!screen || screen->Width() != Screen::Width() || screen->Height() != Screen::Height()) {
         screen = Texture::Target("screen", Screen::Width(), Screen::Height());
     }
+    return screen;
+}
+
+const GlDevice::Image& GlDevice::ScreenPicture() {
+    if (!intoWindow) return ScreenTexture();
+    const GlFramebuffer& shown = FramebufferOf(nullptr);
+    const GlFramebuffer& copy = FramebufferOf(ScreenTexture());
+    shown.CopyTo(copy.name, copy.size);
     return screen;
 }
 

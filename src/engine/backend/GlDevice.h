@@ -8,20 +8,21 @@ namespace Vorlen::inline Engine {
 
 struct MeshBatch;
 
-/// Draws with OpenGL ES 3.0, in the context that is current for its whole life. The screen's picture is a texture of
-/// its own, so it is the same with and without a display. Colours on the device are multiplied by their alpha.
+/// Draws with OpenGL ES 3.0, in the context that is current for its whole life. Colours on the device are multiplied by
+/// their alpha.
 class GlDevice final : public IGraphicsDevice {
 public:
-    GlDevice();
+    /// Into the window, the screen is the window's own framebuffer, so that no frame is copied; a picture of it is
+    /// copied only when one is asked for. Otherwise the screen is a picture that no window shows, of any size.
+    explicit GlDevice(bool intoWindow);
 
     void Clear(const Image& target, Color color) override;
     void DrawView(const Image& target, Color background, const View& view) override;
     void DrawOverlay(const Image& target, const DrawList& list) override;
     void Blit(const Image& source, const Image& target, const Material* blur) override;
 
-    /// Copies the screen's picture to the window, and frees the copies of meshes and textures that are gone, and of
-    /// pictures that have not been drawn for a while.
-    FrameCost EndFrame(glm::ivec2 windowSize);
+    /// Frees the copies of meshes and textures that are gone, and of pictures that have not been drawn for a while.
+    FrameCost EndFrame();
     void WaitUntilDrawn();
     Texture ReadScreen();
 
@@ -42,9 +43,13 @@ private:
         double lastUsed = 0;
     };
 
-    const Image& OrScreen(const Image& image);
     GlTexture& CopyOf(const Image& image);
-    GlFramebuffer& FramebufferOf(const Image& target) { return CopyOf(OrScreen(target)).Framebuffer(); }
+    /// The window's for no target.
+    GlFramebuffer& FramebufferOf(const Image& target);
+    /// The screen's picture, or the copy of it that is kept for reading.
+    const Image& ScreenTexture();
+    /// What the screen shows, as a picture.
+    const Image& ScreenPicture();
     void BindMesh(const std::shared_ptr<const Mesh>& mesh);
     void DrawMeshes(const std::vector<MeshBatch>& batches, const View& view, bool lit);
     void DrawTriangles(const DrawList& list, const Matrix4& viewProjection);
@@ -54,11 +59,13 @@ private:
     /// Runs the program in use over the whole target.
     void Cover();
 
+    const bool intoWindow;
     GlProgram meshProgram, imageProgram, sectorProgram, blurProgram, smoothProgram;
     GlBuffer instanceBuffer;
     GlName noVertices;
     GlGeometry listGeometry;
-    /// With smooth edges, a view is drawn here first.
+    std::optional<GlFramebuffer> window;
+    /// A view of the window, or one with smooth edges, is drawn into `rough` first.
     Image screen, white, rough;
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     std::unordered_map<const Texture*, TextureCopy> textures;

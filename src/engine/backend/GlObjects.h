@@ -11,15 +11,19 @@ public:
     using Delete = void (*)(int, const uint32_t*);
 
     GlName(Generate generate, Delete destroy) : destroy(destroy) { generate(1, &name); }
+    /// Name 0, which GL has made itself, such as the window's framebuffer.
+    GlName() = default;
     GlName(const GlName&) = delete;
     GlName& operator=(const GlName&) = delete;
-    ~GlName() { destroy(1, &name); }
+    ~GlName() {
+        if (destroy) destroy(1, &name);
+    }
 
     operator uint32_t() const { return name; }
 
 private:
     uint32_t name = 0;
-    Delete destroy;
+    Delete destroy = nullptr;
 };
 
 /// Compiled when first put in use, so that a start compiles only what its first screens draw with.
@@ -52,6 +56,8 @@ class GlFramebuffer {
 public:
     /// Draws into the texture.
     GlFramebuffer(glm::ivec2 size, uint32_t texture);
+    /// Draws into the window, which has no depth.
+    explicit GlFramebuffer(glm::ivec2 size) : size(size) {}
 
     void Bind() const;
     /// Only views need depth; a target that never holds one is spared the memory.

@@ -76,7 +76,7 @@ Window::Window(const std::string& title, int width, int height, Kind kind)
       window(CreateWindow(title, kind == Kind::OnScreen ? FittedSize({width, height}) : glm::ivec2(width, height)),
              SDL_DestroyWindow),
       context(OrThrow(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext),
-      device(std::make_unique<GlDevice>()) {
+      device(std::make_unique<GlDevice>(kind == Kind::OnScreen)) {
     mallopt(M_MMAP_THRESHOLD, LeastMappedBlock);
     const bool onScreen = kind == Kind::OnScreen;
     if (onScreen) {
@@ -112,7 +112,7 @@ void Window::ReadEvents() {
 }
 
 FrameCost Window::Present() {
-    const FrameCost cost = device->EndFrame(SizeInPixels());
+    const FrameCost cost = device->EndFrame();
     SDL_GL_SwapWindow(window.get());
     kind == Kind::OnScreen ? WaitForFrameEnd() : device->WaitUntilDrawn();
     return cost;

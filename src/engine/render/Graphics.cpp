@@ -29,9 +29,11 @@ void Graphics::Blit(const std::shared_ptr<const Texture>& source, const std::sha
 
 void Graphics::RunCameras(bool draw) {
     draw = draw && device;
-    if (draw && std::ranges::all_of(cameras, [](Camera* camera) { return camera->TargetTexture() != nullptr; })) {
-        device->Clear(nullptr, {0, 0, 0});
-    }
+    // The screen keeps nothing from the frame before: unless a camera covers it, it starts black.
+    const auto coversTheScreen = [](Camera* camera) {
+        return camera->IsActiveAndEnabled() && !camera->TargetTexture();
+    };
+    if (draw && std::ranges::none_of(cameras, coversTheScreen)) device->Clear(nullptr, {0, 0, 0});
 
     std::vector<Camera*> inOrder = cameras;
     std::ranges::stable_sort(inOrder, {}, &Camera::Depth);
