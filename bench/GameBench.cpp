@@ -90,7 +90,9 @@ public:
         CopyContent(content, ContentFolder());
 
         playedSeconds = 0;
-        // Under callgrind, the instructions of the start go to a file of their own.
+        // Under callgrind, the instructions of the start go to a file of their own; with --instr-atstart=no, only they
+        // are counted, and what comes before runs faster.
+        CALLGRIND_START_INSTRUMENTATION;
         CALLGRIND_ZERO_STATS;
         Launch();
         AgreeToTheTermsAtTheLogin();
