@@ -636,6 +636,16 @@ TEST_F(UnitMovement, APathKeepsItsDestinationAndRunsOutWithoutHarm) {
     EXPECT_EQ(log.Take("no path available but you requesting point"), 1);
 }
 
+TEST_F(UnitMovement, AWalkerAtTheEndOfItsFlowFieldStandsThereWithoutLosingItsWay) {
+    // Each side's field leads to the other side's gorlass cell, 64 cells from the middle.
+    UnitShell& ally = Ally(60, 2, {Walker});
+    UnitShell& enemy = Enemy(-61, -1, {Walker});
+    RunTo(100);
+    EXPECT_EQ(ally.Cell(), Cell(64, 0));
+    EXPECT_EQ(enemy.Cell(), Cell(-64, 0));
+    EXPECT_EQ(log.Take("failed to make path"), 0) << "each decides at its goal every tick, and has arrived";
+}
+
 TEST_F(UnitMovement, OnlyAStrongerUnitPushes) {
     UnitShell& pusher = Ally(0, 0, {"pushPower: 2"});
     UnitShell& equal = Ally(1, 0, {"pushPower: 2"});

@@ -20,9 +20,7 @@ void StoredBattle::Describe(Fields& fields) {
 BattleLab::BattleLab(const std::filesystem::path& contentFolder) : content(contentFolder) {
     Log::SetConsoleLevel(std::nullopt);
     Log::OnLine().Add(this, [this](const LogLine& line) {
-        const bool expected =
-            line.level < LogLevel::Assertion || line.text.find("failed to make path") != line.text.npos;
-        if (!expected) ++unexpectedErrors[line.text];
+        if (line.level >= LogLevel::Assertion) ++unexpectedErrors[line.text];
     });
     auto& config = *SceneObject::Create("Config")->AddComponent<ConfigManager>();
     config.Init(content);

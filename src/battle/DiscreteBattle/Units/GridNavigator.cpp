@@ -54,9 +54,13 @@ void GridNavigator::MakeLinePath(Vector3Int from, Vector3Int to) {
     if (!path.empty()) next = 1;
 }
 
-void GridNavigator::FollowFlowField() {
+Factions GridNavigator::FlowFieldSide() const {
     const bool retreating = owner->RetreatState().Value() != RetreatState::NoRetreat;
-    const Factions side = retreating ? owner->EnemyFaction() : owner->Faction();
+    return retreating ? owner->EnemyFaction() : owner->Faction();
+}
+
+void GridNavigator::FollowFlowField() {
+    const Factions side = FlowFieldSide();
     ResetPath();
     Vector3Int cell = owner->Cell();
     for (int step = 0; step < FlowFieldLookahead; ++step) {
@@ -64,6 +68,13 @@ void GridNavigator::FollowFlowField() {
         if (direction == Vector3Int{}) break;
         path.push_back(cell += direction);
     }
+}
+
+bool GridNavigator::StandsAtFlowFieldGoal() const {
+    // Side Left's field leads to side Right's gorlass, and the other way round.
+    const int offset = owner->Tracker().Settings().gorlassSpawnPointOffsetX;
+    const Vector3Int goal{FlowFieldSide() == Factions::Left ? offset : -offset, 0, 0};
+    return owner->Cell() == goal;
 }
 
 Vector3Int GridNavigator::GetNextPoint() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/SharedData/Battle/BattleEnums.h"
 #include "engine/base/VectorInt.h"
 #include "engine/scene/Component.h"
 
@@ -24,12 +25,15 @@ public:
     Vector3Int GetNextPoint();
     void SkipNextPoint() { GetNextPoint(); }
     bool Has2PointsInSameDirection(Vector3Int currentPosition) const;
+    /// Whether the owner stands on the cell that the flow field it follows leads to, where it gives no step.
+    bool StandsAtFlowFieldGoal() const;
 
     /// An enemy building on the owner's cell or on the next one toward the opponent, or null.
     UnitShell* GetDestroyableObstaclesThatBlocksTheWay() const;
 
 private:
     void FollowFlowField();
+    Factions FlowFieldSide() const;
 
     /// The cells from `next` on are still ahead; those before it were walked, and are not taken out one by one.
     std::vector<Vector3Int> path;

@@ -172,7 +172,9 @@ BaseTask* UnitShell::GenerateMoveTask(int tickNumber, std::optional<Vector3Int> 
 
     gridNavigator->MakePath(destination, ignorePathFinder);
     if (!gridNavigator->HasNextPoint()) {
-        if (retreatingState.Value() != Data::RetreatState::RetreatMoving) {
+        // A unit at the end of its flow field has arrived, and has lost no way.
+        const bool arrived = !destination && gridNavigator->StandsAtFlowFieldGoal();
+        if (!arrived && retreatingState.Value() != Data::RetreatState::RetreatMoving) {
             Log::Error("{0} failed to make path from {1} to {2} (Node: {3})", GetName(), Cell(),
                        destination ? destination->ToString() : "",
                        destination ? navigation->GetDetailsAtPosition(*destination) : "TheGrandGoalNode");
