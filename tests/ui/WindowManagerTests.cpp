@@ -137,6 +137,29 @@ TEST_F(WindowManagerTest, TheStackDecidesWhatIsSeenCoveredAndGivenTheBackKey) {
     EXPECT_FALSE(click || drag);
 }
 
+TEST_F(WindowManagerTest, WindowsKeepTheirPlaceAsOthersComeAndGoUnlessOneCannotBeMade) {
+    Show<HudProbe>();
+    Show<PopupProbe>();
+    const IPromise<> opened = uiManager.StackingShow<ScreenProbe>(std::string());
+    RunFrame();
+    EXPECT_EQ(Seen(), "ScreenProbe HudProbe PopupProbe ") << "those that go fade in front";
+    ASSERT_TRUE(Await(opened));
+
+    Show<PopupProbe>();
+    const IPromise<> closed = uiManager.WarmUp<PopupProbe>()->StackingHide();
+    RunFrame();
+    EXPECT_EQ(Seen(), "ScreenProbe PopupProbe ");
+    ASSERT_TRUE(Await(closed));
+    EXPECT_EQ(Seen(), "ScreenProbe ");
+
+    ASSERT_TRUE(Await(uiManager.WarmUp<ScreenProbe>()->StackingHide()));
+    Show<PopupProbe>();
+    EXPECT_EQ(Seen(), "HudProbe Cover PopupProbe ");
+    EXPECT_FALSE(Await(uiManager.StackingShow<WithoutTemplate>(std::string())));
+    log.Take("cant load window resource");
+    EXPECT_EQ(Seen(), "HudProbe Cover PopupProbe ") << "nothing is moved when a window is missing";
+}
+
 TEST_F(WindowManagerTest, AWindowOpenedUnderAPriorityWindowGetsItsOwnData) {
     auto& popup = Show<PopupProbe>("old");
     ASSERT_TRUE(Await(popup.StackingHide()));
