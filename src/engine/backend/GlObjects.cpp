@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace Vorlen::inline Engine {
 namespace {
@@ -13,6 +16,43 @@ void Attach(GLuint program, GLenum stage, const char* source) {
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+}
+
+/// The next level of a mipmap chain: each texel is the mean of the two by two beneath it, the last row or column
+/// standing in for a missing one.
+std::vector<uint8_t> HalfOf(std::span<const uint8_t> level, glm::ivec2 size, int channels) {
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    std::vector<uint8_t> smaller(size_t(half.x) * half.y * channels);
+    uint8_t* out = smaller.data();
+    for (int y = 0; y < half.y; ++y) {
+        const uint8_t* above = &level[size_t(std::min(2 * y, size.y - 1)) * size.x * channels];
+        const uint8_t* below = &level[size_t(std::min(2 * y + 1, size.y - 1)) * size.x * channels];
+        for (int x = 0; x < half.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1) * channels;
+            const int right = std::min(2 * x + 1, size.x - 1) * channels;
+            for (int channel = 0; channel < channels; ++channel) {
+                const int sum =
+                    above[left + channel] + above[right + channel] + below[left + channel] + below[right + channel];
+                *out++ = uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+    return smaller;
+}
+
+/// Level 0 and the smaller ones, made here: the driver's own would draw each level, which a software renderer does
+/// slowly, and only after compiling a program for it.
+void Upload(std::span<const uint8_t> pixels, glm::ivec2 size, int levels, bool mask) {
+    const GLenum format = mask ? GL_RED : GL_RGBA;
+    const int channels = mask ? 1 : 4;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<uint8_t> level;
+    for (int index = 1; index < levels; ++index) {
+        level = HalfOf(pixels, size, channels);
+        pixels = level;
+        size = glm::max(size / 2, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 }  // namespace
@@ -124,18 +164,14 @@ void GlTexture::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name);
     if (texture.IsTarget() || std::exchange(version, texture.Version()) == texture.Version()) return;
 
-    if (mask) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, texture.Alpha().data());
-    } else {
-        // Multiplied by alpha, clear pixels lend no colour to their neighbours when filtered.
-        std::vector<Pixel> pixels = texture.CopyPixels();
-        for (Pixel& pixel : pixels) {
-            pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255),
-                     uint8_t(pixel.b * pixel.a / 255), pixel.a};
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (mask) return Upload(texture.Alpha(), size, levels, true);
+    // Multiplied by alpha, clear pixels lend no colour to their neighbours when filtered.
+    std::vector<Pixel> pixels = texture.CopyPixels();
+    for (Pixel& pixel : pixels) {
+        pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255), uint8_t(pixel.b * pixel.a / 255),
+                 pixel.a};
     }
-    if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+    Upload({reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * sizeof(Pixel)}, size, levels, false);
 }
 
 size_t GlTexture::Bytes() const {

@@ -251,6 +251,20 @@ TEST_F(PictureTest, OverlaysAreTexturedClippedAndGreyed) {
     EXPECT_THAT(At(10, 35), IsRgb(0, 0, 1));
 }
 
+TEST_F(PictureTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+    // Black and white checks of one pixel each, at about a third of their size, side by side.
+    for (const int side : {64, 63}) {
+        const auto checks = std::make_shared<Texture>("checks", side, side);
+        std::span<Pixel> pixels = checks->EditPixels();
+        for (int index = 0; index < side * side; ++index) {
+            const bool white = (index % side + index / side) % 2 == 0;
+            pixels[index] = white ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, 255};
+        }
+        AddOverlay({.texture = checks}, {side == 64 ? 0.0f : 50.0f, 0, 20, 20}, {});
+    }
+    for (const int x : {3, 10, 17, 53, 60, 67}) EXPECT_THAT(At(x, 7), IsRgb(0.5, 0.5, 0.5)) << "at " << x;
+}
+
 TEST_F(PictureTest, ASectorHasALineAlongItsFrontierAndFlashes) {
     const auto material = std::make_shared<Material>(Shader::Sector);
     material->SetColor("_Color", {0, 0, 1});
