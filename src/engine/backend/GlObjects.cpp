@@ -18,21 +18,21 @@ void Attach(GLuint program, GLenum stage, const char* source) {
     glDeleteShader(shader);
 }
 
-/// The next level of a mipmap chain: each texel is the mean of the two by two beneath it, the last row or column
-/// standing in for a missing one.
-std::vector<uint8_t> HalfOf(std::span<const uint8_t> level, glm::ivec2 size, int channels) {
+/// The next level of a mipmap chain: each texel is the mean of the two by two beneath it. A level one texel wide or
+/// high has one texel of the two.
+template <int Channels>
+std::vector<uint8_t> HalfOf(std::span<const uint8_t> level, glm::ivec2 size) {
     const glm::ivec2 half = glm::max(size / 2, 1);
-    std::vector<uint8_t> smaller(size_t(half.x) * half.y * channels);
+    const size_t right = size.x > 1 ? Channels : 0;
+    const size_t down = size.y > 1 ? size_t(size.x) * Channels : 0;
+    std::vector<uint8_t> smaller(size_t(half.x) * half.y * Channels);
     uint8_t* out = smaller.data();
     for (int y = 0; y < half.y; ++y) {
-        const uint8_t* above = &level[size_t(std::min(2 * y, size.y - 1)) * size.x * channels];
-        const uint8_t* below = &level[size_t(std::min(2 * y + 1, size.y - 1)) * size.x * channels];
-        for (int x = 0; x < half.x; ++x) {
-            const int left = std::min(2 * x, size.x - 1) * channels;
-            const int right = std::min(2 * x + 1, size.x - 1) * channels;
-            for (int channel = 0; channel < channels; ++channel) {
+        const uint8_t* texel = &level[size_t(2 * y) * size.x * Channels];
+        for (int x = 0; x < half.x; ++x, texel += 2 * Channels) {
+            for (size_t channel = 0; channel < Channels; ++channel) {
                 const int sum =
-                    above[left + channel] + above[right + channel] + below[left + channel] + below[right + channel];
+                    texel[channel] + texel[right + channel] + texel[down + channel] + texel[down + right + channel];
                 *out++ = uint8_t((sum + 2) / 4);
             }
         }
@@ -44,11 +44,10 @@ std::vector<uint8_t> HalfOf(std::span<const uint8_t> level, glm::ivec2 size, int
 /// slowly, and only after compiling a program for it.
 void Upload(std::span<const uint8_t> pixels, glm::ivec2 size, int levels, bool mask) {
     const GLenum format = mask ? GL_RED : GL_RGBA;
-    const int channels = mask ? 1 : 4;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels.data());
     std::vector<uint8_t> level;
     for (int index = 1; index < levels; ++index) {
-        level = HalfOf(pixels, size, channels);
+        level = mask ? HalfOf<1>(pixels, size) : HalfOf<4>(pixels, size);
         pixels = level;
         size = glm::max(size / 2, 1);
         glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels.data());
