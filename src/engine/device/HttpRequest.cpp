@@ -30,8 +30,16 @@ struct HttpRequest::Transfer {
             transfer.isTooLong = true;
             return CURL_WRITEFUNC_ERROR;
         }
+        if (transfer.body.empty()) transfer.ReserveDeclaredLength();
         transfer.body.append(bytes, count);
         return count;
+    }
+
+    /// An answer that says how long it is is received without copies as it grows.
+    void ReserveDeclaredLength() {
+        curl_off_t length = -1;
+        curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > 0 && static_cast<uint64_t>(length) <= maxBodyBytes) body.reserve(static_cast<size_t>(length));
     }
 
     void Finish(CURLcode outcome) {
