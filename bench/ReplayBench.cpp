@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
 
 #include "data/SharedData/Battle/BattleRecord.h"
@@ -43,11 +45,15 @@ public:
         for (char** each = environ; *each; ++each) {
             if (std::string_view(*each).starts_with("PATH=")) environment.emplace_back(*each);
         }
+        // The replay's result line is no row of the bench's table.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t process = 0;
-        if (posix_spawnp(&process, "valgrind", nullptr, nullptr, Pointers(arguments).data(),
-                         Pointers(environment).data()) != 0) {
-            return std::nullopt;
-        }
+        const int spawned = posix_spawnp(&process, "valgrind", &quiet, nullptr, Pointers(arguments).data(),
+                                         Pointers(environment).data());
+        posix_spawn_file_actions_destroy(&quiet);
+        if (spawned != 0) return std::nullopt;
         int status = 0;
         waitpid(process, &status, 0);
         std::ifstream file(counts);

@@ -3,8 +3,12 @@
 build release benches
 counts=$(mktemp -d)
 trap 'rm -rf "$counts"' EXIT
+# One family of benchmarks at a time: a table in this format needs the same measures in every row.
 for bench in bench/*Bench.cpp; do
-    "build/release/bin/$(basename "$bench" .cpp)" --benchmark_format=csv 2>/dev/null
+    program=build/release/bin/$(basename "$bench" .cpp)
+    for family in $("$program" --benchmark_list_tests | cut -d/ -f1 | uniq); do
+        "$program" --benchmark_format=csv --benchmark_filter="^$family(/|$)" 2>/dev/null
+    done
 done | awk -F, '
     BEGIN { print "| benchmark | measure | value |"; print "|---|---|---|" }
     { gsub(/"/, "") }
