@@ -164,11 +164,13 @@ void GlTexture::Bind(const Texture& texture) {
     if (texture.IsTarget() || std::exchange(version, texture.Version()) == texture.Version()) return;
 
     if (mask) return Upload(texture.Alpha(), size, levels, true);
-    // Multiplied by alpha, clear pixels lend no colour to their neighbours when filtered.
     std::vector<Pixel> pixels = texture.CopyPixels();
-    for (Pixel& pixel : pixels) {
-        pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255), uint8_t(pixel.b * pixel.a / 255),
-                 pixel.a};
+    // Multiplied by alpha, clear pixels lend no colour to their neighbours when filtered.
+    if (!texture.IsOpaque()) {
+        for (Pixel& pixel : pixels) {
+            pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255),
+                     uint8_t(pixel.b * pixel.a / 255), pixel.a};
+        }
     }
     Upload({reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * sizeof(Pixel)}, size, levels, false);
 }

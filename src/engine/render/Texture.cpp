@@ -15,13 +15,14 @@ constexpr int maxSide = 8192;
 struct Header {
     int width = 0;
     int height = 0;
+    int channels = 0;
 };
 
 /// Nothing for bytes that are no picture.
 std::optional<Header> ReadHeader(std::string_view bytes) {
     Header header;
     if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                               &header.width, &header.height, nullptr)) {
+                               &header.width, &header.height, &header.channels)) {
         return std::nullopt;
     }
     return header;
@@ -78,6 +79,8 @@ std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view byt
     auto texture = std::make_shared<Texture>(std::move(name), 0, 0);
     texture->width = header->width;
     texture->height = header->height;
+    // Grey or colour without alpha.
+    texture->opaque = header->channels == 1 || header->channels == 3;
     texture->png = bytes;
     return texture;
 }
@@ -99,6 +102,18 @@ std::string Texture::ToPng() const {
     std::vector<Pixel> white;
     for (const uint8_t each : alpha) white.push_back({255, 255, 255, each});
     const std::span<const Pixel> rows = mask ? white : Pixels();
+    if (!mask && std::ranges::all_of(rows, [](const Pixel& pixel) { return pixel.a == 255; })) {
+        // Without alpha a quarter less to store and inflate, and nothing to multiply by it.
+        std::vector<uint8_t> colours;
+        colours.reserve(rows.size() * 3);
+        for (int y = height - 1; y >= 0; --y) {
+            for (const Pixel& pixel : rows.subspan(size_t(y) * width, width)) {
+                colours.insert(colours.end(), {pixel.r, pixel.g, pixel.b});
+            }
+        }
+        stbi_write_png_to_func(append, &bytes, width, height, 3, colours.data(), width * 3);
+        return bytes;
+    }
     const Pixel* topRow = &rows[size_t(height - 1) * width];
     stbi_write_png_to_func(append, &bytes, width, height, sizeof(Pixel), topRow, -width * int{sizeof(Pixel)});
     return bytes;
@@ -129,6 +144,7 @@ std::span<uint8_t> Texture::EditAlpha() {
 std::span<Pixel> Texture::EditPixels() {
     Pixels();
     png = std::string();
+    opaque = false;
     ++version;
     return pixels;
 }

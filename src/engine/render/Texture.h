@@ -46,6 +46,8 @@ public:
     int Height() const { return height; }
     bool IsTarget() const { return target; }
     bool IsMask() const { return mask; }
+    /// A picture from a file without alpha: its colours need no multiplying by it.
+    bool IsOpaque() const { return opaque; }
     /// Whether it is ever drawn at a fraction of its size, for which the graphics device keeps smaller copies too.
     bool IsShrunkWhenDrawn() const { return shrunkWhenDrawn; }
     void SetShrunkWhenDrawn(bool shrunk) { shrunkWhenDrawn = shrunk; }
@@ -73,6 +75,7 @@ private:
     bool target = false;
     bool mask = false;
     bool shrunkWhenDrawn = true;
+    bool opaque = false;
     /// Empty until asked for, in a picture read from a file.
     mutable std::vector<Pixel> pixels;
     std::vector<uint8_t> alpha;

@@ -16,6 +16,14 @@ TEST(TextureTest, PngKeepsEveryPixelAndTheBottomRow) {
     const auto read = Texture::FromPng("read", texture.ToPng());
     EXPECT_EQ(std::tuple(read->Width(), read->Height()), std::tuple(3, 2));
     EXPECT_THAT(read->Pixels(), testing::ElementsAreArray(texture.Pixels()));
+    EXPECT_TRUE(read->IsOpaque()) << "stored without alpha";
+    read->EditPixels()[0].a = 0;
+    EXPECT_FALSE(read->IsOpaque()) << "an edit may bring alpha";
+
+    pixels[5].a = 254;
+    const auto seeThrough = Texture::FromPng("read", texture.ToPng());
+    EXPECT_FALSE(seeThrough->IsOpaque());
+    EXPECT_THAT(seeThrough->Pixels(), testing::ElementsAreArray(texture.Pixels()));
 }
 
 TEST(TextureTest, APictureFromAFileDecodesItsPixelsOnlyWhenAskedAndKeepsThemOnceAsked) {
