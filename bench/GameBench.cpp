@@ -63,7 +63,11 @@ struct Figures {
 /// The whole client against the local server, on a new device.
 class Game : public GameTest {
 public:
-    Game() { log.Allow(""); }
+    /// As on a screen at 60 Hz, a frame of the download moves the game's clock by a 60th of a second too.
+    Game() {
+        log.Allow("");
+        offlineFrame = std::chrono::duration<double>(FrameSeconds);
+    }
 
     std::filesystem::path ContentFolder() const { return Device::DataFolder() / "Bundles"; }
 
@@ -135,11 +139,14 @@ private:
         window.Present();
     }
 
+    void EndFrame() override {
+        if (++frames % framesPerPicture == 0) Draw();
+    }
+
     void PlayFrame() override {
         const Clock::time_point start = Clock::now();
         const double before = clock.Real();
         GameTest::PlayFrame();
-        if (++frames % framesPerPicture == 0) Draw();
         playedSeconds += std::max({clock.Real() - before, FrameSeconds, SecondsSince(start)});
     }
 

@@ -23,7 +23,6 @@ using ConnectionState = Net::ServerAPIWrapper::States;
 constexpr const char* StorageVariable = "VORLEN_STORAGE_URL";
 constexpr int QuietFramesToSettle = 30;
 constexpr int LayOutFrames = 2;
-constexpr std::chrono::duration<double> DownloadFrame{0.002};
 
 }  // namespace
 
@@ -103,10 +102,13 @@ void GameTest::PlayFrame() {
     if (!connection) connection = world.FindComponent<Net::ServerAPIWrapper>();
     if (connection && connection->State() == ConnectionState::Disconnected) {
         // The content may be downloading, which needs time to pass. It passes no faster than it really does.
-        std::this_thread::sleep_for(DownloadFrame);
-        RunFrame(DownloadFrame.count());
+        const auto end = std::chrono::steady_clock::now() + offlineFrame;
+        RunFrame(offlineFrame.count());
+        EndFrame();
+        std::this_thread::sleep_until(end);
     } else {
         RunFrame();
+        EndFrame();
     }
     WaitForNetwork([this] { return !IsWaitingForServer(); });
 }

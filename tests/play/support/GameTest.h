@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "core/Services.h"
@@ -55,6 +56,12 @@ protected:
 
     /// Every frame of the game passes here.
     virtual void PlayFrame();
+    /// Called in each frame once the game has played it: nothing here.
+    virtual void EndFrame() {}
+
+    /// A frame's length while the game is offline, as when it downloads its content: the game's clock moves by it,
+    /// and the frame lasts at least as long in real time, so that the network has the time that passes.
+    std::chrono::duration<double> offlineFrame{0.002};
 
 private:
     bool IsWaitingForServer() const;
