@@ -212,6 +212,10 @@ Figures InAProcessOfItsOwn(const std::function<Figures()>& work) {
 void WholeGame(benchmark::State& state) {
     const TemporaryFolder content;
     const std::filesystem::path kept = content / "Bundles";
+    // A new device has compiled no program yet. The graphics driver keeps what it compiles in a cache of its own,
+    // which the later start then finds, as on a device.
+    const TemporaryFolder driverCache;
+    setenv("XDG_CACHE_HOME", driverCache.Path().c_str(), 1);
     Log::SetConsoleLevel(std::nullopt);
     Figures figures;
     for (auto _ : state) {
