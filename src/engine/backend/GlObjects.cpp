@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/World.h"
+
 namespace Vorlen::inline Engine {
 namespace {
 
@@ -64,6 +66,7 @@ GlProgram::~GlProgram() {
 }
 
 void GlProgram::Use() {
+    if (!refusal.empty()) throw std::runtime_error(refusal);
     if (!program) {
         const GLuint made = glCreateProgram();
         Attach(made, GL_VERTEX_SHADER, vertexSource);
@@ -75,7 +78,9 @@ void GlProgram::Use() {
             char message[1024] = {};
             glGetProgramInfoLog(made, sizeof message, nullptr, message);
             glDeleteProgram(made);
-            throw std::runtime_error(std::string("The graphics driver refused a shader: ") + message);
+            refusal = std::string("The graphics driver refused a shader: ") + message;
+            World::Current().Quit(EXIT_FAILURE);
+            throw std::runtime_error(refusal);
         }
         program = made;
     }

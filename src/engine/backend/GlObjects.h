@@ -26,7 +26,8 @@ private:
     Delete destroy = nullptr;
 };
 
-/// Compiled when first put in use, so that a start compiles only what its first screens draw with.
+/// Compiled when first put in use, so that a start compiles only what its first screens draw with. Without a program
+/// that the driver refuses, the game cannot be shown, and it ends.
 class GlProgram {
 public:
     GlProgram(const char* vertexSource, const char* fragmentSource);
@@ -34,7 +35,7 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();
 
-    /// Throws `std::runtime_error` with the compiler's message.
+    /// Throws `std::runtime_error` with the compiler's message once refused, which is not asked again.
     void Use();
 
     /// The program must be in use.
@@ -49,6 +50,7 @@ private:
     const char* vertexSource;
     const char* fragmentSource;
     uint32_t program = 0;
+    std::string refusal;
 };
 
 /// Colour, and depth where a view is drawn, to draw into.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/backend/GlObjects.h"
 #include "engine/backend/Window.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Atmosphere.h"
@@ -373,6 +374,22 @@ TEST_F(PictureTest, ACameraWithATargetLeavesTheScreenAloneAndCapturesSurviveAPng
     EXPECT_THAT(picture->GetPixel(175, 80), IsRgb(0, 0, 0));
     EXPECT_THAT(picture->GetPixel(100, 110), IsRgb(0, 0, 0));
     EXPECT_THROW(Texture::FromPng("noise", "no picture"), std::runtime_error);
+}
+
+TEST_F(PictureTest, AShaderThatTheDriverRefusesEndsTheGameAndIsNotCompiledAgain) {
+    GlProgram refused("#version 300 es\nvoid main() { gl_Position = vec4(0.0); }", "not a shader");
+    const auto message = [&] {
+        try {
+            refused.Use();
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("no refusal");
+    };
+    const std::string first = message();
+    EXPECT_THAT(first, testing::StartsWith("The graphics driver refused a shader: "));
+    EXPECT_EQ(world.ExitStatus(), EXIT_FAILURE);
+    EXPECT_EQ(message(), first);
 }
 
 }  // namespace
