@@ -35,11 +35,11 @@ void Routine::await_resume() const {
 }
 
 void NextFrame::await_suspend(Routine::Frame frame) const {
-    Suspend(frame, {.frame = Time::Frame() + 1});
+    Suspend(frame, {.frame = Time::Frame() + 1, .frameOnly = true});
 }
 
 void EndOfFrame::await_suspend(Routine::Frame frame) const {
-    Suspend(frame, {.untilEndOfFrame = true});
+    Suspend(frame, {.untilEndOfFrame = true, .frameOnly = true});
 }
 
 void WaitSeconds::await_suspend(Routine::Frame frame) const {

@@ -14,6 +14,9 @@ struct RoutineRun {
         double scaledTime = 0;
         double realTime = 0;
         RoutineHandle other;
+        /// For nothing but a frame: a routine that looks for something once a frame waits so, and its step brings
+        /// no work of itself.
+        bool frameOnly = false;
     };
 
     explicit RoutineRun(Routine routine);

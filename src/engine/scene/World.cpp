@@ -115,7 +115,7 @@ void World::RunFixedSteps() {
 void World::RunRoutines(bool atEndOfFrame) {
     for (size_t index = 0, count = routines.size(); index < count; ++index) {
         if (!routines[index]->IsDue(atEndOfFrame)) continue;
-        idle = false;
+        if (!routines[index]->wait.frameOnly) idle = false;
         routines[index]->Step();
     }
 }

@@ -74,8 +74,8 @@ public:
     void SetFocus(bool focus);
     void NotifyLowMemory();
 
-    /// Whether the last frame opened no scene, resumed no routine and was told of no other work. A program without a
-    /// screen rests before the next frame only then, since it waits on the world outside.
+    /// Whether the last frame opened no scene, ended no routine's wait but for a frame and was told of no other work. A
+    /// program without a screen rests before the next frame only then, since it waits on the world outside.
     bool WasIdle() const { return idle; }
     /// Tells the frame that something it waited for has come, such as the end of a wait.
     void NoteWork() { idle = false; }

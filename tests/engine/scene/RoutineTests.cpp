@@ -50,7 +50,7 @@ TEST_F(RoutineTest, WaitsFollowTheirClocks) {
     EXPECT_EQ(told, "nap real scaled end after");
 }
 
-TEST_F(RoutineTest, AFrameIsIdleWhenItOpensNoSceneAndResumesNoRoutine) {
+TEST_F(RoutineTest, AFrameIsIdleWhenItOpensNoSceneAndEndsNoRoutinesWaitButForAFrame) {
     RunFrame();
     EXPECT_TRUE(world.WasIdle());
     owner->StartRoutine(Nap());
@@ -59,6 +59,12 @@ TEST_F(RoutineTest, AFrameIsIdleWhenItOpensNoSceneAndResumesNoRoutine) {
     RunFrame(0.5);
     EXPECT_FALSE(world.WasIdle());
     RunFrame();
+    EXPECT_TRUE(world.WasIdle());
+
+    // Such as one that looks each frame whether a download has come.
+    owner->StartRoutine(Count());
+    RunFrames(3);
+    EXPECT_EQ(told, "nap ....");
     EXPECT_TRUE(world.WasIdle());
 
     ReadTemplate("{}");
