@@ -191,11 +191,12 @@ struct HeadlessReplayTest : ClientTest {
     }
 };
 
-TEST_F(HeadlessReplayTest, WithoutAScreenTheBattleSceneOpensWithoutTheLoadingScreensLeastTime) {
+TEST_F(HeadlessReplayTest, WithoutAScreenTooTheBattleBeginsOnlyAfterTheLeastLoadingTime) {
     LaunchStalemate({BattleObjectives::time_out});
     RunUntil([] { return Services::ConfigManager().GameSettings() != nullptr; });
     const float leastSeconds = Services::ConfigManager().GameSettings()->ui->minLoadingVisibility;
-    EXPECT_TRUE(RunUntil([&] { return world.ExitStatus().has_value(); }, leastSeconds / 2));
+    EXPECT_FALSE(RunUntil([&] { return world.ExitStatus().has_value(); }, leastSeconds / 2));
+    EXPECT_TRUE(RunUntil([&] { return world.ExitStatus().has_value(); }, leastSeconds));
     EXPECT_EQ(world.ExitStatus(), 0);
 }
 

@@ -68,10 +68,8 @@ void ScenarioBase::ApplyArguments(BattleStartData& data, const BattleArguments& 
 }
 
 IPromise<> ScenarioBase::OpenScene(const LinkToScene& scene, GameMode mode) {
-    // Without a screen there is no loading screen to keep in view.
-    const float leastSeconds =
-        Services::HeadlessBuild() ? 0 : Services::ConfigManager().GameSettings()->ui->minLoadingVisibility;
-    const auto shownLongEnough = Timers::Instance().WaitUnscaled(leastSeconds);
+    const auto shownLongEnough =
+        Timers::Instance().WaitUnscaled(Services::ConfigManager().GameSettings()->ui->minLoadingVisibility);
     const auto opened = Deferred<>::GetFromPool();
     const auto enterMode = [mode] {
         Root::Instance().NotifyAboutNewGameMode(mode);
