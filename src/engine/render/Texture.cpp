@@ -28,6 +28,20 @@ std::optional<Header> ReadHeader(std::string_view bytes) {
     return header;
 }
 
+/// Whether a picture names a colour of its own, or of its palette, to be seen through: its "tRNS" chunk, which comes
+/// before the pixels.
+bool HasClearColour(std::string_view png) {
+    constexpr size_t signature = 8, lengthAndType = 8, checksum = 4;
+    for (size_t at = signature; at + lengthAndType <= png.size();) {
+        const auto byte = [&](size_t offset) { return uint32_t(static_cast<unsigned char>(png[at + offset])); };
+        const std::string_view type = png.substr(at + 4, 4);
+        if (type == "tRNS") return true;
+        if (type == "IDAT") return false;
+        at += lengthAndType + (byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3)) + checksum;
+    }
+    return false;
+}
+
 /// Bottom row first. Clear, after an error line, where the file is damaged.
 std::vector<Pixel> Decode(const std::string& name, std::string_view bytes, int width, int height) {
     std::vector<Pixel> pixels(static_cast<size_t>(width) * height);
@@ -79,8 +93,8 @@ std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view byt
     auto texture = std::make_shared<Texture>(std::move(name), 0, 0);
     texture->width = header->width;
     texture->height = header->height;
-    // Grey or colour without alpha.
-    texture->opaque = header->channels == 1 || header->channels == 3;
+    // Grey or colour without alpha, nor a colour to see through.
+    texture->opaque = (header->channels == 1 || header->channels == 3) && !HasClearColour(bytes);
     texture->png = bytes;
     return texture;
 }

@@ -26,6 +26,21 @@ TEST(TextureTest, PngKeepsEveryPixelAndTheBottomRow) {
     EXPECT_THAT(seeThrough->Pixels(), testing::ElementsAreArray(texture.Pixels()));
 }
 
+TEST(TextureTest, APictureWithoutAlphaThatNamesAColourToSeeThroughIsNotOpaque) {
+    Texture texture("t", 2, 1);
+    texture.EditPixels()[0] = {10, 20, 30, 255};
+    texture.EditPixels()[1] = {40, 50, 60, 255};
+    std::string png = texture.ToPng();
+    // After the signature and the header's chunk: the first pixel's colour is clear.
+    const std::string clearColour("\0\0\0\6tRNS\0\x0a\0\x14\0\x1e\0\0\0\0", 18);
+    png.insert(8 + 25, clearColour);
+
+    const auto keyed = Texture::FromPng("keyed", png);
+    EXPECT_FALSE(keyed->IsOpaque());
+    EXPECT_EQ(keyed->Pixels()[0].a, 0);
+    EXPECT_EQ(keyed->Pixels()[1].a, 255);
+}
+
 TEST(TextureTest, APictureFromAFileDecodesItsPixelsOnlyWhenAskedAndKeepsThemOnceAsked) {
     Texture drawn("drawn", 2, 2);
     const auto pixels = drawn.EditPixels();
