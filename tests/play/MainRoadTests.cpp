@@ -190,6 +190,8 @@ TEST_F(RealWindow, TheNameFieldKeepsKeysThatComeTogetherAndOnlyOkConfirmsIt) {
         window.ReadEvents();
         return Services::ProfileManager().PlayerInfo().Value().displayName == "Testers";
     });
+    // The new name may come a frame before the answer that closes the window.
+    Settle();
     EXPECT_EQ(TopWindow(), "PlayerProfile");
 }
 
