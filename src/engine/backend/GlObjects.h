@@ -26,8 +26,8 @@ private:
     Delete destroy = nullptr;
 };
 
-/// Compiled when first put in use, so that a start compiles only what its first screens draw with. Without a program
-/// that the driver refuses, the game cannot be shown, and it ends.
+/// Compiled when first put in use, so that a start compiles only what its first screens draw with. The game cannot be
+/// shown without a program that the driver refuses, so the refusal ends it.
 class GlProgram {
 public:
     GlProgram(const char* vertexSource, const char* fragmentSource);
@@ -35,7 +35,7 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();
 
-    /// Throws `std::runtime_error` with the compiler's message once refused, which is not asked again.
+    /// Throws `std::runtime_error` with the compiler's message, and again at each later use, without compiling again.
     void Use();
 
     /// The program must be in use.
